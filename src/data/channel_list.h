@@ -1,0 +1,66 @@
+// The channel list file: a tab-separated text whose first line names the
+// receiver model and whose other lines are satellites, each followed by its
+// transponders.
+//
+//   RX2135S\r\n
+//   NAME\tLNBLOW\tLNBHIGH\t13.0E\tTONE\tMODE\tD10\tD11\tIF\tCENTER\r\n
+//   \tFREQ\tSYMBOLRATE\tV\r\n
+//   \r\n                                  (the closing empty line)
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records.h"
+#include "satellite_tree.h"
+
+namespace orbilog {
+
+// A list file's text and its lines, which point into the text.
+struct ChannelListText {
+  std::string Text;
+  std::vector<std::string_view> Lines;
+};
+
+// Splits text into lines at CR LF, a lone CR or a lone LF; a NUL ends the
+// text. A line end at the very end adds no empty line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// Reads a file's lines. Throws Error when it cannot be opened or read.
+ChannelListText ReadChannelList(const std::string& path);
+
+// Splits one line into its fields: a field ends at a TAB, CR, LF or the end;
+// a quote character runs the field on to its partner; empty fields are
+// dropped. The fields point into line.
+std::vector<std::string_view> SplitFields(std::string_view line);
+
+// Parses the lines after the first into a new tree. Ten fields make a
+// satellite, three a transponder of the satellite above; other lines are
+// skipped. Throws the first conversion Error, with its 1-based file line
+// (firstLineNumber is the line number of lines[0]).
+SatelliteTree ParseChannelLines(const std::vector<std::string_view>& lines,
+                                int firstLineNumber = 2);
+
+// A whole list file loaded: its model and its tree.
+struct ChannelList {
+  DeviceModel Model = DeviceModel::RX2135S;
+  SatelliteTree Tree;
+};
+
+// Reads, checks and parses a list file. Throws Error: the read errors,
+// "List index out of bounds (0)" for a file with no first line,
+// "Unkown Device Type!" (line 1) and the conversion errors with their lines.
+ChannelList LoadChannelList(const std::string& path);
+
+// The bytes that WriteChannelList writes.
+std::string FormatChannelList(const SatelliteTree& tree, DeviceModel model);
+
+// Writes the tree as a list file, whole or not at all.
+void WriteChannelList(const SatelliteTree& tree, DeviceModel model, const std::string& path);
+
+// A transponder's caption from the texts of its fields: "3000 V 1000".
+std::string TransponderCaption(std::string_view freq, std::string_view polarity,
+                               std::string_view symbolRate);
+
+}  // namespace orbilog

@@ -1,0 +1,140 @@
+#include <cstring>
+
+#include "channel_list.h"
+#include "error.h"
+#include "file_system.h"
+#include "number_conversion.h"
+
+namespace orbilog {
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+    text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
+  }
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    char c = text[i];
+    if (c != '\r' && c != '\n') {
+      ++i;
+      continue;
+    }
+    lines.push_back(text.substr(start, i - start));
+    i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2U : 1U;
+    start = i;
+  }
+  if (start < n)
+    lines.push_back(text.substr(start));
+  return lines;
+}
+
+ChannelListText ReadChannelList(const std::string& path) {
+  ChannelListText list;
+  list.Text = ReadWholeFile(path);
+  list.Lines = SplitLines(list.Text);
+  return list;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  const std::size_t n = line.size();
+  std::size_t i = 0;
+  while (i < n) {
+    while (i < n && (line[i] == '\r' || line[i] == '\n'))
+      ++i;
+    std::size_t start = i;
+    while (i < n && line[i] != '\t' && line[i] != '\r' && line[i] != '\n') {
+      char c = line[i++];
+      if (c == '"' || c == '\'') {
+        const void* partner = std::memchr(line.data() + i, c, n - i);
+        i = partner ? static_cast<std::size_t>(static_cast<const char*>(partner) - line.data()) + 1
+                    : n;
+      }
+    }
+    if (i > start)
+      fields.push_back(line.substr(start, i - start));
+    if (i < n && line[i] == '\t')
+      ++i;
+  }
+  return fields;
+}
+
+std::string TransponderCaption(std::string_view freq, std::string_view polarity,
+                               std::string_view symbolRate) {
+  std::string caption;
+  caption.reserve(freq.size() + polarity.size() + symbolRate.size() + 2);
+  caption.append(freq).append(" ").append(polarity).append(" ").append(symbolRate);
+  return caption;
+}
+
+namespace {
+
+TSatRecord ParseSatellite(const std::vector<std::string_view>& f) {
+  TSatRecord sat;
+  sat.Name = std::string(f[0]);
+  sat.LnbLow = StrToInt(f[1]);
+  sat.LnbHigh = StrToInt(f[2]);
+  // The last character is always the hemisphere letter, whatever it is.
+  std::string_view position = f[3];
+  sat.Longitude = DecimalTimesTen(position.substr(0, position.size() - 1));
+  sat.West = position.back() == 'W' ? 1 : 0;
+  sat.Tone22k = StrToInt(f[4]);
+  sat.ModeOrBand = StrToInt(f[5]);
+  sat.Diseqc10Port = StrToInt(f[6]);
+  sat.Diseqc11Port = StrToInt(f[7]);
+  sat.IfChannel = StrToInt(f[8]);
+  sat.CenterFreq = StrToInt(f[9]);
+  return sat;
+}
+
+TTpRecord ParseTransponder(const std::vector<std::string_view>& f) {
+  TTpRecord tp;
+  tp.Caption = TransponderCaption(f[0], f[2], f[1]);
+  tp.Freq = StrToInt(f[0]);
+  tp.SymbolRate = StrToInt(f[1]);
+  tp.Polarity = f[2].front() == 'H' ? 1 : 0;
+  return tp;
+}
+
+}  // namespace
+
+SatelliteTree ParseChannelLines(const std::vector<std::string_view>& lines, int firstLineNumber) {
+  SatelliteTree tree;
+  SatNode* current = nullptr;
+  std::vector<std::string_view> fields;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    fields = SplitFields(lines[i]);
+    try {
+      if (fields.size() == 10) {
+        TSatRecord sat = ParseSatellite(fields);
+        std::string text = sat.Name;
+        current = &tree.appendSatellite(std::move(text), std::move(sat));
+      } else if (fields.size() == 3) {
+        TTpRecord tp = ParseTransponder(fields);
+        // A transponder with no satellite above it has nowhere to go.
+        if (current != nullptr) {
+          std::string text = tp.Caption;
+          tree.appendTransponder(*current, std::move(text), std::move(tp));
+        }
+      }
+    } catch (const Error& e) {
+      throw Error(e.what(), firstLineNumber + static_cast<int>(i));
+    }
+  }
+  return tree;
+}
+
+ChannelList LoadChannelList(const std::string& path) {
+  ChannelListText text = ReadChannelList(path);
+  if (text.Lines.empty())
+    throw Error("List index out of bounds (0)");
+  auto model = CheckModel(text.Lines[0]);
+  if (!model)
+    throw Error("Unkown Device Type!", 1);
+  text.Lines.erase(text.Lines.begin());
+  return ChannelList{*model, ParseChannelLines(text.Lines, 2)};
+}
+
+}  // namespace orbilog

@@ -1,0 +1,116 @@
+#include "image_builder.h"
+
+#include <limits>
+#include <new>
+#include <string_view>
+
+#include "data/error.h"
+#include "data/whole_file_writer.h"
+#include "image_layout.h"
+
+namespace orbilog {
+namespace {
+
+class BlockWriter {
+ public:
+  BlockWriter(ImageBytes& image, std::size_t base) : image_(image), base_(base) {}
+
+  void byte(std::size_t offset, std::int32_t value) {
+    image_[base_ + offset] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFF);
+  }
+  void word(std::size_t offset, std::uint32_t value) {
+    image_[base_ + offset] = static_cast<std::uint8_t>(value & 0xFF);
+    image_[base_ + offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+  }
+  void word(std::size_t offset, std::int32_t value) {
+    word(offset, static_cast<std::uint32_t>(value));
+  }
+
+ private:
+  ImageBytes& image_;
+  std::size_t base_;
+};
+
+void WriteSatellite(BlockWriter block, const ImageLayout& layout, const SatNode& node) {
+  const TSatRecord& sat = node.Record;
+  const auto& at = layout.Offset;
+  std::string_view name = sat.Name;
+  if (name.size() > layout.NameField)
+    name = name.substr(0, layout.NameField);
+  block.byte(at[kInUse], 1);
+  block.byte(at[kNameLength], static_cast<std::int32_t>(name.size()));
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    block.byte(at[kName] + i, static_cast<unsigned char>(name[i]));
+  }
+  block.word(at[kLnbLow], sat.LnbLow);
+  block.word(at[kLnbHigh], sat.LnbHigh);
+  std::uint32_t longitude = static_cast<std::uint32_t>(sat.Longitude) & 0xFFFF;
+  if (sat.West == 1)
+    longitude |= kWestBit;
+  block.word(at[kLongitude], longitude);
+  block.byte(at[kTone22k], sat.Tone22k);
+  block.byte(at[kModeOrBand], sat.ModeOrBand);
+  block.byte(at[kDiseqc10Port], sat.Diseqc10Port);
+  block.byte(at[kDiseqc11Port], sat.Diseqc11Port);
+  block.byte(at[kIfChannel], sat.IfChannel);
+  block.word(at[kCenterFreq], sat.CenterFreq);
+
+  std::size_t count = node.Children.size();
+  block.byte(at[kTpCount],
+             static_cast<std::int32_t>(count < kMaxTransponders ? count : kMaxTransponders));
+  std::size_t j = 0;
+  for (const TpNode& tp : node.Children) {
+    if (j == kMaxTransponders)
+      break;
+    if (tp.Record.Kind != kTransponderKind)
+      continue;
+    std::size_t step = kTransponderSize * j;
+    block.word(at[kTpFreq] + step, tp.Record.Freq);
+    block.word(at[kTpSymbolRate] + step, tp.Record.SymbolRate);
+    block.byte(at[kTpPolarity] + step, tp.Record.Polarity);
+    ++j;
+  }
+}
+
+}  // namespace
+
+ImageBytes AllocateImage(std::size_t size, std::uint8_t fill) {
+  return ImageBytes(size, fill);
+}
+
+ImageBytes BuildReceiverImage(const SatelliteTree& tree, DeviceModel model, int medium,
+                              ImageAllocator allocate) {
+  const ImageLayout& layout = LayoutFor(model);
+  const std::size_t blockSize = BlockSize(medium);
+  std::size_t satellites = 0;
+  for (const auto& sat : tree) {
+    if (sat->Record.Kind == kSatelliteKind)
+      ++satellites;
+  }
+  ImageBytes image;
+  try {
+    if (satellites >= std::numeric_limits<std::size_t>::max() / blockSize)
+      throw std::bad_alloc();
+    image = allocate((satellites + 1) * blockSize, layout.Fill);
+  } catch (const std::bad_alloc&) {
+    throw Error("Out of memory while expanding memory stream");
+  }
+  std::size_t block = 0;
+  for (const auto& sat : tree) {
+    if (sat->Record.Kind != kSatelliteKind)
+      continue;
+    ++block;
+    WriteSatellite(BlockWriter(image, block * blockSize), layout, *sat);
+  }
+  return image;
+}
+
+std::string ImageFileName(DeviceModel model) {
+  return std::string(ModelId(model)) + ".BIN";
+}
+
+void WriteReceiverImage(const std::string& path, const ImageBytes& image) {
+  WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+}
+
+}  // namespace orbilog

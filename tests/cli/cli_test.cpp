@@ -1,0 +1,127 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "test_support.h"
+
+namespace orbilog::cli {
+namespace {
+
+const std::string kGoodList =
+    "RX2135S\r\nAstra\t9750\t10600\t19.2E\t1\t0\t1\t0\t0\t0\r\n\t11362\t22000\tH\r\n\r\n";
+
+class CliTest : public ::testing::Test {
+ protected:
+  orbilog::testing::ScratchDir dir;
+  std::ostringstream out;
+  std::ostringstream err;
+
+  int Run(Args args) {
+    out.str("");
+    err.str("");
+    return RunCli(std::move(args), out, err);
+  }
+  std::string Put(const std::string& name, const std::string& bytes) {
+    std::string path = dir.file(name);
+    orbilog::testing::WriteFile(path, bytes);
+    return path;
+  }
+};
+
+TEST_F(CliTest, HelpVersionAndUsageErrors) {
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_NE(out.str().find("usage: orbilog-cli COMMAND"), std::string::npos);
+  EXPECT_EQ(Run({"--version"}), 0);
+  EXPECT_EQ(out.str().rfind("orbilog-cli ", 0), 0u);
+  struct {
+    Args args;
+    const char* says;
+  } usage[] = {
+      {{}, "usage:"},
+      {{"frobnicate"}, "unknown command 'frobnicate'"},
+      {{"check"}, "check needs at least one LIST"},
+      {{"check", "--bogus", "x"}, "unknown option --bogus"},
+      {{"format", "a.obw"}, "format needs LIST and -o OUT"},
+      {{"format", "a.obw", "-o"}, "option -o needs a value"},
+      {{"convert", "a", "--medium", "floppy"}, "unknown medium 'floppy'"},
+      {{"dump", "x.bin"}, "dump needs IMAGE and --model ID"},
+      {{"dump", "x.bin", "--model", "RX9"}, "unknown model 'RX9'"},
+  };
+  for (const auto& u : usage) {
+    EXPECT_EQ(Run(u.args), 2) << u.says;
+    EXPECT_NE(err.str().find(u.says), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("usage:"), std::string::npos) << err.str();
+  }
+}
+
+TEST_F(CliTest, CheckReportsEachBadFileWithItsLine) {
+  std::string good = Put("good.obw", kGoodList);
+  std::string unknown = Put("unknown.obw", "RX2135S \r\n");
+  std::string bad = Put("bad.obw", "RX4357S\r\nA\t1\t2\tW\t0\t0\t0\t0\t0\t0\r\n");
+  std::string empty = Put("empty.obw", "");
+  EXPECT_EQ(Run({"check", good}), 0);
+  EXPECT_EQ(out.str() + err.str(), "");
+  EXPECT_EQ(Run({"check", good, unknown, bad, empty}), 1);
+  EXPECT_EQ(err.str(), unknown + ":1: Unkown Device Type!\n" + bad +
+                           ":2: '' is not a valid floating point value\n" + empty +
+                           ": List index out of bounds (0)\n");
+  EXPECT_EQ(Run({"check", dir.file("none.obw")}), 1);
+  EXPECT_EQ(err.str().rfind(dir.file("none.obw") + ": Cannot open file \"", 0), 0u) << err.str();
+}
+
+TEST_F(CliTest, FormatWritesWhatSaveWrites) {
+  std::string in = Put("in.obw", "RX5173K\nA\t01\t2\t3E\t0\t0\t0\t0\t0\t$10\n\t3000\t1000\tHH\n");
+  std::string outPath = dir.file("out.obw");
+  EXPECT_EQ(Run({"format", in, "-o", outPath}), 0) << err.str();
+  EXPECT_EQ(orbilog::testing::ReadFile(outPath),
+            "RX5173K\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t16\r\n\t3000\t1000\tH\r\n\r\n");
+  EXPECT_EQ(Run({"format", in, "-o", dir.file("no/such/out.obw")}), 1);
+  EXPECT_EQ(err.str(), dir.file("no/such/out.obw") + ": Invalid filename\n");
+}
+
+TEST_F(CliTest, ConvertBesideTheListOrToOutputOnBothMedia) {
+  std::string list = Put("channels.obw", kGoodList);
+  EXPECT_EQ(Run({"convert", list}), 0) << err.str();
+  EXPECT_EQ(orbilog::testing::ReadFile(dir.file("RX2135S.BIN")).size(), 2048u);
+  std::string image = dir.file("prog.bin");
+  EXPECT_EQ(Run({"convert", list, "-o", image, "--medium", "programmer"}), 0) << err.str();
+  EXPECT_EQ(orbilog::testing::ReadFile(image).size(), 8192u);
+  EXPECT_EQ(Run({"convert", list, "--medium", "usb", "-o", image}), 0) << err.str();
+  EXPECT_EQ(orbilog::testing::ReadFile(image).size(), 2048u);
+}
+
+TEST_F(CliTest, ConvertOfABadOrEmptyListCreatesNothing) {
+  std::string bad = Put("bad.obw", "RX2135S\r\nA\t1\t2\t3E\t0\t0\t0\t0\t0\t0\r\n\tx\t1\tV\r\n");
+  EXPECT_EQ(Run({"convert", bad}), 1);
+  EXPECT_EQ(err.str(), bad + ":3: 'x' is not a valid integer value\n");
+  std::string empty = Put("empty.obw", "RX5173K\r\n\r\n");
+  EXPECT_EQ(Run({"convert", empty}), 1);
+  EXPECT_EQ(err.str(), empty + ": No Data to Convert!\n");
+  EXPECT_EQ(orbilog::testing::EntryCount(dir.path()), 2u) << "no image was created";
+}
+
+TEST_F(CliTest, DumpOfABuiltImageReadsBackAsTheSameList) {
+  for (const char* model : {"RX2135S", "RX5173K"}) {
+    std::string text = std::string(model) + kGoodList.substr(7);
+    std::string list = Put("list.obw", text);
+    std::string image = dir.file("img.bin");
+    ASSERT_EQ(Run({"convert", list, "-o", image, "--medium", "programmer"}), 0) << err.str();
+    EXPECT_EQ(Run({"dump", image, "--model", model, "--medium", "programmer"}), 0) << err.str();
+    EXPECT_EQ(out.str(), text);
+    std::string back = dir.file("back.obw");
+    EXPECT_EQ(Run({"dump", image, "--model", model, "--medium", "programmer", "-o", back}), 0);
+    EXPECT_EQ(orbilog::testing::ReadFile(back), text);
+  }
+}
+
+TEST_F(CliTest, DumpRefusesADamagedImage) {
+  std::string image = Put("bad.bin", std::string(1500, '\xFF'));
+  EXPECT_EQ(Run({"dump", image, "--model", "RX2135S"}), 1);
+  EXPECT_EQ(err.str(), image + ": image size 1500 is not a whole number of 1024-byte blocks\n");
+  EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
+}  // namespace orbilog::cli
