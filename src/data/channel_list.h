@@ -59,6 +59,10 @@ std::string FormatChannelList(const SatelliteTree& tree, DeviceModel model);
 // Writes the tree as a list file, whole or not at all.
 void WriteChannelList(const SatelliteTree& tree, DeviceModel model, const std::string& path);
 
+// Why a satellite name would not read back from a list file, if it would not.
+enum class NameProblem { None, Empty, Tab, UnpairedQuote };
+NameProblem CheckSatelliteName(std::string_view name);
+
 // A transponder's caption from the texts of its fields: "3000 V 1000".
 std::string TransponderCaption(std::string_view freq, std::string_view polarity,
                                std::string_view symbolRate);

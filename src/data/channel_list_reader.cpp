@@ -69,6 +69,20 @@ std::string TransponderCaption(std::string_view freq, std::string_view polarity,
   return caption;
 }
 
+NameProblem CheckSatelliteName(std::string_view name) {
+  if (name.empty())
+    return NameProblem::Empty;
+  if (name.find('\t') != std::string_view::npos)
+    return NameProblem::Tab;
+  // Read back as the first field of a line, the name must end where it ends.
+  std::string line(name);
+  line += "\tx";
+  auto fields = SplitFields(line);
+  if (fields.size() != 2 || fields[0] != name)
+    return NameProblem::UnpairedQuote;
+  return NameProblem::None;
+}
+
 namespace {
 
 TSatRecord ParseSatellite(const std::vector<std::string_view>& f) {

@@ -1,0 +1,35 @@
+// An edit box whose typing limit limits typing only.
+//
+// A value set by the program is shown whole however long it is; the user
+// may shorten it, but typing never makes the text longer than the limit (or
+// than the longest text the program set). Characters without a byte in the
+// 8-bit mapping of names cannot be typed at all.
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace orbilog {
+
+class LimitedLineEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit LimitedLineEdit(QWidget* parent = nullptr);
+
+  void setTypingLimit(int limit);
+  int typingLimit() const;
+  // Sets text as the program's own value, exempt from the typing limit.
+  void setProgramText(const QString& text);
+
+ private:
+  class Validator : public QValidator {
+   public:
+    explicit Validator(QObject* parent) : QValidator(parent) {}
+    State validate(QString& input, int& pos) const override;
+    int limit = 32767;
+    mutable int allowance = 32767;
+  };
+  Validator* validator_;
+};
+
+}  // namespace orbilog

@@ -1,0 +1,92 @@
+// The main window: the satellite tree, the "Sat Info" and "TP Info" panels
+// and the buttons that open, save, convert and edit a channel list.
+//
+// Every handler runs through one guard: an error it does not answer itself
+// is shown in the application-wide error box, and the window goes on.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "data/satellite_tree.h"
+#include "image/image_builder.h"
+#include "prompts.h"
+#include "satellite_model.h"
+
+namespace Ui {
+class TForm1;
+}
+
+namespace orbilog {
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  // Without prompts, the window asks through Qt's own boxes and dialogs.
+  explicit TForm1(Prompts* prompts = nullptr, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  Ui::TForm1& ui() { return *ui_; }
+  SatelliteTree& tree() { return tree_; }
+  SatelliteModel& model() { return model_; }
+  DeviceModel deviceModel() const;
+  const QString& sourcePath() const { return SourcePath; }
+  const QString& convertPath() const { return ConvertPath; }
+  bool isModified() const { return modified_; }
+  // Records released since the window was made, by kind.
+  int releasedSatellites() const { return releasedSats_; }
+  int releasedTransponders() const { return releasedTps_; }
+
+  void setImageAllocator(ImageAllocator allocate) { allocate_ = allocate; }
+
+  // Opens a list as "Open" does once a path is chosen (the command line).
+  void openFromCommandLine(const QString& path);
+
+  // Runs work, showing what it throws in the application-wide error box.
+  void Guard(const std::function<void()>& work);
+
+  void Button1Click();  // Convert
+  void Button2Click();  // Open
+  void Button3Click();  // Save
+  void Button4Click();  // Update "Sat Info"
+  void Button5Click();  // Update "TP Info"
+  void Button6Click();  // Add Sat
+  void Button7Click();  // Add TP
+  void Button8Click();  // Del Sat
+  void Button9Click();  // Del TP
+  void TreeView1Click(const QModelIndex& index);
+  void TreeView1Deletion(std::int32_t kind);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void connectHandlers();
+  void applyModelPanel(DeviceModel model);
+  void enableListButtons();
+  NodeRef selected() const;
+  void showPanels(NodeRef node);
+  bool mayDiscardChanges();
+  void openFile(const QString& path);
+  Answer ask(const QString& text, const QString& caption, Icon icon, Buttons buttons = Buttons::Ok,
+             Owner owner = Owner::MainWindow);
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  std::unique_ptr<Prompts> ownPrompts_;
+  Prompts* prompts_;
+  SatelliteTree tree_;
+  SatelliteModel model_;
+  ImageAllocator allocate_ = AllocateImage;
+  QString SourcePath;
+  QString ConvertPath;
+  bool modified_ = false;
+  int releasedSats_ = 0;
+  int releasedTps_ = 0;
+};
+
+// The program's one window, made at start-up.
+extern TForm1* Form1;
+
+}  // namespace orbilog

@@ -1,0 +1,159 @@
+// The editing commands of the main window: the panels, Update, Add, Delete.
+#include "byte_text.h"
+#include "data/channel_list.h"
+#include "data/number_conversion.h"
+#include "mainStart.h"
+#include "ui_mainStart.h"
+
+namespace orbilog {
+namespace {
+
+QString Decimal(std::int32_t value) {
+  return QString::number(value);
+}
+
+std::int32_t IntegerOf(const QLineEdit* edit) {
+  return StrToInt(SystemBytes(edit->text()));
+}
+
+const char* NameProblemText(NameProblem problem) {
+  switch (problem) {
+    case NameProblem::Empty:
+      return "Name is empty!";
+    case NameProblem::Tab:
+      return "Name has a TAB!";
+    case NameProblem::UnpairedQuote:
+      return "Name has a quote without its partner!";
+    case NameProblem::None:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+void TForm1::TreeView1Click(const QModelIndex&) {
+  showPanels(selected());
+}
+
+void TForm1::showPanels(NodeRef node) {
+  if (!node)
+    return;
+  const TSatRecord& sat = SatelliteByPosition(node)->Record;
+  Ui::TForm1& u = *ui_;
+  u.GroupBox2->hide();
+  u.Edit1->setProgramText(BytesToText(sat.Name));
+  u.Edit2->setProgramText(Decimal(sat.LnbLow));
+  u.Edit3->setProgramText(Decimal(sat.LnbHigh));
+  u.Edit4->setProgramText(SystemText(LongitudeText(sat.Longitude)));
+  u.ComboBox2->setCurrentIndex(sat.West);
+  u.ComboBox4->setCurrentIndex(sat.Tone22k);
+  (deviceModel() == DeviceModel::RX5173K ? u.ComboBox9 : u.ComboBox5)
+      ->setCurrentIndex(sat.ModeOrBand);
+  u.ComboBox6->setCurrentIndex(sat.Diseqc10Port);
+  u.ComboBox7->setCurrentIndex(sat.Diseqc11Port);
+  u.Edit5->setProgramText(Decimal(sat.IfChannel));
+  u.Edit6->setProgramText(Decimal(sat.CenterFreq));
+  if (node.kind() != kTransponderKind)
+    return;
+  const TTpRecord& tp = node.tp()->Record;
+  u.GroupBox2->show();
+  u.ComboBox8->setCurrentIndex(tp.Polarity);
+  u.Edit7->setProgramText(Decimal(tp.Freq));
+  u.Edit8->setProgramText(Decimal(tp.SymbolRate));
+}
+
+// Every field is converted before any is stored: a bad one changes nothing.
+void TForm1::Button4Click() {
+  NodeRef node = selected();
+  if (!node) {
+    ask("No select anything!", "WARNING", Icon::Warning);
+    return;
+  }
+  SatNode* satNode = SatelliteByPosition(node);
+  const Ui::TForm1& u = *ui_;
+  TSatRecord sat = satNode->Record;
+  sat.Name = TextToBytes(u.Edit1->text()).value_or(std::string());
+  if (NameProblem problem = CheckSatelliteName(sat.Name); problem != NameProblem::None) {
+    ask(NameProblemText(problem), "WARNING", Icon::Warning);
+    return;
+  }
+  sat.LnbLow = IntegerOf(u.Edit2);
+  sat.LnbHigh = IntegerOf(u.Edit3);
+  sat.Longitude = DecimalTimesTen(SystemBytes(u.Edit4->text()));
+  sat.West = u.ComboBox2->currentIndex();
+  sat.Tone22k = u.ComboBox4->currentIndex();
+  sat.ModeOrBand =
+      (deviceModel() == DeviceModel::RX5173K ? u.ComboBox9 : u.ComboBox5)->currentIndex();
+  sat.Diseqc10Port = u.ComboBox6->currentIndex();
+  sat.Diseqc11Port = u.ComboBox7->currentIndex();
+  sat.IfChannel = IntegerOf(u.Edit5);
+  sat.CenterFreq = IntegerOf(u.Edit6);
+  std::string text = sat.Name;
+  satNode->Record = std::move(sat);
+  model_.setText(NodeRef{satNode, -1}, std::move(text));
+  modified_ = true;
+}
+
+void TForm1::Button5Click() {
+  NodeRef node = selected();
+  if (!node || node.kind() != kTransponderKind)
+    return;
+  const Ui::TForm1& u = *ui_;
+  TTpRecord tp = node.tp()->Record;
+  tp.Polarity = u.ComboBox8->currentIndex();
+  tp.Freq = IntegerOf(u.Edit7);
+  tp.SymbolRate = IntegerOf(u.Edit8);
+  tp.Caption = TransponderCaption(SystemBytes(u.Edit7->text()), tp.Polarity == 1 ? "H" : "V",
+                                  SystemBytes(u.Edit8->text()));
+  std::string text = tp.Caption;
+  node.tp()->Record = std::move(tp);
+  model_.setText(node, std::move(text));
+  modified_ = true;
+}
+
+void TForm1::Button6Click() {
+  model_.appendSatellite("No Name", NewSatRecord());
+  modified_ = true;
+}
+
+void TForm1::Button7Click() {
+  NodeRef node = selected();
+  if (!node) {
+    ask("No select any Sat!", "ERROR", Icon::Error);
+    return;
+  }
+  model_.appendTransponder(*SatelliteByPosition(node), "3000 V 1000", NewTpRecord());
+  modified_ = true;
+}
+
+void TForm1::Button8Click() {
+  NodeRef node = selected();
+  if (!node)
+    return;
+  SatNode* sat = SatelliteByKind(node);
+  if (sat == nullptr)
+    return;
+  QString question = "del Sat [ " + BytesToText(sat->Record.Name) + " ]";
+  if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
+    return;
+  model_.deleteNode(NodeRef{sat, -1});
+  modified_ = true;
+}
+
+void TForm1::Button9Click() {
+  NodeRef node = selected();
+  if (!node)
+    return;
+  if (node.kind() == kSatelliteKind) {
+    ask("No Select Any TP", "WARRING", Icon::Warning);
+    return;
+  }
+  QString question = "del TP [ " + BytesToText(node.tp()->Record.Caption) + " ]";
+  if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
+    return;
+  model_.deleteNode(node);
+  modified_ = true;
+}
+
+}  // namespace orbilog

@@ -1,0 +1,99 @@
+// The file commands of the main window: Open, Save and Convert.
+#include <QGuiApplication>
+
+#include "byte_text.h"
+#include "data/channel_list.h"
+#include "data/error.h"
+#include "mainStart.h"
+#include "ui_mainStart.h"
+#include "window_rules.h"
+
+namespace orbilog {
+namespace {
+
+// The busy cursor for as long as it lives, so that every way out restores it.
+class BusyCursor {
+ public:
+  BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+void TForm1::Button2Click() {
+  if (!mayDiscardChanges())
+    return;
+  auto path = prompts_->openFileName("Support File(*.obd;*.obw)|*.obd;*.obw");
+  if (!path)
+    return;
+  openFile(*path);
+}
+
+void TForm1::openFromCommandLine(const QString& path) {
+  Guard([&] { openFile(path); });
+}
+
+// Nothing of the window changes unless the whole file loads.
+void TForm1::openFile(const QString& path) {
+  ChannelListText text = ReadChannelList(SystemBytes(path));
+  if (text.Lines.empty())
+    throw Error("List index out of bounds (0)");
+  auto model = CheckModel(text.Lines.front());
+  if (!model) {
+    ask("Unkown Device Type!", "ERROR", Icon::Error);
+    return;
+  }
+  text.Lines.erase(text.Lines.begin());
+  SatelliteTree loaded = ParseChannelLines(text.Lines);
+
+  SourcePath = path;
+  ui_->ComboBox3->setCurrentIndex(static_cast<int>(*model));
+  applyModelPanel(*model);
+  enableListButtons();
+  ui_->Label1->setText(SourcePath);
+  model_.replaceNodes(loaded);
+  setWindowTitle(WindowCaption(&*model));
+  modified_ = false;
+}
+
+void TForm1::Button3Click() {
+  if (tree_.empty())
+    return;
+  auto chosen = prompts_->saveFileName("Save File(*.obw)|*.obw");
+  if (!chosen)
+    return;
+  ui_->Label1->setText(SaveTarget(*chosen));
+  WriteChannelList(tree_, deviceModel(), SystemBytes(ui_->Label1->text()));
+  modified_ = false;
+}
+
+void TForm1::Button1Click() {
+  if (tree_.empty()) {
+    ask("No Data to Convert!", "WARNING", Icon::Warning);
+    return;
+  }
+  ConvertPath = ImagePath(SourcePath, deviceModel());
+  ui_->Label2->setText(ConvertPath);
+  bool written = false;
+  {
+    BusyCursor busy;
+    // A buffer that cannot be had is the one failure the error box shows.
+    ImageBytes image =
+        BuildReceiverImage(tree_, deviceModel(), ui_->ComboBox1->currentIndex(), allocate_);
+    try {
+      WriteReceiverImage(SystemBytes(ConvertPath), image);
+      written = true;
+    } catch (const std::exception&) {
+      written = false;
+    }
+  }
+  if (written) {
+    ask("Conversion Completed!", "PROMPT", Icon::Information, Buttons::Ok, Owner::None);
+  } else {
+    ask("Error in data format!", "ERROR", Icon::Error, Buttons::Ok, Owner::None);
+  }
+}
+
+}  // namespace orbilog

@@ -1,0 +1,74 @@
+#include "prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace orbilog {
+namespace {
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Warning:
+      return QMessageBox::Warning;
+    case Icon::Error:
+      return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QString QtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    filters << parts[i] + " (" + patterns + ")";
+  }
+  return filters.join(";;");
+}
+
+Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
+                          Owner owner) {
+  QWidget* parent = owner == Owner::MainWindow ? window_ : nullptr;
+  auto standard = buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+  if (owner == Owner::None) {
+    // Shown and left open: the window goes on working meanwhile.
+    auto* box = new QMessageBox(BoxIcon(icon), caption, text, standard, nullptr);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    return Answer::Ok;
+  }
+  QMessageBox box(BoxIcon(icon), caption, text, standard, parent);
+  if (owner == Owner::Application)
+    box.setWindowModality(Qt::ApplicationModal);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+  }
+}
+
+std::optional<QString> QtPrompts::openFileName(const QString& filter) {
+  QString path = QFileDialog::getOpenFileName(window_, QString(), QString(), QtFileFilter(filter));
+  if (path.isEmpty())
+    return std::nullopt;
+  return path;
+}
+
+std::optional<QString> QtPrompts::saveFileName(const QString& filter) {
+  QString path = QFileDialog::getSaveFileName(window_, QString(), QString(), QtFileFilter(filter));
+  if (path.isEmpty())
+    return std::nullopt;
+  return path;
+}
+
+}  // namespace orbilog

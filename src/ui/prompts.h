@@ -1,0 +1,46 @@
+// Every question the window asks the user: message boxes and file dialogs,
+// behind one small interface so that tests can answer them.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace orbilog {
+
+enum class Icon { Information, Warning, Error };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+// Who owns a box: the main window and the application block the window
+// while the box is open; a box without an owner leaves the window usable.
+enum class Owner { MainWindow, Application, None };
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  virtual Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
+                         Owner owner) = 0;
+  // filter is in the form "Description|*.a;*.b"; nothing when cancelled.
+  virtual std::optional<QString> openFileName(const QString& filter) = 0;
+  virtual std::optional<QString> saveFileName(const QString& filter) = 0;
+};
+
+// "Support File(*.obd;*.obw)|*.obd;*.obw" as Qt's dialogs take it.
+QString QtFileFilter(const QString& filter);
+
+// Message boxes and the standard file dialogs of Qt.
+class QtPrompts : public Prompts {
+ public:
+  explicit QtPrompts(QWidget* window) : window_(window) {}
+  Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
+                 Owner owner) override;
+  std::optional<QString> openFileName(const QString& filter) override;
+  std::optional<QString> saveFileName(const QString& filter) override;
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace orbilog

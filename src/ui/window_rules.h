@@ -1,0 +1,25 @@
+// The window's rules for texts and paths, apart from any widget.
+#pragma once
+
+#include <QString>
+
+#include "data/records.h"
+
+namespace orbilog {
+
+// The application-wide error box's text: the message, with "." added when
+// its last character sorts after "." ("abc." but "x)" and "x.").
+QString ErrorBoxText(const QString& message);
+
+// Where Save writes a chosen name: the name itself when its extension is
+// exactly ".obw", else the name with ".obw" appended ("x.obd.obw").
+QString SaveTarget(const QString& chosen);
+
+// The image path of a conversion: the folder of the list file (up to and
+// including its last separator), the model id, ".BIN".
+QString ImagePath(const QString& sourcePath, DeviceModel model);
+
+// "Orbilog" before any list is open, then "Orbilog  [ RX2135S ]".
+QString WindowCaption(const DeviceModel* model);
+
+}  // namespace orbilog

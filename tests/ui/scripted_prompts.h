@@ -1,0 +1,75 @@
+// Prompts that tests answer in advance and that remember what was asked.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "prompts.h"
+
+namespace orbilog::testing {
+
+struct Shown {
+  QString text;
+  QString caption;
+  Icon icon;
+  Buttons buttons;
+  Owner owner;
+};
+
+class ScriptedPrompts : public Prompts {
+ public:
+  std::vector<Shown> shown;
+  std::vector<QString> filters;
+  std::deque<Answer> answers;  // for Yes/No questions, in order
+  std::deque<QString> files;   // for the file dialogs, in order; "" cancels
+
+  Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
+                 Owner owner) override {
+    shown.push_back({text, caption, icon, buttons, owner});
+    if (buttons == Buttons::Ok)
+      return Answer::Ok;
+    if (answers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << text.toStdString();
+      return Answer::No;
+    }
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::optional<QString> openFileName(const QString& filter) override { return nextFile(filter); }
+  std::optional<QString> saveFileName(const QString& filter) override { return nextFile(filter); }
+
+  // The one box shown since the last call, checked and forgotten.
+  void expectOnly(const QString& text, const QString& caption, Icon icon,
+                  Owner owner = Owner::MainWindow) {
+    ASSERT_EQ(shown.size(), 1u) << (shown.empty() ? "no box" : shown[0].text.toStdString());
+    EXPECT_EQ(shown[0].text.toStdString(), text.toStdString());
+    EXPECT_EQ(shown[0].caption.toStdString(), caption.toStdString());
+    EXPECT_EQ(shown[0].icon, icon);
+    EXPECT_EQ(shown[0].owner, owner);
+    shown.clear();
+  }
+  void expectNone() {
+    EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
+    shown.clear();
+  }
+
+ private:
+  std::optional<QString> nextFile(const QString& filter) {
+    filters.push_back(filter);
+    if (files.empty()) {
+      ADD_FAILURE() << "unexpected file dialog";
+      return std::nullopt;
+    }
+    QString f = files.front();
+    files.pop_front();
+    if (f.isEmpty())
+      return std::nullopt;
+    return std::make_optional(f);
+  }
+};
+
+}  // namespace orbilog::testing

@@ -1,0 +1,57 @@
+// A window with scripted prompts and a scratch folder, for the window tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <memory>
+
+#include "mainStart.h"
+#include "scripted_prompts.h"
+#include "test_support.h"
+#include "ui_mainStart.h"
+
+namespace orbilog::testing {
+
+inline const std::string kListA =
+    "RX2135S\r\n"
+    "Astra\t9750\t10600\t19.2E\t1\t2\t3\t16\t7\t1210\r\n"
+    "\t11362\t22000\tH\r\n"
+    "\t11778\t27500\tV\r\n"
+    "Thor\t9750\t10600\t0.8W\t0\t0\t1\t0\t0\t0\r\n"
+    "\t10872\t25000\tH\r\n"
+    "\r\n";
+
+class WindowTest : public ::testing::Test {
+ protected:
+  ScratchDir dir;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TForm1> window = std::make_unique<TForm1>(&prompts);
+  Ui::TForm1& ui = window->ui();
+
+  std::string put(const std::string& name, const std::string& bytes) {
+    std::string path = dir.file(name);
+    WriteFile(path, bytes);
+    return path;
+  }
+  // Opens a list through the Open button and its dialog.
+  void open(const std::string& path) {
+    prompts.files.push_back(QString::fromStdString(path));
+    ui.Button2->click();
+  }
+  void openList(const std::string& bytes = kListA) {
+    open(put("list.obw", bytes));
+    ASSERT_TRUE(prompts.shown.empty()) << prompts.shown[0].text.toStdString();
+  }
+  QModelIndex at(int sat, int tp = -1) const {
+    QModelIndex s = window->model().index(sat, 0);
+    return tp < 0 ? s : window->model().index(tp, 0, s);
+  }
+  // Selects a node as a mouse click does.
+  void click(const QModelIndex& index) {
+    ui.TreeView1->setCurrentIndex(index);
+    emit ui.TreeView1->clicked(index);
+  }
+};
+
+}  // namespace orbilog::testing
