@@ -68,6 +68,7 @@ class TForm1 : public QWidget {
   void enableListButtons();
   NodeRef selected() const;
   void showPanels(NodeRef node);
+  void selectNear(const QModelIndex& parent, int row);
   bool mayDiscardChanges();
   void openFile(const QString& path);
   Answer ask(const QString& text, const QString& caption, Icon icon, Buttons buttons = Buttons::Ok,

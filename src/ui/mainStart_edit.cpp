@@ -1,4 +1,6 @@
 // The editing commands of the main window: the panels, Update, Add, Delete.
+#include <algorithm>
+
 #include "byte_text.h"
 #include "data/channel_list.h"
 #include "data/number_conversion.h"
@@ -112,6 +114,19 @@ void TForm1::Button5Click() {
   modified_ = true;
 }
 
+// The selection moves to the node that took the deleted one's place, else
+// the one before it, else the parent; the panels follow it.
+void TForm1::selectNear(const QModelIndex& parent, int row) {
+  const int count = model_.rowCount(parent);
+  QModelIndex next = count == 0 ? parent : model_.index(std::min(row, count - 1), 0, parent);
+  auto* selection = ui_->TreeView1->selectionModel();
+  if (next.isValid()) {
+    selection->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+  } else {
+    selection->clear();
+  }
+}
+
 void TForm1::Button6Click() {
   model_.appendSatellite("No Name", NewSatRecord());
   modified_ = true;
@@ -137,7 +152,9 @@ void TForm1::Button8Click() {
   QString question = "del Sat [ " + BytesToText(sat->Record.Name) + " ]";
   if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
     return;
+  const int row = static_cast<int>(sat->row());
   model_.deleteNode(NodeRef{sat, -1});
+  selectNear(QModelIndex(), row);
   modified_ = true;
 }
 
@@ -152,7 +169,9 @@ void TForm1::Button9Click() {
   QString question = "del TP [ " + BytesToText(node.tp()->Record.Caption) + " ]";
   if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
     return;
+  const QModelIndex parent = model_.indexOf(NodeRef{node.Sat, -1});
   model_.deleteNode(node);
+  selectNear(parent, node.Tp);
   modified_ = true;
 }
 

@@ -1,1 +1,333 @@
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+
+#include "data/channel_list.h"
+#include "window_fixture.h"
+
+namespace orbilog {
+namespace {
+
+using testing::WindowTest;
+
+const std::string kBandList =
+    "RX5173K\r\nKu Sat\t9750\t10600\t12.3W\t1\t1\t2\t3\t4\t5\r\n\t12000\t27500\tH\r\n";
+
+TEST_F(WindowTest, ClickOnASatelliteFillsSatInfo) {
+  openList();
+  click(at(0));
+  EXPECT_EQ(ui.Edit1->text(), "Astra");
+  EXPECT_EQ(ui.Edit2->text(), "9750");
+  EXPECT_EQ(ui.Edit3->text(), "10600");
+  EXPECT_EQ(ui.Edit4->text(), "19.2");
+  EXPECT_EQ(ui.ComboBox2->currentText(), "E");
+  EXPECT_EQ(ui.ComboBox4->currentText(), "ON");
+  EXPECT_EQ(ui.ComboBox5->currentText(), "Unicable B");
+  EXPECT_EQ(ui.ComboBox6->currentText(), "3");
+  EXPECT_EQ(ui.ComboBox7->currentText(), "16");
+  EXPECT_EQ(ui.Edit5->text(), "7");
+  EXPECT_EQ(ui.Edit6->text(), "1210");
+  EXPECT_TRUE(ui.GroupBox2->isHidden());
+}
+
+TEST_F(WindowTest, ClickOnATransponderShowsItAndItsSatellite) {
+  openList();
+  click(at(1, 0));
+  EXPECT_EQ(ui.Edit1->text(), "Thor");
+  EXPECT_EQ(ui.Edit4->text(), "0.8") << "the tenths come from the satellite";
+  EXPECT_EQ(ui.ComboBox2->currentText(), "W");
+  EXPECT_FALSE(ui.GroupBox2->isHidden());
+  EXPECT_EQ(ui.Edit7->text(), "10872");
+  EXPECT_EQ(ui.Edit8->text(), "25000");
+  EXPECT_EQ(ui.ComboBox8->currentText(), "H");
+  click(at(1));
+  EXPECT_TRUE(ui.GroupBox2->isHidden());
+}
+
+TEST_F(WindowTest, BandTypeListServesModelRX5173K) {
+  openList(kBandList);
+  click(at(0));
+  EXPECT_EQ(ui.ComboBox9->currentText(), "Ku");
+  EXPECT_EQ(ui.ComboBox5->currentIndex(), 0) << "the mode list is left alone";
+  ui.ComboBox9->setCurrentIndex(0);
+  ui.Button4->click();
+  EXPECT_EQ(window->tree().satellite(0).Record.ModeOrBand, 0);
+  EXPECT_EQ(window->tree().satellite(0).Record.IfChannel, 4) << "hidden boxes are stored again";
+  EXPECT_EQ(window->tree().satellite(0).Record.CenterFreq, 5);
+}
+
+TEST_F(WindowTest, IndexOutsideItsListShowsNoEntryAndIsStoredAsMinusOne) {
+  openList("RX2135S\r\nOdd\t1\t2\t3.0E\t5\t9\t-1\t17\t0\t0\r\n");
+  click(at(0));
+  for (QComboBox* c : {ui.ComboBox4, ui.ComboBox5, ui.ComboBox6, ui.ComboBox7}) {
+    EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
+    EXPECT_EQ(c->currentText(), "");
+  }
+  ui.Button4->click();
+  const TSatRecord& r = window->tree().satellite(0).Record;
+  EXPECT_EQ(r.Tone22k, -1);
+  EXPECT_EQ(r.ModeOrBand, -1);
+  EXPECT_EQ(r.Diseqc10Port, -1);
+  EXPECT_EQ(r.Diseqc11Port, -1);
+  EXPECT_NE(FormatChannelList(window->tree(), window->deviceModel()).find("\t-1\t-1\t-1\t-1\t"),
+            std::string::npos);
+}
+
+TEST_F(WindowTest, KeyboardMovesRefreshThePanels) {
+  openList();
+  window->show();
+  click(at(0));
+  ui.TreeView1->setFocus();
+  QTest::keyClick(ui.TreeView1, Qt::Key_Down);  // Astra collapsed: next is Thor
+  EXPECT_EQ(ui.TreeView1->currentIndex(), at(1));
+  EXPECT_EQ(ui.Edit1->text(), "Thor");
+  ui.Button4->click();
+  EXPECT_EQ(window->tree().satellite(0).Text, "Astra") << "Update wrote the selected satellite";
+  EXPECT_EQ(window->tree().satellite(1).Text, "Thor");
+}
+
+TEST_F(WindowTest, SatInfoUpdateWritesRecordAndNodeText) {
+  openList();
+  click(at(0, 1));
+  ui.Edit1->setText("Astra 1N");
+  ui.Edit4->setText("12.34");
+  ui.ComboBox2->setCurrentIndex(1);
+  ui.Edit2->setText("$10");
+  ui.Button4->click();
+  prompts.expectNone();
+  const SatNode& sat = window->tree().satellite(0);
+  EXPECT_EQ(sat.Record.Name, "Astra 1N");
+  EXPECT_EQ(sat.Record.Longitude, 123);
+  EXPECT_EQ(sat.Record.West, 1);
+  EXPECT_EQ(sat.Record.LnbLow, 16);
+  EXPECT_EQ(at(0).data().toString(), "Astra 1N");
+  click(at(0));
+  EXPECT_EQ(ui.Edit4->text(), "12.3");
+  EXPECT_TRUE(window->isModified());
+}
+
+TEST_F(WindowTest, TpInfoUpdateBuildsTheCaptionFromTheRawTexts) {
+  openList();
+  click(at(0, 0));
+  ui.Edit7->setText("012100");
+  ui.Edit8->setText(" 2750");
+  ui.ComboBox8->setCurrentIndex(0);
+  ui.Button5->click();
+  const TTpRecord& tp = window->tree().satellite(0).Children[0].Record;
+  EXPECT_EQ(tp.Freq, 12100);
+  EXPECT_EQ(tp.SymbolRate, 2750);
+  EXPECT_EQ(tp.Polarity, 0);
+  EXPECT_EQ(tp.Caption, "012100 V  2750");
+  EXPECT_EQ(at(0, 0).data().toString(), "012100 V  2750");
+  prompts.answers.push_back(Answer::No);
+  ui.Button9->click();
+  prompts.expectOnly("del TP [ 012100 V  2750 ]", "INFO", Icon::Information);
+}
+
+TEST_F(WindowTest, TpInfoUpdateOnASatelliteChangesNothing) {
+  openList();
+  click(at(0));
+  const std::string before = FormatChannelList(window->tree(), window->deviceModel());
+  ui.Button5->click();
+  prompts.expectNone();
+  EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()), before);
+}
+
+TEST_F(WindowTest, FailedUpdateChangesNoFieldAndNoText) {
+  openList();
+  struct {
+    LimitedLineEdit* edit;
+    const char* text;
+    const char* message;
+    QPushButton* button;
+    QModelIndex node;
+  } cases[] = {
+      {ui.Edit2, "", "'' is not a valid integer value.", ui.Button4, at(0)},
+      {ui.Edit4, "1,5", "'1,5' is not a valid floating point value.", ui.Button4, at(0)},
+      {ui.Edit6, "x", "'x' is not a valid integer value.", ui.Button4, at(0)},
+      {ui.Edit8, "27.5", "'27.5' is not a valid integer value.", ui.Button5, at(0, 0)},
+  };
+  const std::string before = FormatChannelList(window->tree(), window->deviceModel());
+  for (const auto& c : cases) {
+    click(c.node);
+    ui.Edit1->setText("Renamed");
+    ui.Edit7->setText("1");
+    c.edit->setText(c.text);
+    c.button->click();
+    prompts.expectOnly(c.message, "Orbilog", Icon::Error, Owner::Application);
+    EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()), before) << c.message;
+    EXPECT_EQ(at(0).data().toString(), "Astra");
+    EXPECT_EQ(at(0, 0).data().toString(), "11362 H 22000");
+  }
+  EXPECT_FALSE(window->isModified());
+}
+
+TEST_F(WindowTest, LongValuesFromAFileSurviveAnUpdateWhole) {
+  openList("RX2135S\r\nA name of 20 bytes!\t-2147483648\t2\t214748364.7E\t0\t0\t0\t0\t99\t0\r\n");
+  click(at(0));
+  EXPECT_EQ(ui.Edit1->text(), "A name of 20 bytes!");
+  EXPECT_EQ(ui.Edit2->text(), "-2147483648");
+  ui.Button4->click();
+  const TSatRecord& r = window->tree().satellite(0).Record;
+  EXPECT_EQ(r.Name, "A name of 20 bytes!");
+  EXPECT_EQ(r.LnbLow, INT32_MIN);
+  EXPECT_EQ(r.Longitude, 2147483647);
+  EXPECT_EQ(r.IfChannel, 99);
+}
+
+TEST_F(WindowTest, TypingLimitsTypingButNotProgramValues) {
+  window->show();
+  ui.Edit5->setProgramText("");
+  QTest::keyClicks(ui.Edit5, "1234");
+  EXPECT_EQ(ui.Edit5->text(), "12") << "IF channel takes two characters";
+  ui.Edit1->setProgramText("Twenty characters!!!");
+  ui.Edit1->end(false);
+  QTest::keyClicks(ui.Edit1, "x");
+  EXPECT_EQ(ui.Edit1->text(), "Twenty characters!!!");
+  QTest::keyClick(ui.Edit1, Qt::Key_Backspace);
+  QTest::keyClicks(ui.Edit1, "yz");
+  EXPECT_EQ(ui.Edit1->text(), "Twenty characters!!") << "no room regained by deleting";
+  ui.Edit1->setProgramText("");
+  for (QChar c : QString::fromUtf16(u"\u4E2Da\u00E9\u20AC"))
+    ui.Edit1->insert(QString(c));
+  EXPECT_EQ(ui.Edit1->text(), QString::fromUtf16(u"a\u00E9\u20AC")) << "only 8-bit characters";
+}
+
+TEST_F(WindowTest, NamesAreBytesShownThroughTheEightBitMapping) {
+  openList("RX2135S\r\nS\xE9t \x80\x81\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n");
+  click(at(0));
+  EXPECT_EQ(ui.Edit1->text(), QString::fromUtf16(u"S\u00E9t \u20AC\u0081"));
+  ui.Button4->click();
+  EXPECT_EQ(window->tree().satellite(0).Record.Name, "S\xE9t \x80\x81");
+}
+
+TEST_F(WindowTest, UpdateRefusesNamesThatWouldNotReadBack) {
+  openList();
+  click(at(0));
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Name is empty!"},
+      {"a\tb", "Name has a TAB!"},
+      {"it's", "Name has a quote without its partner!"},
+      {"\"x", "Name has a quote without its partner!"}};
+  for (const auto& [name, message] : cases) {
+    ui.Edit1->setText(name);
+    ui.Button4->click();
+    prompts.expectOnly(message, "WARNING", Icon::Warning);
+    EXPECT_EQ(window->tree().satellite(0).Record.Name, "Astra");
+  }
+  ui.Edit1->setText("'Q' \"R\"");
+  ui.Button4->click();
+  prompts.expectNone();
+  EXPECT_EQ(window->tree().satellite(0).Record.Name, "'Q' \"R\"");
+}
+
+TEST_F(WindowTest, AddSatAndAddTpAppendDefaultsWithoutMovingAnything) {
+  openList();
+  click(at(0));
+  ui.Button6->click();
+  ASSERT_EQ(window->model().rowCount(), 3);
+  EXPECT_EQ(at(2).data().toString(), "No Name");
+  EXPECT_EQ(window->tree().satellite(2).Record, NewSatRecord());
+  EXPECT_EQ(ui.TreeView1->currentIndex(), at(0)) << "the selection stays";
+  EXPECT_EQ(ui.Edit1->text(), "Astra") << "the panels stay";
+  click(at(0, 1));
+  ui.Button7->click();
+  ASSERT_EQ(window->model().rowCount(at(0)), 3);
+  EXPECT_EQ(at(0, 2).data().toString(), "3000 V 1000");
+  EXPECT_EQ(window->tree().satellite(0).Children[2].Record, NewTpRecord());
+  click(at(1));
+  ui.TreeView1->collapse(at(1));
+  ui.Button7->click();
+  EXPECT_FALSE(ui.TreeView1->isExpanded(at(1))) << "a collapsed satellite stays collapsed";
+  EXPECT_EQ(window->model().rowCount(at(1)), 2);
+  prompts.expectNone();
+}
+
+TEST_F(WindowTest, AddTpWithoutASelectionAsksForASatellite) {
+  openList();
+  ui.Button7->click();
+  prompts.expectOnly("No select any Sat!", "ERROR", Icon::Error);
+}
+
+TEST_F(WindowTest, DelSatAsksAndOnYesReleasesTheSatelliteWithItsTransponders) {
+  openList();
+  click(at(0, 1));
+  prompts.answers.push_back(Answer::No);
+  ui.Button8->click();
+  prompts.expectOnly("del Sat [ Astra ]", "INFO", Icon::Information);
+  EXPECT_EQ(window->model().rowCount(), 2);
+  prompts.answers.push_back(Answer::Yes);
+  ui.Button8->click();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].buttons, Buttons::YesNo);
+  prompts.shown.clear();
+  ASSERT_EQ(window->model().rowCount(), 1);
+  EXPECT_EQ(at(0).data().toString(), "Thor");
+  EXPECT_EQ(window->releasedSatellites(), 1);
+  EXPECT_EQ(window->releasedTransponders(), 2);
+  EXPECT_EQ(ui.Edit1->text(), "Thor") << "the panels follow the selection that moved";
+  EXPECT_TRUE(window->isModified());
+}
+
+TEST_F(WindowTest, DelTpWarnsOnASatelliteAndAsksOnATransponder) {
+  openList();
+  ui.Button9->click();
+  prompts.expectNone();  // nothing selected: no message
+  click(at(0));
+  ui.Button9->click();
+  prompts.expectOnly("No Select Any TP", "WARRING", Icon::Warning);
+  click(at(0, 0));
+  prompts.answers.push_back(Answer::No);
+  ui.Button9->click();
+  prompts.expectOnly("del TP [ 11362 H 22000 ]", "INFO", Icon::Information);
+  EXPECT_EQ(window->model().rowCount(at(0)), 2);
+  prompts.answers.push_back(Answer::Yes);
+  ui.Button9->click();
+  prompts.shown.clear();
+  EXPECT_EQ(window->model().rowCount(at(0)), 1);
+  EXPECT_EQ(ui.Edit7->text(), "11778") << "the next transponder is selected and shown";
+  EXPECT_EQ(window->releasedTransponders(), 1);
+  EXPECT_EQ(window->releasedSatellites(), 0);
+}
+
+TEST_F(WindowTest, DelSatWithoutASelectionDoesNothing) {
+  openList();
+  ui.Button8->click();
+  prompts.expectNone();
+  EXPECT_EQ(window->model().rowCount(), 2);
+}
+
+TEST_F(WindowTest, UnsavedChangesAreAskedAboutOnCloseAndOnOpen) {
+  openList();
+  QCloseEvent unchanged;
+  QApplication::sendEvent(window.get(), &unchanged);
+  EXPECT_TRUE(unchanged.isAccepted());
+  prompts.expectNone();
+
+  ui.Button6->click();
+  prompts.answers = {Answer::No};
+  QCloseEvent kept;
+  QApplication::sendEvent(window.get(), &kept);
+  EXPECT_FALSE(kept.isAccepted());
+  prompts.expectOnly("Changes not saved! Discard them?", "WARNING", Icon::Warning);
+
+  prompts.answers = {Answer::No};
+  ui.Button2->click();  // no file dialog follows a No
+  prompts.shown.clear();
+  EXPECT_EQ(window->model().rowCount(), 3);
+
+  prompts.files.push_back(QString::fromStdString(dir.file("saved.obw")));
+  ui.Button3->click();
+  EXPECT_FALSE(window->isModified()) << "Save clears it";
+  ui.Button6->click();
+  prompts.answers = {Answer::Yes};
+  open(dir.file("list.obw"));
+  prompts.shown.clear();
+  EXPECT_EQ(window->model().rowCount(), 2);
+  EXPECT_FALSE(window->isModified());
+}
+
+}  // namespace
+}  // namespace orbilog
