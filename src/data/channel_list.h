@@ -8,6 +8,7 @@
 //   \r\n                                  (the closing empty line)
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +35,14 @@ ChannelListText ReadChannelList(const std::string& path);
 // a quote character runs the field on to its partner; empty fields are
 // dropped. The fields point into line.
 std::vector<std::string_view> SplitFields(std::string_view line);
+// The same into fields, which is cleared first; saves an allocation a line.
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields);
 
 // Parses the lines after the first into a new tree. Ten fields make a
 // satellite, three a transponder of the satellite above; other lines are
 // skipped. Throws the first conversion Error, with its 1-based file line
 // (firstLineNumber is the line number of lines[0]).
-SatelliteTree ParseChannelLines(const std::vector<std::string_view>& lines,
-                                int firstLineNumber = 2);
+SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber = 2);
 
 // A whole list file loaded: its model and its tree.
 struct ChannelList {

@@ -7,11 +7,29 @@
 
 namespace orbilog {
 
+namespace {
+
+// A close upper bound on the line count of most files, found at memchr speed.
+std::size_t CountLineFeeds(std::string_view text) {
+  std::size_t count = 0;
+  const char* end = text.data() + text.size();
+  for (const char* p = text.data();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
+       nullptr;
+       ++p) {
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
   if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
     text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
   }
   std::vector<std::string_view> lines;
+  lines.reserve(CountLineFeeds(text) + 1);
   std::size_t start = 0;
   const std::size_t n = text.size();
   std::size_t i = 0;
@@ -39,6 +57,12 @@ ChannelListText ReadChannelList(const std::string& path) {
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
   std::vector<std::string_view> fields;
+  SplitFields(line, fields);
+  return fields;
+}
+
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
   const std::size_t n = line.size();
   std::size_t i = 0;
   while (i < n) {
@@ -58,7 +82,6 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     if (i < n && line[i] == '\t')
       ++i;
   }
-  return fields;
 }
 
 std::string TransponderCaption(std::string_view freq, std::string_view polarity,
@@ -114,24 +137,20 @@ TTpRecord ParseTransponder(const std::vector<std::string_view>& f) {
 
 }  // namespace
 
-SatelliteTree ParseChannelLines(const std::vector<std::string_view>& lines, int firstLineNumber) {
+SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber) {
   SatelliteTree tree;
   SatNode* current = nullptr;
   std::vector<std::string_view> fields;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    fields = SplitFields(lines[i]);
+    SplitFields(lines[i], fields);
     try {
       if (fields.size() == 10) {
-        TSatRecord sat = ParseSatellite(fields);
-        std::string text = sat.Name;
-        current = &tree.appendSatellite(std::move(text), std::move(sat));
+        current = &tree.appendSatellite(ParseSatellite(fields));
       } else if (fields.size() == 3) {
         TTpRecord tp = ParseTransponder(fields);
         // A transponder with no satellite above it has nowhere to go.
-        if (current != nullptr) {
-          std::string text = tp.Caption;
-          tree.appendTransponder(*current, std::move(text), std::move(tp));
-        }
+        if (current != nullptr)
+          tree.appendTransponder(*current, std::move(tp));
       }
     } catch (const Error& e) {
       throw Error(e.what(), firstLineNumber + static_cast<int>(i));
@@ -147,8 +166,7 @@ ChannelList LoadChannelList(const std::string& path) {
   auto model = CheckModel(text.Lines[0]);
   if (!model)
     throw Error("Unkown Device Type!", 1);
-  text.Lines.erase(text.Lines.begin());
-  return ChannelList{*model, ParseChannelLines(text.Lines, 2)};
+  return ChannelList{*model, ParseChannelLines(std::span(text.Lines).subspan(1), 2)};
 }
 
 }  // namespace orbilog

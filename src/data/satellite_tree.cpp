@@ -38,17 +38,16 @@ std::size_t SatelliteTree::transponderCount() const {
   return count;
 }
 
-SatNode& SatelliteTree::appendSatellite(std::string text, TSatRecord record) {
+SatNode& SatelliteTree::appendSatellite(TSatRecord record) {
   auto node = std::make_unique<SatNode>();
-  node->Text = std::move(text);
   node->Record = std::move(record);
   node->row_ = sats_.size();
   sats_.push_back(std::move(node));
   return *sats_.back();
 }
 
-TpNode& SatelliteTree::appendTransponder(SatNode& sat, std::string text, TTpRecord record) {
-  sat.Children.push_back(TpNode{std::move(text), std::move(record)});
+TpNode& SatelliteTree::appendTransponder(SatNode& sat, TTpRecord record) {
+  sat.Children.push_back(TpNode{std::move(record)});
   return sat.Children.back();
 }
 

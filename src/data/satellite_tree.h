@@ -6,6 +6,9 @@
 // that a view can hold them; a satellite's transponders are stored by value,
 // addressed by their row under the satellite.
 //
+// A node's text is its record's Name or Caption: the commands that edit a
+// record change both at once, so the tree keeps no second copy.
+//
 // Every node that goes (by a delete, with its parent, or by clear) is first
 // reported to the deletion handler, if one is set, with its record's kind.
 #pragma once
@@ -21,15 +24,16 @@
 namespace orbilog {
 
 struct TpNode {
-  std::string Text;
   TTpRecord Record;
+
+  const std::string& text() const { return Record.Caption; }
 };
 
 struct SatNode {
-  std::string Text;
   TSatRecord Record;
   std::vector<TpNode> Children;
 
+  const std::string& text() const { return Record.Name; }
   std::size_t row() const { return row_; }
 
  private:
@@ -49,7 +53,7 @@ struct NodeRef {
   }
   // The kind of the node's record.
   std::int32_t kind() const { return isTransponder() ? tp()->Record.Kind : Sat->Record.Kind; }
-  const std::string& text() const { return isTransponder() ? tp()->Text : Sat->Text; }
+  const std::string& text() const { return isTransponder() ? tp()->text() : Sat->text(); }
   explicit operator bool() const { return Sat != nullptr; }
   friend bool operator==(const NodeRef&, const NodeRef&) = default;
 };
@@ -78,8 +82,8 @@ class SatelliteTree {
   // Transponders over all satellites.
   std::size_t transponderCount() const;
 
-  SatNode& appendSatellite(std::string text, TSatRecord record);
-  TpNode& appendTransponder(SatNode& sat, std::string text, TTpRecord record);
+  SatNode& appendSatellite(TSatRecord record);
+  TpNode& appendTransponder(SatNode& sat, TTpRecord record);
 
   // Removes the satellite with all its transponders.
   void deleteSatellite(std::size_t row);

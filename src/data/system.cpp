@@ -130,14 +130,21 @@ std::string ReadWholeFile(const std::string& path) {
     int error = errno;
     throw Error("Cannot open file \"" + FullPath(path) + "\". " + SystemErrorText(error));
   }
-  std::string text;
-  char buffer[1 << 16];
+  // Read straight into a buffer of the file's size; a file that grows
+  // meanwhile is read on to its end.
+  std::error_code sizeError;
+  auto expected = std::filesystem::file_size(path, sizeError);
+  std::string text(sizeError ? 0 : static_cast<std::size_t>(expected) + 1, '\0');
+  if (text.empty())
+    text.resize(1 << 16);
+  std::size_t used = 0;
   for (;;) {
-    std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    text.append(buffer, got);
-    if (got < sizeof buffer)
+    used += std::fread(text.data() + used, 1, text.size() - used, file);
+    if (used < text.size())
       break;
+    text.resize(text.size() * 2);
   }
+  text.resize(used);
   bool failed = std::ferror(file) != 0;
   int error = errno;
   std::fclose(file);

@@ -72,8 +72,7 @@ void ReadSatellite(SatelliteTree& tree, const BlockReader& block, const ImageLay
                std::to_string(kMaxTransponders),
            block.at(at[kTpCount]));
   }
-  std::string text = sat.Name;
-  SatNode& node = tree.appendSatellite(std::move(text), std::move(sat));
+  SatNode& node = tree.appendSatellite(std::move(sat));
   for (std::size_t j = 0; j < count; ++j) {
     std::size_t step = kTransponderSize * j;
     TTpRecord tp;
@@ -82,8 +81,7 @@ void ReadSatellite(SatelliteTree& tree, const BlockReader& block, const ImageLay
     tp.SymbolRate = block.word(at[kTpSymbolRate] + step);
     tp.Caption = TransponderCaption(std::to_string(tp.Freq), tp.Polarity == 1 ? "H" : "V",
                                     std::to_string(tp.SymbolRate));
-    std::string caption = tp.Caption;
-    tree.appendTransponder(node, std::move(caption), std::move(tp));
+    tree.appendTransponder(node, std::move(tp));
   }
 }
 

@@ -91,9 +91,7 @@ void TForm1::Button4Click() {
   sat.Diseqc11Port = u.ComboBox7->currentIndex();
   sat.IfChannel = IntegerOf(u.Edit5);
   sat.CenterFreq = IntegerOf(u.Edit6);
-  std::string text = sat.Name;
-  satNode->Record = std::move(sat);
-  model_.setText(NodeRef{satNode, -1}, std::move(text));
+  model_.setRecord(*satNode, std::move(sat));
   modified_ = true;
 }
 
@@ -108,9 +106,7 @@ void TForm1::Button5Click() {
   tp.SymbolRate = IntegerOf(u.Edit8);
   tp.Caption = TransponderCaption(SystemBytes(u.Edit7->text()), tp.Polarity == 1 ? "H" : "V",
                                   SystemBytes(u.Edit8->text()));
-  std::string text = tp.Caption;
-  node.tp()->Record = std::move(tp);
-  model_.setText(node, std::move(text));
+  model_.setRecord(node, std::move(tp));
   modified_ = true;
 }
 
@@ -128,7 +124,7 @@ void TForm1::selectNear(const QModelIndex& parent, int row) {
 }
 
 void TForm1::Button6Click() {
-  model_.appendSatellite("No Name", NewSatRecord());
+  model_.appendSatellite(NewSatRecord());
   modified_ = true;
 }
 
@@ -138,7 +134,7 @@ void TForm1::Button7Click() {
     ask("No select any Sat!", "ERROR", Icon::Error);
     return;
   }
-  model_.appendTransponder(*SatelliteByPosition(node), "3000 V 1000", NewTpRecord());
+  model_.appendTransponder(*SatelliteByPosition(node), NewTpRecord());
   modified_ = true;
 }
 

@@ -45,8 +45,7 @@ void TForm1::openFile(const QString& path) {
     ask("Unkown Device Type!", "ERROR", Icon::Error);
     return;
   }
-  text.Lines.erase(text.Lines.begin());
-  SatelliteTree loaded = ParseChannelLines(text.Lines);
+  SatelliteTree loaded = ParseChannelLines(std::span(text.Lines).subspan(1));
 
   SourcePath = path;
   ui_->ComboBox3->setCurrentIndex(static_cast<int>(*model));

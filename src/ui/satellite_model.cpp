@@ -83,18 +83,18 @@ QModelIndex SatelliteModel::indexOf(NodeRef ref) const {
   return createIndex(ref.Tp, 0, ref.Sat);
 }
 
-SatNode& SatelliteModel::appendSatellite(std::string text, TSatRecord record) {
+SatNode& SatelliteModel::appendSatellite(TSatRecord record) {
   const int row = Row(tree_.satelliteCount());
   beginInsertRows({}, row, row);
-  SatNode& sat = tree_.appendSatellite(std::move(text), std::move(record));
+  SatNode& sat = tree_.appendSatellite(std::move(record));
   endInsertRows();
   return sat;
 }
 
-TpNode& SatelliteModel::appendTransponder(SatNode& sat, std::string text, TTpRecord record) {
+TpNode& SatelliteModel::appendTransponder(SatNode& sat, TTpRecord record) {
   const int row = Row(sat.Children.size());
   beginInsertRows(indexOf(NodeRef{&sat, -1}), row, row);
-  TpNode& tp = tree_.appendTransponder(sat, std::move(text), std::move(record));
+  TpNode& tp = tree_.appendTransponder(sat, std::move(record));
   endInsertRows();
   return tp;
 }
@@ -112,11 +112,15 @@ void SatelliteModel::deleteNode(NodeRef ref) {
   endRemoveRows();
 }
 
-void SatelliteModel::setText(NodeRef ref, std::string text) {
-  if (!ref)
-    return;
-  (ref.isSatellite() ? ref.Sat->Text : ref.tp()->Text) = std::move(text);
-  QModelIndex index = indexOf(ref);
+void SatelliteModel::setRecord(SatNode& sat, TSatRecord record) {
+  sat.Record = std::move(record);
+  QModelIndex index = indexOf(NodeRef{&sat, -1});
+  emit dataChanged(index, index, {Qt::DisplayRole});
+}
+
+void SatelliteModel::setRecord(NodeRef tp, TTpRecord record) {
+  tp.tp()->Record = std::move(record);
+  QModelIndex index = indexOf(tp);
   emit dataChanged(index, index, {Qt::DisplayRole});
 }
 

@@ -27,11 +27,13 @@ class SatelliteModel : public QAbstractItemModel {
   NodeRef node(const QModelIndex& index) const;
   QModelIndex indexOf(NodeRef node) const;
 
-  SatNode& appendSatellite(std::string text, TSatRecord record);
-  TpNode& appendTransponder(SatNode& sat, std::string text, TTpRecord record);
+  SatNode& appendSatellite(TSatRecord record);
+  TpNode& appendTransponder(SatNode& sat, TTpRecord record);
   // Removes the node, and a satellite's transponders with it.
   void deleteNode(NodeRef node);
-  void setText(NodeRef node, std::string text);
+  // Stores a changed record, and with it the node's text.
+  void setRecord(SatNode& sat, TSatRecord record);
+  void setRecord(NodeRef tp, TTpRecord record);
   // Puts other's nodes in place of the tree's, which are then released.
   void replaceNodes(SatelliteTree& other);
   void clear();

@@ -73,12 +73,12 @@ TEST(ParseChannelLines, ReadsSatelliteFieldsInOrder) {
   SatelliteTree tree = ParseChannelLines(Views(lines));
   ASSERT_EQ(tree.satelliteCount(), 1u);
   const SatNode& sat = tree.satellite(0);
-  EXPECT_EQ(sat.Text, "Astra");
+  EXPECT_EQ(sat.text(), "Astra");
   TSatRecord want{0, "Astra", 9750, 10600, 192, 0, 1, 2, 3, 16, 10, 1210};
   EXPECT_EQ(sat.Record, want);
   ASSERT_EQ(sat.Children.size(), 4u);
   EXPECT_EQ(sat.Children[0].Record, (TTpRecord{1, "11362 H 22000", 11362, 22000, 1}));
-  EXPECT_EQ(sat.Children[0].Text, "11362 H 22000");
+  EXPECT_EQ(sat.Children[0].text(), "11362 H 22000");
   EXPECT_EQ(sat.Children[1].Record.Polarity, 0) << "no leading TAB is still a transponder";
   EXPECT_EQ(sat.Children[2].Record.Polarity, 1) << "only the first letter counts";
   EXPECT_EQ(sat.Children[2].Record.Caption, "12000 Hx 1000") << "caption from the raw texts";
@@ -115,7 +115,7 @@ TEST(ParseChannelLines, SkipsOtherFieldCountsAndOrphanTransponders) {
   };
   SatelliteTree tree = ParseChannelLines(Views(lines));
   ASSERT_EQ(tree.satelliteCount(), 2u);
-  EXPECT_EQ(tree.satellite(0).Text, "Sat One");
+  EXPECT_EQ(tree.satellite(0).text(), "Sat One");
   ASSERT_EQ(tree.satellite(0).Children.size(), 1u);
   EXPECT_EQ(tree.satellite(0).Children[0].Record.Freq, 4000);
   EXPECT_EQ(tree.satellite(1).Record.Name, "\"Q\"");

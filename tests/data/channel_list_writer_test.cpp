@@ -12,8 +12,8 @@ namespace {
 
 TEST(FormatChannelList, WritesTheFourLineExampleByteForByte) {
   SatelliteTree tree;
-  SatNode& sat = tree.appendSatellite("No Name", NewSatRecord());
-  tree.appendTransponder(sat, "3000 V 1000", NewTpRecord());
+  SatNode& sat = tree.appendSatellite(NewSatRecord());
+  tree.appendTransponder(sat, NewTpRecord());
   EXPECT_EQ(FormatChannelList(tree, DeviceModel::RX2135S),
             "RX2135S\r\n"
             "No Name\t5150\t5150\t0.0E\t0\t0\t0\t0\t0\t0\r\n"
@@ -24,10 +24,10 @@ TEST(FormatChannelList, WritesTheFourLineExampleByteForByte) {
 TEST(FormatChannelList, WritesEachFieldForm) {
   SatelliteTree tree;
   TSatRecord rec{0, "West", -1, 65535, 705, 1, 5, -1, 4, 16, 99, -2147483647 - 1};
-  SatNode& west = tree.appendSatellite(rec.Name, rec);
-  tree.appendTransponder(west, "", TTpRecord{1, "", 12000, 27500, 7});
-  tree.appendSatellite("E", TSatRecord{0, "E", 0, 0, -15, 0, 0, 0, 0, 0, 0, 0});
-  tree.appendSatellite("W2", TSatRecord{0, "W2", 0, 0, 0, -1, 0, 0, 0, 0, 0, 0});
+  SatNode& west = tree.appendSatellite(rec);
+  tree.appendTransponder(west, TTpRecord{1, "", 12000, 27500, 7});
+  tree.appendSatellite(TSatRecord{0, "E", 0, 0, -15, 0, 0, 0, 0, 0, 0, 0});
+  tree.appendSatellite(TSatRecord{0, "W2", 0, 0, 0, -1, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(FormatChannelList(tree, DeviceModel::RX5173K),
             "RX5173K\r\n"
             "West\t-1\t65535\t70.5W\t5\t-1\t4\t16\t99\t-2147483648\r\n"
@@ -70,13 +70,13 @@ SatelliteTree RandomTree(std::mt19937& rng) {
     r.Diseqc11Port = value();
     r.IfChannel = value();
     r.CenterFreq = value();
-    SatNode& sat = tree.appendSatellite(r.Name, r);
+    SatNode& sat = tree.appendSatellite(r);
     int tps = small(rng) * 3;
     for (int t = 0; t < tps; ++t) {
       TTpRecord tp{1, "", value(), value(), small(rng) % 2};
       tp.Caption = TransponderCaption(std::to_string(tp.Freq), tp.Polarity ? "H" : "V",
                                       std::to_string(tp.SymbolRate));
-      tree.appendTransponder(sat, tp.Caption, tp);
+      tree.appendTransponder(sat, tp);
     }
   }
   return tree;
@@ -88,11 +88,9 @@ void ExpectSameTree(const SatelliteTree& a, const SatelliteTree& b) {
     const SatNode& x = a.satellite(s);
     const SatNode& y = b.satellite(s);
     EXPECT_EQ(x.Record, y.Record);
-    EXPECT_EQ(x.Text, y.Text);
     ASSERT_EQ(x.Children.size(), y.Children.size());
     for (std::size_t t = 0; t < x.Children.size(); ++t) {
       EXPECT_EQ(x.Children[t].Record, y.Children[t].Record);
-      EXPECT_EQ(x.Children[t].Text, y.Children[t].Text);
     }
   }
 }
@@ -128,7 +126,7 @@ TEST(WriteChannelList, ReplacesAnEarlierFileWhole) {
 TEST(WriteChannelList, FailureKeepsTheEarlierFileAndSaysWhy) {
   testing::ScratchDir dir;
   SatelliteTree tree;
-  tree.appendSatellite("No Name", NewSatRecord());
+  tree.appendSatellite(NewSatRecord());
   std::filesystem::create_directory(dir.file("folder"));
   struct {
     std::string path;

@@ -20,9 +20,9 @@ struct CountedTree {
     for (int s = 0; s < sats; ++s) {
       TSatRecord rec = NewSatRecord();
       rec.Name = "Sat" + std::to_string(s);
-      SatNode& sat = tree.appendSatellite(rec.Name, rec);
+      SatNode& sat = tree.appendSatellite(rec);
       for (int t = 0; t < tps; ++t)
-        tree.appendTransponder(sat, "tp", NewTpRecord());
+        tree.appendTransponder(sat, NewTpRecord());
     }
   }
 };
@@ -61,7 +61,7 @@ TEST(SatelliteTree, AppendsInOrderAndCounts) {
   ASSERT_EQ(t.tree.satelliteCount(), 3u);
   EXPECT_EQ(t.tree.transponderCount(), 6u);
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(t.tree.satellite(i).Text, "Sat" + std::to_string(i));
+    EXPECT_EQ(t.tree.satellite(i).text(), "Sat" + std::to_string(i));
     EXPECT_EQ(t.tree.satellite(i).row(), i);
     EXPECT_EQ(t.tree.satellite(i).Children.size(), 2u);
   }
@@ -76,18 +76,18 @@ TEST(SatelliteTree, DeletingSatelliteReleasesItsTranspondersAndRenumbers) {
   ASSERT_EQ(t.tree.satelliteCount(), 2u);
   EXPECT_EQ(&t.tree.satellite(1), last) << "satellite nodes keep their address";
   EXPECT_EQ(last->row(), 1u);
-  EXPECT_EQ(last->Text, "Sat2");
+  EXPECT_EQ(last->text(), "Sat2");
 }
 
 TEST(SatelliteTree, DeletingTransponderReleasesOnlyIt) {
   CountedTree t(1, 3);
   SatNode& sat = t.tree.satellite(0);
-  sat.Children[2].Text = "third";
+  sat.Children[2].Record.Caption = "third";
   t.tree.deleteTransponder(sat, 1);
   EXPECT_EQ(t.tpsDeleted, 1);
   EXPECT_EQ(t.satsDeleted, 0);
   ASSERT_EQ(sat.Children.size(), 2u);
-  EXPECT_EQ(sat.Children[1].Text, "third");
+  EXPECT_EQ(sat.Children[1].text(), "third");
 }
 
 TEST(SatelliteTree, ClearReleasesEveryNodeAndAnEmptyClearDoesNothing) {
@@ -103,8 +103,8 @@ TEST(SatelliteTree, ClearReleasesEveryNodeAndAnEmptyClearDoesNothing) {
 TEST(SatelliteTree, SwapKeepsEachTreesDeletionHandler) {
   CountedTree t(1, 1);
   SatelliteTree other;
-  other.appendSatellite("A", NewSatRecord());
-  other.appendSatellite("B", NewSatRecord());
+  other.appendSatellite(NewSatRecord());
+  other.appendSatellite(NewSatRecord());
   t.tree.swapNodes(other);
   EXPECT_EQ(t.tree.satelliteCount(), 2u);
   other.clear();  // the old nodes, in a tree with no handler

@@ -12,10 +12,10 @@ namespace {
 
 SatelliteTree OneSatellite(TSatRecord record = NewSatRecord(), int transponders = 0) {
   SatelliteTree tree;
-  SatNode& sat = tree.appendSatellite(record.Name, record);
+  SatNode& sat = tree.appendSatellite(record);
   for (int i = 0; i < transponders; ++i) {
     TTpRecord tp{1, "", 10000 + i, 20000 + i, i % 2};
-    tree.appendTransponder(sat, "", tp);
+    tree.appendTransponder(sat, tp);
   }
   return tree;
 }
@@ -141,7 +141,7 @@ TEST(BuildReceiverImage, EachSatelliteStartsOneBlockAfterTheLast) {
     SatelliteTree tree = OneSatellite(NewSatRecord(), 200);
     TSatRecord second = NewSatRecord();
     second.Name = "Two";
-    tree.appendSatellite("Two", second);
+    tree.appendSatellite(second);
     std::size_t block = BlockSize(medium);
     EXPECT_EQ(block, medium == kProgrammer ? 4096u : 1024u);
     ImageBytes image = BuildReceiverImage(tree, DeviceModel::RX2135S, medium);

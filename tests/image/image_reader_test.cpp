@@ -41,13 +41,13 @@ SatelliteTree RandomImageTree(std::mt19937& rng, const ImageLayout& layout) {
     r.Diseqc11Port = byte(rng);
     r.IfChannel = byte(rng);
     r.CenterFreq = word(rng);
-    SatNode& sat = tree.appendSatellite(r.Name, r);
+    SatNode& sat = tree.appendSatellite(r);
     int tps = count(rng) == 5 ? 192 : count(rng) * 7;
     for (int t = 0; t < tps; ++t) {
       TTpRecord tp{1, "", word(rng), word(rng), byte(rng) % 2};
       tp.Caption = TransponderCaption(std::to_string(tp.Freq), tp.Polarity ? "H" : "V",
                                       std::to_string(tp.SymbolRate));
-      tree.appendTransponder(sat, tp.Caption, tp);
+      tree.appendTransponder(sat, tp);
     }
   }
   return tree;
@@ -65,7 +65,6 @@ TEST(ReadReceiverImage, GivesBackEveryValueTheImageHolds) {
     ASSERT_EQ(back.satelliteCount(), tree.satelliteCount());
     for (std::size_t s = 0; s < tree.satelliteCount(); ++s) {
       EXPECT_EQ(back.satellite(s).Record, tree.satellite(s).Record);
-      EXPECT_EQ(back.satellite(s).Text, tree.satellite(s).Text);
       ASSERT_EQ(back.satellite(s).Children.size(), tree.satellite(s).Children.size());
       for (std::size_t t = 0; t < tree.satellite(s).Children.size(); ++t) {
         EXPECT_EQ(back.satellite(s).Children[t].Record, tree.satellite(s).Children[t].Record);
@@ -76,7 +75,7 @@ TEST(ReadReceiverImage, GivesBackEveryValueTheImageHolds) {
 
 TEST(ReadReceiverImage, RefusesDamagedImagesSayingWhereAndWhat) {
   SatelliteTree tree;
-  tree.appendSatellite("No Name", NewSatRecord());
+  tree.appendSatellite(NewSatRecord());
   const ImageBytes good = BuildReceiverImage(tree, DeviceModel::RX2135S, kUsbDisk);
   struct {
     const char* what;
@@ -111,10 +110,10 @@ TEST(WriteReceiverImage, FailedWriteLeavesTheEarlierImageByteForByte) {
   testing::ScratchDir dir;
   const std::string path = dir.file("RX2135S.BIN");
   SatelliteTree tree;
-  tree.appendSatellite("No Name", NewSatRecord());
+  tree.appendSatellite(NewSatRecord());
   ImageBytes earlier = BuildReceiverImage(tree, DeviceModel::RX2135S, kUsbDisk);
   WriteReceiverImage(path, earlier);
-  tree.appendSatellite("Two", NewSatRecord());
+  tree.appendSatellite(NewSatRecord());
   ImageBytes next = BuildReceiverImage(tree, DeviceModel::RX2135S, kUsbDisk);
   for (std::size_t ok : {0u, 1u, 1024u, 3071u}) {
     testing::FailingFileSystem fs(testing::FailingFileSystem::Step::Write, ENOSPC, ok);

@@ -84,8 +84,8 @@ TEST_F(WindowTest, KeyboardMovesRefreshThePanels) {
   EXPECT_EQ(ui.TreeView1->currentIndex(), at(1));
   EXPECT_EQ(ui.Edit1->text(), "Thor");
   ui.Button4->click();
-  EXPECT_EQ(window->tree().satellite(0).Text, "Astra") << "Update wrote the selected satellite";
-  EXPECT_EQ(window->tree().satellite(1).Text, "Thor");
+  EXPECT_EQ(window->tree().satellite(0).text(), "Astra") << "Update wrote the selected satellite";
+  EXPECT_EQ(window->tree().satellite(1).text(), "Thor");
 }
 
 TEST_F(WindowTest, SatInfoUpdateWritesRecordAndNodeText) {

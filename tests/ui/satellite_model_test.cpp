@@ -8,16 +8,28 @@
 namespace orbilog {
 namespace {
 
+TSatRecord Sat(const char* name) {
+  TSatRecord r = NewSatRecord();
+  r.Name = name;
+  return r;
+}
+
+TTpRecord Tp(std::string caption) {
+  TTpRecord r = NewTpRecord();
+  r.Caption = std::move(caption);
+  return r;
+}
+
 TEST(SatelliteModel, StaysConsistentThroughAppendDeleteAndClear) {
   SatelliteTree tree;
   SatelliteModel model(tree);
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
 
-  SatNode& a = model.appendSatellite("A", NewSatRecord());
-  SatNode& b = model.appendSatellite("B", NewSatRecord());
+  SatNode& a = model.appendSatellite(Sat("A"));
+  SatNode& b = model.appendSatellite(Sat("B"));
   for (int i = 0; i < 3; ++i)
-    model.appendTransponder(a, "a" + std::to_string(i), NewTpRecord());
-  model.appendTransponder(b, "b0", NewTpRecord());
+    model.appendTransponder(a, Tp("a" + std::to_string(i)));
+  model.appendTransponder(b, Tp("b0"));
   ASSERT_EQ(model.rowCount(), 2);
   QModelIndex ai = model.index(0, 0);
   EXPECT_EQ(model.rowCount(ai), 3);
@@ -27,7 +39,7 @@ TEST(SatelliteModel, StaysConsistentThroughAppendDeleteAndClear) {
 
   model.deleteNode(NodeRef{&a, 1});
   EXPECT_EQ(model.index(1, 0, ai).data().toString(), "a2");
-  model.setText(NodeRef{&b, 0}, "renamed");
+  model.setRecord(NodeRef{&b, 0}, Tp("renamed"));
   model.deleteNode(NodeRef{&a, -1});
   ASSERT_EQ(model.rowCount(), 1);
   QModelIndex bi = model.index(0, 0);
@@ -37,7 +49,7 @@ TEST(SatelliteModel, StaysConsistentThroughAppendDeleteAndClear) {
   EXPECT_EQ(model.indexOf(NodeRef{&b, 0}), model.index(0, 0, bi));
 
   SatelliteTree other;
-  other.appendSatellite("X", NewSatRecord());
+  other.appendSatellite(Sat("X"));
   model.replaceNodes(other);
   EXPECT_EQ(model.index(0, 0).data().toString(), "X");
   model.clear();
@@ -51,9 +63,9 @@ TEST(SatelliteModel, TellsViewsOfEveryChange) {
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
   QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-  SatNode& a = model.appendSatellite("A", NewSatRecord());
-  model.appendTransponder(a, "t", NewTpRecord());
-  model.setText(NodeRef{&a, -1}, "A2");
+  SatNode& a = model.appendSatellite(Sat("A"));
+  model.appendTransponder(a, Tp("t"));
+  model.setRecord(a, Sat("A2"));
   model.deleteNode(NodeRef{&a, 0});
   EXPECT_EQ(inserted.count(), 2);
   EXPECT_EQ(removed.count(), 1);

@@ -1,0 +1,53 @@
+// Opening a list in the window, headless: the item model and the view.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+
+#include "list_generator.h"
+#include "mainStart.h"
+
+namespace orbilog::bench {
+namespace {
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+void BM_OpenInWindow(benchmark::State& state) {
+  const auto lines = static_cast<std::size_t>(state.range(0));
+  auto path =
+      std::filesystem::temp_directory_path() / ("orbilog-wbench-" + std::to_string(lines) + ".obw");
+  std::ofstream(path, std::ios::binary) << MakeListText(lines);
+  const auto fileSize = static_cast<double>(std::filesystem::file_size(path));
+  TForm1 window;
+  window.show();
+  const long before = PeakKilobytes();
+  for (auto _ : state) {
+    window.openFromCommandLine(QString::fromStdString(path.string()));
+    QApplication::processEvents();  // the view lays out and paints
+  }
+  state.counters["peak_growth_x_file"] =
+      static_cast<double>(PeakKilobytes() - before) * 1024.0 / fileSize;
+  state.SetBytesProcessed(static_cast<int64_t>(fileSize) * state.iterations());
+  std::filesystem::remove(path);
+}
+
+BENCHMARK(BM_OpenInWindow)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orbilog::bench
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
