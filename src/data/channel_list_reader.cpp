@@ -152,8 +152,10 @@ SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int fir
         if (current != nullptr)
           tree.appendTransponder(*current, std::move(tp));
       }
-    } catch (const Error& e) {
-      throw Error(e.what(), firstLineNumber + static_cast<int>(i));
+    } catch (Error& e) {
+      // The message may hold a whole field; it is passed on, not copied.
+      e.setLine(firstLineNumber + static_cast<int>(i));
+      throw;
     }
   }
   return tree;

@@ -18,6 +18,7 @@ class Error : public std::runtime_error {
 
   // 0 when no line of a file applies.
   int line() const { return line_; }
+  void setLine(int line) { line_ = line; }
 
  private:
   int line_;
