@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test.
+# Installs what is missing, then checks everything: formatting, the fuzz
+# targets for a bounded time, the whole suite under the address and
+# undefined-behaviour sanitizers, and the whole suite with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,7 +10,17 @@ scripts/install-deps.sh
 echo "== formatting"
 scripts/check-format.sh
 
-echo "== build and test (warnings as errors)"
+echo "== fuzzing"
+scripts/fuzz.sh
+
+export QT_QPA_PLATFORM=offscreen
+
+echo "== sanitizers: build and test"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan -j2 --timeout 600
+
+echo "== warnings as errors: build and test"
 cmake --preset ci >/dev/null
 cmake --build --preset ci
-QT_QPA_PLATFORM=offscreen ctest --preset ci --timeout 300
+ctest --preset ci -j2 --timeout 300
