@@ -3,8 +3,8 @@
 # skipping what is already there. Run as root (or with sudo available).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang clang-format libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev xvfb xauth)
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
+          qt6-base-dev libexpat1-dev dtv-scan-tables fonts-liberation xvfb xauth)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -40,5 +40,6 @@ int RunCheck(Args args, std::ostream& out, std::ostream& err);
 int RunFormat(Args args, std::ostream& out, std::ostream& err);
 int RunConvert(Args args, std::ostream& out, std::ostream& err);
 int RunDump(Args args, std::ostream& out, std::ostream& err);
+int RunImport(Args args, std::ostream& out, std::ostream& err);
 
 }  // namespace orbilog::cli

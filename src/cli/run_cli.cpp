@@ -17,6 +17,8 @@ constexpr const char* kHelp =
     "                                 build the receiver image (default: beside LIST)\n"
     "  dump IMAGE --model ID [--medium usb|programmer] [-o LIST]\n"
     "                                 read an image back into a list\n"
+    "  import --model ID FILE... -o LIST [--only POS,...]\n"
+    "                                 build a list from DVB-S scan tables and satellites.xml\n"
     "\n"
     "options:\n"
     "  --help       show this text\n"
@@ -42,7 +44,11 @@ int RunCli(Args args, std::ostream& out, std::ostream& err) {
     return kSuccess;
   }
   static const std::map<std::string, int (*)(Args, std::ostream&, std::ostream&)> commands = {
-      {"check", RunCheck}, {"format", RunFormat}, {"convert", RunConvert}, {"dump", RunDump}};
+      {"check", RunCheck},
+      {"format", RunFormat},
+      {"convert", RunConvert},
+      {"dump", RunDump},
+      {"import", RunImport}};
   auto it = commands.find(command);
   if (it == commands.end()) {
     err << "orbilog-cli: unknown command '" << command << "'\n" << kShortUsage;

@@ -123,5 +123,28 @@ TEST_F(CliTest, DumpRefusesADamagedImage) {
   EXPECT_EQ(out.str(), "");
 }
 
+TEST_F(CliTest, ImportBuildsAListFromScanTablesAndCountsWhatItDid) {
+  std::string astra = Put("Astra-19.2E",
+                          "[A]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 11362000\n"
+                          "\tPOLARIZATION = LEFT\n\tSYMBOL_RATE = 22000000\n");
+  std::string xml = Put("satellites.xml",
+                        "<satellites><sat name=\"Hispasat\" position=\"-300\">"
+                        "<transponder frequency=\"11731000\" symbol_rate=\"27500000\" "
+                        "polarization=\"1\"/></sat></satellites>");
+  std::string list = dir.file("out.obw");
+  EXPECT_EQ(Run({"import", "--model", "RX5173K", astra, xml, "-o", list}), 0) << err.str();
+  EXPECT_EQ(out.str(), "Imported 2 satellites, 2 transponders, 1 warnings\n");
+  EXPECT_EQ(err.str(), astra + ":1: warning: circular polarization L taken as H\n");
+  EXPECT_EQ(orbilog::testing::ReadFile(list),
+            "RX5173K\r\nAstra\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t11362\t22000\tH\r\n"
+            "Hispasat\t9750\t10600\t30.0W\t0\t0\t0\t0\t0\t0\r\n\t11731\t27500\tV\r\n\r\n");
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, xml, "--only", "30.0W", "-o", list}), 0);
+  EXPECT_EQ(out.str(), "Imported 1 satellites, 1 transponders, 0 warnings\n");
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, "--only", "19.2", "-o", list}), 2);
+  std::string notes = Put("notes.txt", "just words\n");
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", notes, "-o", list}), 1);
+  EXPECT_EQ(err.str(), notes + ": not a DVB-S scan table or satellites.xml\n");
+}
+
 }  // namespace
 }  // namespace orbilog::cli

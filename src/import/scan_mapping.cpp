@@ -1,0 +1,140 @@
+// Scan-table values into the editor's records.
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <set>
+#include <tuple>
+
+#include "data/channel_list.h"
+#include "scan_import.h"
+
+namespace orbilog {
+namespace {
+
+constexpr std::size_t kNameLength = 15;  // what the editor takes
+constexpr std::size_t kImageTransponders = 192;
+
+std::string Tenths(std::int64_t thousandths) {
+  return std::to_string(thousandths / 1000) + "." + std::to_string(thousandths % 1000 / 100);
+}
+
+// kHz to MHz (or symbols to kilosymbols), to the nearest whole unit.
+std::int64_t Thousands(std::int64_t value) {
+  return (value + 500) / 1000;
+}
+
+std::string FitName(std::string name, const ScanSatellite& sat, ImportWarnings& warnings) {
+  if (name.size() > kNameLength) {
+    warnings.push_back(
+        {sat.Where, "name \"" + name + "\" cut to " + std::to_string(kNameLength) + " characters"});
+    name.resize(kNameLength);
+  }
+  std::replace(name.begin(), name.end(), '\t', ' ');
+  if (CheckSatelliteName(name) == NameProblem::UnpairedQuote) {
+    warnings.push_back({sat.Where, "name \"" + name +
+                                       "\" has a quote without its partner; "
+                                       "quotes became \"`\""});
+    std::replace(name.begin(), name.end(), '\'', '`');
+    std::replace(name.begin(), name.end(), '"', '`');
+  }
+  if (CheckSatelliteName(name) == NameProblem::Empty) {
+    warnings.push_back({sat.Where, "satellite without a name, called \"No Name\""});
+    name = "No Name";
+  }
+  return name;
+}
+
+std::optional<TTpRecord> MapTransponder(const ScanTransponder& in, ImportWarnings& warnings) {
+  std::int64_t mhz = in.FrequencyKhz;
+  if (in.FrequencyKhz < 100000) {
+    warnings.push_back(
+        {in.Where, "frequency " + std::to_string(in.FrequencyKhz) + " taken as MHz already"});
+  } else {
+    mhz = Thousands(in.FrequencyKhz);
+    if (mhz * 1000 != in.FrequencyKhz) {
+      warnings.push_back({in.Where, "frequency " + Tenths(in.FrequencyKhz) + " MHz rounded to " +
+                                        std::to_string(mhz)});
+    }
+  }
+  std::int64_t ksps = Thousands(in.SymbolRate);
+  if (ksps * 1000 != in.SymbolRate) {
+    warnings.push_back({in.Where, "symbol rate " + Tenths(in.SymbolRate) + " kS/s rounded to " +
+                                      std::to_string(ksps)});
+  }
+  const std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+  if (mhz <= 0 || ksps <= 0 || mhz > limit || ksps > limit) {
+    warnings.push_back({in.Where, "frequency or symbol rate out of range, skipped"});
+    return std::nullopt;
+  }
+  char pol = in.Polarization;
+  if (pol == 'L' || pol == 'R') {
+    char linear = pol == 'L' ? 'H' : 'V';
+    warnings.push_back(
+        {in.Where, std::string("circular polarization ") + pol + " taken as " + linear});
+    pol = linear;
+  }
+  TTpRecord tp = NewTpRecord();
+  tp.Freq = static_cast<std::int32_t>(mhz);
+  tp.SymbolRate = static_cast<std::int32_t>(ksps);
+  tp.Polarity = pol == 'H' ? 1 : 0;
+  tp.Caption = TransponderCaption(std::to_string(tp.Freq), pol == 'H' ? "H" : "V",
+                                  std::to_string(tp.SymbolRate));
+  return tp;
+}
+
+bool AllIn(const std::vector<TTpRecord>& tps, std::int32_t low, std::int32_t high) {
+  return std::all_of(tps.begin(), tps.end(),
+                     [&](const TTpRecord& tp) { return tp.Freq >= low && tp.Freq <= high; });
+}
+
+void SetLnb(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatellite& in,
+            ImportWarnings& warnings) {
+  if (AllIn(tps, 3400, 4200) && !tps.empty()) {
+    sat.LnbLow = sat.LnbHigh = 5150;
+    return;
+  }
+  sat.LnbLow = 9750;
+  sat.LnbHigh = 10600;
+  if (!AllIn(tps, 10700, 12750)) {
+    warnings.push_back({in.Where, "satellite \"" + sat.Name +
+                                      "\" has transponders outside one "
+                                      "band; LNB set to 9750 and 10600"});
+  }
+}
+
+}  // namespace
+
+void AddToTree(const std::vector<ScanSatellite>& satellites, SatelliteTree& tree,
+               ImportWarnings& warnings, const std::vector<std::int32_t>* only) {
+  for (const ScanSatellite& in : satellites) {
+    if (only && std::find(only->begin(), only->end(), in.Position) == only->end())
+      continue;
+    TSatRecord sat;
+    sat.Name = FitName(in.Name, in, warnings);
+    sat.Longitude = std::abs(in.Position);
+    sat.West = in.Position < 0 ? 1 : 0;
+    std::vector<TTpRecord> tps;
+    std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> seen;
+    for (const ScanTransponder& raw : in.Transponders) {
+      auto tp = MapTransponder(raw, warnings);
+      if (!tp)
+        continue;
+      if (!seen.insert({tp->Freq, tp->Polarity, tp->SymbolRate}).second) {
+        warnings.push_back({raw.Where, "duplicate transponder " + tp->Caption + " dropped"});
+        continue;
+      }
+      tps.push_back(std::move(*tp));
+    }
+    SetLnb(sat, tps, in, warnings);
+    if (tps.size() > kImageTransponders) {
+      warnings.push_back({in.Where, "satellite \"" + sat.Name + "\" has " +
+                                        std::to_string(tps.size()) +
+                                        " transponders; the receiver image takes 192"});
+    }
+    SatNode& node = tree.appendSatellite(std::move(sat));
+    for (TTpRecord& tp : tps)
+      tree.appendTransponder(node, std::move(tp));
+  }
+}
+
+}  // namespace orbilog

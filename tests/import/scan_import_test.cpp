@@ -1,0 +1,309 @@
+#include "import/scan_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/channel_list.h"
+#include "data/error.h"
+#include "image/image_builder.h"
+#include "image/image_layout.h"
+#include "test_support.h"
+
+namespace orbilog {
+namespace {
+
+// One satellite's first transponder after mapping, and the warnings given.
+struct Imported {
+  SatelliteTree tree;
+  ImportWarnings warnings;
+  std::string warningText() const {
+    std::string all;
+    for (const auto& w : warnings)
+      all += w.where + ": " + w.message + "\n";
+    return all;
+  }
+};
+
+Imported ImportText(const std::string& fileName, const std::string& text) {
+  testing::ScratchDir dir;
+  const std::string path = dir.file(fileName);
+  testing::WriteFile(path, text);
+  Imported result;
+  AddToTree(ReadScanFile(path, result.warnings), result.tree, result.warnings);
+  return result;
+}
+
+std::string Block(const char* freq, const char* pol, const char* rate,
+                  const char* system = "DVBS2") {
+  return std::string("[CHANNEL]\n\tDELIVERY_SYSTEM = ") + system + "\n\tFREQUENCY = " + freq +
+         "\n\tPOLARIZATION = " + pol + "\n\tSYMBOL_RATE = " + rate + "\n\tINNER_FEC = 2/3\n";
+}
+
+TEST(ScanFileName, GivesTheNameAndThePosition) {
+  struct {
+    const char* file;
+    const char* name;
+    std::int32_t position;
+  } cases[] = {{"Astra-19.2E", "Astra", 192},
+               {"AMC1-103w", "AMC1", -1030},
+               {"Anik-F1R_C-107.3W", "Anik-F1R_C", -1073},
+               {"Eutelsat5_5.0W", "Eutelsat5", -50},
+               {"Thor-5-0.8W", "Thor-5", -8},
+               {"ABS-6-159.0E", "ABS-6", 1590}};
+  for (const auto& c : cases) {
+    auto sat = SatelliteFromFileName(c.file);
+    ASSERT_TRUE(sat.has_value()) << c.file;
+    EXPECT_EQ(sat->Name, c.name);
+    EXPECT_EQ(sat->Position, c.position) << c.file;
+  }
+  for (const char* bad : {"Astra", "Astra-19.25E", "Astra-E", "-19.2E", "Astra-19.2X"}) {
+    EXPECT_FALSE(SatelliteFromFileName(bad).has_value()) << bad;
+  }
+}
+
+TEST(ScanImport, ReadsTheCurrentFormWithStrayBlanksAndComments) {
+  Imported r =
+      ImportText("Astra-19.2E", "# a comment\n" + Block("11362000", "HORIZONTAL", "22000000") +
+                                    "[x]\n  FREQUENCY\t=  11778000 # tail\n"
+                                    "\tPOLARIZATION = VERTICAL\n\tSYMBOL_RATE = 27500000\n"
+                                    "\tDELIVERY_SYSTEM = DVBS\n");
+  ASSERT_EQ(r.tree.satelliteCount(), 1u) << r.warningText();
+  const SatNode& sat = r.tree.satellite(0);
+  EXPECT_EQ(sat.Record.Name, "Astra");
+  EXPECT_EQ(sat.Record.Longitude, 192);
+  EXPECT_EQ(sat.Record.West, 0);
+  EXPECT_EQ(sat.Record.LnbLow, 9750);
+  EXPECT_EQ(sat.Record.LnbHigh, 10600);
+  ASSERT_EQ(sat.Children.size(), 2u);
+  EXPECT_EQ(sat.Children[0].Record, (TTpRecord{1, "11362 H 22000", 11362, 22000, 1}));
+  EXPECT_EQ(sat.Children[1].Record, (TTpRecord{1, "11778 V 27500", 11778, 27500, 0}));
+  EXPECT_TRUE(r.warnings.empty()) << r.warningText();
+}
+
+TEST(ScanImport, ReadsTheLegacyForm) {
+  Imported r = ImportText("Hotbird-13.0E",
+                          "# legacy\nS 10971000 H 29700000 2/3\n"
+                          "S2 11034000 V 27500000 3/4 0.35 8PSK\n");
+  ASSERT_EQ(r.tree.satelliteCount(), 1u);
+  ASSERT_EQ(r.tree.satellite(0).Children.size(), 2u);
+  EXPECT_EQ(r.tree.satellite(0).Children[1].Record,
+            (TTpRecord{1, "11034 V 27500", 11034, 27500, 0}));
+  EXPECT_TRUE(r.warnings.empty()) << r.warningText();
+}
+
+TEST(ScanImport, ReadsSatellitesXmlThroughARealParser) {
+  Imported r = ImportText(
+      "satellites.xml",
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+      "<!-- a comment -->\n<satellites>\n"
+      "<sat name=\"T\xFCrksat &amp; Co 42E\" flags=\"0\" position=\"420\">\n"
+      "  <transponder frequency=\"11096000\" symbol_rate=\"30000000\" "
+      "polarization=\"1\" fec_inner=\"3\"/>\n"
+      "</sat>\n<sat name=\"West\" position=\"-300\">\n"
+      "  <transponder frequency=\"3845000\" symbol_rate=\"5000000\" polarization=\"0\"/>\n"
+      "</sat>\n</satellites>\n");
+  ASSERT_EQ(r.tree.satelliteCount(), 2u) << r.warningText();
+  EXPECT_EQ(r.tree.satellite(0).Record.Name, "T\xFCrksat & Co 42");
+  EXPECT_EQ(r.tree.satellite(0).Record.Longitude, 420);
+  EXPECT_EQ(r.tree.satellite(0).Children[0].Record.Polarity, 0) << "1 is vertical";
+  EXPECT_EQ(r.tree.satellite(1).Record.Longitude, 300);
+  EXPECT_EQ(r.tree.satellite(1).Record.West, 1);
+  EXPECT_EQ(r.tree.satellite(1).Record.LnbLow, 5150) << "C band";
+  EXPECT_EQ(r.tree.satellite(1).Record.LnbHigh, 5150);
+  ASSERT_EQ(r.warnings.size(), 1u) << r.warningText();
+  EXPECT_NE(r.warnings[0].message.find("cut to 15"), std::string::npos);
+  EXPECT_EQ(r.warnings[0].where.substr(r.warnings[0].where.rfind(':')), ":4");
+}
+
+TEST(ScanImport, EachMappingRuleWarnsWhereItChangesSomething) {
+  struct {
+    const char* what;
+    std::string text;
+    TTpRecord first;
+    const char* warning;  // part of the one warning, or "" for none
+  } cases[] = {
+      {"exact units",
+       Block("12000000", "H", "27500000"),
+       {1, "12000 H 27500", 12000, 27500, 1},
+       ""},
+      {"frequency rounded",
+       Block("11361500", "H", "22000000"),
+       {1, "11362 H 22000", 11362, 22000, 1},
+       "frequency 11361.5 MHz rounded to 11362"},
+      {"symbol rate rounded",
+       Block("11362000", "H", "21999400"),
+       {1, "11362 H 21999", 11362, 21999, 1},
+       "symbol rate 21999.4 kS/s rounded to 21999"},
+      {"frequency in MHz",
+       Block("11362", "V", "22000000"),
+       {1, "11362 V 22000", 11362, 22000, 0},
+       "frequency 11362 taken as MHz already"},
+      {"left",
+       Block("11362000", "LEFT", "22000000"),
+       {1, "11362 H 22000", 11362, 22000, 1},
+       "circular polarization L taken as H"},
+      {"right",
+       Block("11362000", "RIGHT", "22000000"),
+       {1, "11362 V 22000", 11362, 22000, 0},
+       "circular polarization R taken as V"},
+  };
+  for (const auto& c : cases) {
+    Imported r = ImportText("Sat-1.0E", c.text);
+    ASSERT_EQ(r.tree.transponderCount(), 1u) << c.what;
+    EXPECT_EQ(r.tree.satellite(0).Children[0].Record, c.first) << c.what;
+    if (*c.warning == '\0') {
+      EXPECT_TRUE(r.warnings.empty()) << c.what << ": " << r.warningText();
+    } else {
+      ASSERT_EQ(r.warnings.size(), 1u) << c.what << ": " << r.warningText();
+      EXPECT_NE(r.warnings[0].message.find(c.warning), std::string::npos) << r.warningText();
+      EXPECT_EQ(r.warnings[0].where.substr(r.warnings[0].where.rfind(':')), ":1") << c.what;
+    }
+  }
+}
+
+TEST(ScanImport, LnbValuesFollowTheBand) {
+  struct {
+    std::string text;
+    std::int32_t low, high;
+    bool warns;
+  } cases[] = {
+      {Block("10700000", "H", "1000000") + Block("12750000", "V", "1000000"), 9750, 10600, false},
+      {Block("3400000", "H", "1000000") + Block("4200000", "V", "1000000"), 5150, 5150, false},
+      {Block("3400000", "H", "1000000") + Block("11000000", "V", "1000000"), 9750, 10600, true},
+      {Block("12751000", "H", "1000000"), 9750, 10600, true},
+  };
+  for (const auto& c : cases) {
+    Imported r = ImportText("Mixed-9.0E", c.text);
+    EXPECT_EQ(r.tree.satellite(0).Record.LnbLow, c.low);
+    EXPECT_EQ(r.tree.satellite(0).Record.LnbHigh, c.high);
+    EXPECT_EQ(
+        r.warningText().find("\"Mixed\" has transponders outside one band") != std::string::npos,
+        c.warns)
+        << r.warningText();
+  }
+}
+
+TEST(ScanImport, DuplicatesAreDroppedAndMoreThanTheImageHoldsAreKept) {
+  Imported dup =
+      ImportText("D-1.0E", Block("11362000", "H", "22000000") + Block("11362400", "H", "22000000") +
+                               Block("11362000", "V", "22000000"));
+  EXPECT_EQ(dup.tree.transponderCount(), 2u);
+  EXPECT_NE(dup.warningText().find("duplicate transponder 11362 H 22000 dropped"),
+            std::string::npos);
+
+  std::string many;
+  for (int i = 0; i < 200; ++i)
+    many += Block(std::to_string(10700000 + 1000 * i).c_str(), "H", "1000000");
+  Imported big = ImportText("Big-2.0E", many);
+  EXPECT_EQ(big.tree.transponderCount(), 200u);
+  EXPECT_NE(big.warningText().find("has 200 transponders; the receiver image takes 192"),
+            std::string::npos);
+}
+
+TEST(ScanImport, NamesAreCutAndMadeSafeForTheListFile) {
+  struct {
+    const char* xmlName;
+    const char* stored;
+    const char* warning;
+  } cases[] = {
+      {"A very long satellite name", "A very long sat", "cut to 15 characters"},
+      {"Int&apos;l", "Int`l", "quote without its partner"},
+      {"\xE2\x98\x83 Snow", "? Snow", "cannot hold"},
+      {"\xE2\x82\xAC Euro", "\x80 Euro", ""},
+      {"", "No Name", "without a name"},
+  };
+  for (const auto& c : cases) {
+    Imported r = ImportText("s.xml", std::string("<satellites><sat name=\"") + c.xmlName +
+                                         "\" position=\"10\"/></satellites>");
+    ASSERT_EQ(r.tree.satelliteCount(), 1u);
+    EXPECT_EQ(r.tree.satellite(0).Record.Name, c.stored) << c.xmlName;
+    if (*c.warning != '\0') {
+      EXPECT_NE(r.warningText().find(c.warning), std::string::npos) << r.warningText();
+    }
+  }
+}
+
+TEST(ScanImport, AFileThatIsNoScanTableIsAnErrorNamingIt) {
+  testing::ScratchDir dir;
+  struct {
+    const char* name;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"notes.txt", "hello\nworld\n", "notes.txt: not a DVB-S scan table or satellites.xml"},
+      {"bad.xml", "<satellites><sat>", "bad.xml:1: "},
+      {"other.xml", "<html/>", "other.xml: not a DVB-S scan table or satellites.xml"}};
+  for (const auto& c : cases) {
+    const std::string path = dir.file(c.name);
+    testing::WriteFile(path, c.text);
+    ImportWarnings warnings;
+    try {
+      ReadScanFile(path, warnings);
+      ADD_FAILURE() << c.name;
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(ScanImport, OnlyKeepsTheNamedPositions) {
+  testing::ScratchDir dir;
+  testing::WriteFile(dir.file("A-19.2E"), Block("11362000", "H", "22000000"));
+  testing::WriteFile(dir.file("B-13.0E"), Block("11362000", "H", "22000000"));
+  testing::WriteFile(dir.file("C-30.0W"), Block("11362000", "H", "22000000"));
+  ImportWarnings warnings;
+  auto sats = ReadScanPaths({dir.path().string()}, warnings);
+  ASSERT_EQ(sats.size(), 3u);
+  EXPECT_EQ(sats[0].Name, "A") << "files of a folder in name order";
+  EXPECT_EQ(sats[2].Name, "C");
+  SatelliteTree tree;
+  std::vector<std::int32_t> only = {*ParsePosition("30.0W"), *ParsePosition("19.2E")};
+  AddToTree(sats, tree, warnings, &only);
+  ASSERT_EQ(tree.satelliteCount(), 2u);
+  EXPECT_EQ(tree.satellite(0).Record.Name, "A");
+  EXPECT_EQ(tree.satellite(1).Record.Name, "C");
+}
+
+// Every DVB-S table of Debian's dtv-scan-tables, in both forms, where the
+// package is installed (the test script installs it).
+TEST(ScanImport, EveryDebianScanTableImportsAndConverts) {
+  const std::string current = "/usr/share/dvb/dvb-s";
+  const std::string legacy = "/usr/share/dvb/dvb-legacy/dvb-s";
+  if (!std::filesystem::is_directory(current))
+    GTEST_SKIP() << "dtv-scan-tables is not installed";
+  ImportWarnings warnings;
+  auto sats = ReadScanPaths({current, legacy}, warnings);
+  SatelliteTree tree;
+  AddToTree(sats, tree, warnings);
+  std::size_t files = 0;
+  for (const auto& dir : {current, legacy}) {
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      files += e.is_regular_file();
+  }
+  EXPECT_EQ(tree.satelliteCount(), files) << "one satellite a file";
+  EXPECT_GT(tree.transponderCount(), 10000u);
+  for (const auto& w : warnings) {
+    const std::string& m = w.message;
+    bool justified = m.find("circular polarization") == 0 || m.find("duplicate transponder") == 0 ||
+                     m.find("outside one band") != std::string::npos ||
+                     m.find("cut to 15") != std::string::npos ||
+                     m.find("rounded to") != std::string::npos ||
+                     m.find("taken as MHz") != std::string::npos ||
+                     m.find("the receiver image takes 192") != std::string::npos;
+    EXPECT_TRUE(justified) << w.where << ": " << m;
+  }
+  // Astra 19.2E's first transponder, as its table gives it.
+  const SatNode* astra = nullptr;
+  for (const auto& sat : tree) {
+    if (sat->Record.Name == "Astra" && sat->Record.Longitude == 192 && !astra)
+      astra = sat.get();
+  }
+  ASSERT_NE(astra, nullptr);
+  EXPECT_EQ(astra->Children[0].Record, (TTpRecord{1, "11362 H 22000", 11362, 22000, 1}));
+  ImageBytes image = BuildReceiverImage(tree, DeviceModel::RX2135S, kUsbDisk);
+  EXPECT_EQ(image.size(), (tree.satelliteCount() + 1) * 1024);
+}
+
+}  // namespace
+}  // namespace orbilog
