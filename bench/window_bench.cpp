@@ -1,6 +1,5 @@
 // Opening a list in the window, headless: the item model and the view.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <filesystem>
@@ -12,12 +11,6 @@
 namespace orbilog::bench {
 namespace {
 
-long PeakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
 void BM_OpenInWindow(benchmark::State& state) {
   const auto lines = static_cast<std::size_t>(state.range(0));
   auto path =
@@ -26,13 +19,11 @@ void BM_OpenInWindow(benchmark::State& state) {
   const auto fileSize = static_cast<double>(std::filesystem::file_size(path));
   TForm1 window;
   window.show();
-  const long before = PeakKilobytes();
+  // Each Open also releases the list the one before it loaded.
   for (auto _ : state) {
     window.openFromCommandLine(QString::fromStdString(path.string()));
     QApplication::processEvents();  // the view lays out and paints
   }
-  state.counters["peak_growth_x_file"] =
-      static_cast<double>(PeakKilobytes() - before) * 1024.0 / fileSize;
   state.SetBytesProcessed(static_cast<int64_t>(fileSize) * state.iterations());
   std::filesystem::remove(path);
 }

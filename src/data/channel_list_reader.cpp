@@ -9,6 +9,12 @@ namespace orbilog {
 
 namespace {
 
+// The first c in [from, to), or to.
+const char* Find(const char* from, const char* to, char c) {
+  const void* at = std::memchr(from, c, static_cast<std::size_t>(to - from));
+  return at ? static_cast<const char*>(at) : to;
+}
+
 // A close upper bound on the line count of most files, found at memchr speed.
 std::size_t CountLineFeeds(std::string_view text) {
   std::size_t count = 0;
@@ -30,21 +36,19 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   }
   std::vector<std::string_view> lines;
   lines.reserve(CountLineFeeds(text) + 1);
-  std::size_t start = 0;
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    char c = text[i];
-    if (c != '\r' && c != '\n') {
-      ++i;
-      continue;
-    }
-    lines.push_back(text.substr(start, i - start));
-    i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2U : 1U;
-    start = i;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    // The next LF, then any CR before it: CR LF is one line end, a lone CR
+    // is one of its own.
+    const char* lf = Find(p, end, '\n');
+    const char* cr = Find(p, lf, '\r');
+    const char* stop = cr < lf ? cr : lf;
+    lines.emplace_back(p, static_cast<std::size_t>(stop - p));
+    if (stop == end) break;
+    p = stop + 1;
+    if (stop == cr && p < end && *p == '\n') ++p;
   }
-  if (start < n)
-    lines.push_back(text.substr(start));
   return lines;
 }
 

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds optimised and runs the benchmarks, then measures the editor's peak
+# memory on a 1-million-line list (the figures in doc/performance.md).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset ci >/dev/null
+cmake --build --preset ci --target orbilog_core_bench orbilog_window_bench orbilog-render
+build/ci/bench/orbilog_core_bench
+QT_QPA_PLATFORM=offscreen build/ci/bench/orbilog_window_bench
+
+list=/tmp/orbilog-bench-1000000.obw   # written by the core benchmark
+echo "== peak memory of the editor opening $list ($(stat -c %s "$list") bytes)"
+for file in examples/channels.obw "$list"; do
+  /usr/bin/time -f "$file: %e s, peak %M KiB" env QT_QPA_PLATFORM=offscreen \
+    build/ci/tests/orbilog-render "$file" /tmp/orbilog-bench.png
+done
