@@ -45,9 +45,11 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     const char* cr = Find(p, lf, '\r');
     const char* stop = cr < lf ? cr : lf;
     lines.emplace_back(p, static_cast<std::size_t>(stop - p));
-    if (stop == end) break;
+    if (stop == end)
+      break;
     p = stop + 1;
-    if (stop == cr && p < end && *p == '\n') ++p;
+    if (stop == cr && p < end && *p == '\n')
+      ++p;
   }
   return lines;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <random>
 #include <string>
 
@@ -146,6 +148,26 @@ TEST(WriteChannelList, FailureKeepsTheEarlierFileAndSaysWhy) {
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder")));
   EXPECT_EQ(testing::EntryCount(dir.path()), 1u) << "no temporary file left behind";
+}
+
+TEST(WriteChannelList, ReadOnlyFolderIsAccessDeniedAndKeepsTheFile) {
+#ifndef _WIN32
+  if (geteuid() == 0)
+    GTEST_SKIP() << "permissions do not bind root; the failing-step tests cover it";
+#endif
+  testing::ScratchDir dir;
+  const std::string path = dir.file("list.obw");
+  testing::WriteFile(path, "earlier");
+  std::filesystem::permissions(
+      dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  SatelliteTree tree;
+  try {
+    WriteChannelList(tree, DeviceModel::RX2135S, path);
+    ADD_FAILURE() << "wrote into a read-only folder";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "File access denied");
+  }
+  EXPECT_EQ(testing::ReadFile(path), "earlier");
 }
 
 }  // namespace

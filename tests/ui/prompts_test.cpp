@@ -11,7 +11,8 @@ namespace {
 
 QMessageBox* OpenBox() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+      return box;
   }
   return nullptr;
 }
