@@ -38,16 +38,22 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   lines.reserve(CountLineFeeds(text) + 1);
   const char* p = text.data();
   const char* const end = p + text.size();
+  // The next CR and the next LF at or after p, each searched for again only
+  // once p has passed it, so that every byte is looked at a bounded number
+  // of times however the two are mixed.
+  const char* cr = Find(p, end, '\r');
+  const char* lf = Find(p, end, '\n');
   while (p < end) {
-    // The next LF, then any CR before it: CR LF is one line end, a lone CR
-    // is one of its own.
-    const char* lf = Find(p, end, '\n');
-    const char* cr = Find(p, lf, '\r');
+    if (cr < p)
+      cr = Find(p, end, '\r');
+    if (lf < p)
+      lf = Find(p, end, '\n');
     const char* stop = cr < lf ? cr : lf;
     lines.emplace_back(p, static_cast<std::size_t>(stop - p));
     if (stop == end)
       break;
     p = stop + 1;
+    // CR LF is one line end; a lone CR or LF is one of its own.
     if (stop == cr && p < end && *p == '\n')
       ++p;
   }
