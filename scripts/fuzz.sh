@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time
-# (FUZZ_SECONDS, default 45) from its saved corpus. A crash fails the run;
+# (FUZZ_SECONDS, default 60) from its saved corpus. A crash fails the run;
 # save its input under fuzz/corpus/TARGET/ once it is fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${FUZZ_SECONDS:-45}"
+seconds="${FUZZ_SECONDS:-60}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 

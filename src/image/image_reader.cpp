@@ -79,7 +79,7 @@ void ReadSatellite(SatelliteTree& tree, const BlockReader& block, const ImageLay
     tp.Freq = block.word(at[kTpFreq] + step);
     tp.Polarity = block.byte(at[kTpPolarity] + step);
     tp.SymbolRate = block.word(at[kTpSymbolRate] + step);
-    tp.Caption = TransponderCaption(std::to_string(tp.Freq), tp.Polarity == 1 ? "H" : "V",
+    tp.Caption = TransponderCaption(std::to_string(tp.Freq), tp.Polarity != 0 ? "H" : "V",
                                     std::to_string(tp.SymbolRate));
     tree.appendTransponder(node, std::move(tp));
   }

@@ -60,6 +60,7 @@ TEST_F(WholeFileWriterTest, EachFailingStepKeepsTheEarlierFileAndGivesItsMessage
       {Step::Close, EIO, "I/O error 5"},
       {Step::Replace, EACCES, "File access denied"},
       {Step::Replace, EXDEV, "I/O error 18"},
+      {Step::Replace, ENOENT, "Invalid filename"},  // the folder went while writing
       {Step::Write, EFBIG, "I/O error 27"},
   };
   for (const auto& c : cases) {
