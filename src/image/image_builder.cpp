@@ -11,25 +11,44 @@
 namespace orbilog {
 namespace {
 
+// Writes the fields of one block. It holds a plain pointer, so that the
+// stores of a block need not reload the image's buffer after each byte.
 class BlockWriter {
  public:
-  BlockWriter(ImageBytes& image, std::size_t base) : image_(image), base_(base) {}
+  explicit BlockWriter(std::uint8_t* block) : block_(block) {}
 
   void byte(std::size_t offset, std::int32_t value) {
-    image_[base_ + offset] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFF);
+    block_[offset] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFF);
   }
   void word(std::size_t offset, std::uint32_t value) {
-    image_[base_ + offset] = static_cast<std::uint8_t>(value & 0xFF);
-    image_[base_ + offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    block_[offset] = static_cast<std::uint8_t>(value & 0xFF);
+    block_[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
   }
   void word(std::size_t offset, std::int32_t value) {
     word(offset, static_cast<std::uint32_t>(value));
   }
 
  private:
-  ImageBytes& image_;
-  std::size_t base_;
+  std::uint8_t* block_;
 };
+
+void WriteTransponders(BlockWriter block, const ImageLayout& layout, const SatNode& node) {
+  const auto& at = layout.Offset;
+  const std::size_t freqAt = at[kTpFreq], rateAt = at[kTpSymbolRate], polAt = at[kTpPolarity];
+  const TpNode* tp = node.Children.data();
+  const TpNode* const end = tp + node.Children.size();
+  for (std::size_t step = 0; tp != end && step < kTransponderSize * kMaxTransponders; ++tp) {
+    const TTpRecord& r = tp->Record;
+    if (r.Kind != kTransponderKind)
+      continue;
+    // Read before writing: a byte store may alias anything.
+    const std::int32_t freq = r.Freq, rate = r.SymbolRate, polarity = r.Polarity;
+    block.word(freqAt + step, freq);
+    block.word(rateAt + step, rate);
+    block.byte(polAt + step, polarity);
+    step += kTransponderSize;
+  }
+}
 
 void WriteSatellite(BlockWriter block, const ImageLayout& layout, const SatNode& node) {
   const TSatRecord& sat = node.Record;
@@ -58,18 +77,7 @@ void WriteSatellite(BlockWriter block, const ImageLayout& layout, const SatNode&
   std::size_t count = node.Children.size();
   block.byte(at[kTpCount],
              static_cast<std::int32_t>(count < kMaxTransponders ? count : kMaxTransponders));
-  std::size_t j = 0;
-  for (const TpNode& tp : node.Children) {
-    if (j == kMaxTransponders)
-      break;
-    if (tp.Record.Kind != kTransponderKind)
-      continue;
-    std::size_t step = kTransponderSize * j;
-    block.word(at[kTpFreq] + step, tp.Record.Freq);
-    block.word(at[kTpSymbolRate] + step, tp.Record.SymbolRate);
-    block.byte(at[kTpPolarity] + step, tp.Record.Polarity);
-    ++j;
-  }
+  WriteTransponders(block, layout, node);
 }
 
 }  // namespace
@@ -100,7 +108,7 @@ ImageBytes BuildReceiverImage(const SatelliteTree& tree, DeviceModel model, int 
     if (sat->Record.Kind != kSatelliteKind)
       continue;
     ++block;
-    WriteSatellite(BlockWriter(image, block * blockSize), layout, *sat);
+    WriteSatellite(BlockWriter(image.data() + block * blockSize), layout, *sat);
   }
   return image;
 }
