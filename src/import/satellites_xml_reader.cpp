@@ -60,7 +60,7 @@ std::string NameBytes(const char* utf8, XmlState& state) {
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p != 0;) {
     char32_t c = *p;
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    c &= extra == 0 ? 0x7F : (0x3F >> extra);
+    c &= extra == 0 ? 0x7Fu : (0x3Fu >> extra);
     ++p;
     for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p)
       c = (c << 6) | (*p & 0x3F);
