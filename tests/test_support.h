@@ -48,7 +48,7 @@ inline std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Names of the entries of a folder, to see that nothing was left behind.
+// How many entries a folder holds, to see that nothing was left behind.
 inline std::size_t EntryCount(const std::filesystem::path& dir) {
   return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir),
                                                 std::filesystem::directory_iterator()));

@@ -32,8 +32,7 @@ int WriteAll(OutputFile& file, std::string_view bytes) {
   return 0;
 }
 
-}  // namespace
-
+// The user's text for a failed write with the given system error number.
 std::string WriteErrorMessage(int error) {
   switch (error) {
     case ENOENT:
@@ -54,6 +53,8 @@ std::string WriteErrorMessage(int error) {
       return "I/O error " + std::to_string(error);
   }
 }
+
+}  // namespace
 
 void WriteWholeFile(const std::string& path, std::string_view bytes, FileSystem& files) {
   if (path.empty())

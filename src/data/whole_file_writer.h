@@ -18,7 +18,4 @@ namespace orbilog {
 void WriteWholeFile(const std::string& path, std::string_view bytes,
                     FileSystem& files = RealFileSystem());
 
-// The user's text for a failed write with the given system error number.
-std::string WriteErrorMessage(int error);
-
 }  // namespace orbilog
