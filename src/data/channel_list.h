@@ -38,16 +38,26 @@ std::vector<std::string_view> SplitFields(std::string_view line);
 // The same into fields, which is cleared first; saves an allocation a line.
 void SplitFields(std::string_view line, std::vector<std::string_view>& fields);
 
+// A line that held fields but neither ten nor three, and so was passed over.
+// Its satellite (if it was one) is lost on the next save, so callers tell.
+struct SkippedLine {
+  int Line = 0;  // 1-based, in the file
+  std::size_t Fields = 0;
+};
+
 // Parses the lines after the first into a new tree. Ten fields make a
 // satellite, three a transponder of the satellite above; other lines are
-// skipped. Throws the first conversion Error, with its 1-based file line
+// skipped, and those that held any field are added to skipped when given.
+// Throws the first conversion Error, with its 1-based file line
 // (firstLineNumber is the line number of lines[0]).
-SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber = 2);
+SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber = 2,
+                                std::vector<SkippedLine>* skipped = nullptr);
 
-// A whole list file loaded: its model and its tree.
+// A whole list file loaded: its model, its tree and the lines it passed over.
 struct ChannelList {
   DeviceModel Model = DeviceModel::RX2135S;
   SatelliteTree Tree;
+  std::vector<SkippedLine> Skipped;
 };
 
 // Reads, checks and parses a list file. Throws Error: the read errors,

@@ -149,7 +149,8 @@ TTpRecord ParseTransponder(const std::vector<std::string_view>& f) {
 
 }  // namespace
 
-SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber) {
+SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber,
+                                std::vector<SkippedLine>* skipped) {
   SatelliteTree tree;
   SatNode* current = nullptr;
   std::vector<std::string_view> fields;
@@ -163,6 +164,8 @@ SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int fir
         // A transponder with no satellite above it has nowhere to go.
         if (current != nullptr)
           tree.appendTransponder(*current, std::move(tp));
+      } else if (!fields.empty() && skipped != nullptr) {
+        skipped->push_back({firstLineNumber + static_cast<int>(i), fields.size()});
       }
     } catch (Error& e) {
       // The message may hold a whole field; it is passed on, not copied.
@@ -180,7 +183,10 @@ ChannelList LoadChannelList(const std::string& path) {
   auto model = CheckModel(text.Lines[0]);
   if (!model)
     throw Error("Unkown Device Type!", 1);
-  return ChannelList{*model, ParseChannelLines(std::span(text.Lines).subspan(1), 2)};
+  ChannelList list;
+  list.Model = *model;
+  list.Tree = ParseChannelLines(std::span(text.Lines).subspan(1), 2, &list.Skipped);
+  return list;
 }
 
 }  // namespace orbilog

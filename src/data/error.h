@@ -4,10 +4,16 @@
 // the user. Errors found while reading a list file also carry the 1-based line
 // of the file, kept apart from the message so that the window shows the text
 // alone while the command line prints FILE:LINE: message.
+//
+// A message may quote a value taken from input (a field, a path). Such a
+// value can be megabytes long or hold terminal control bytes, so the error
+// remembers where the value stands, and shown() cuts or escapes just that.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace orbilog {
 
@@ -16,12 +22,34 @@ class Error : public std::runtime_error {
   explicit Error(const std::string& message, int line = 0)
       : std::runtime_error(message), line_(line) {}
 
+  // The message before + value + after, where value came from input.
+  static Error Quoting(std::string_view before, std::string_view value, std::string_view after,
+                       int line = 0);
+
   // 0 when no line of a file applies.
   int line() const { return line_; }
   void setLine(int line) { line_ = line; }
 
+  // The message with its quoted value cut after maxValue bytes (marked by
+  // "..."); with escapeControls, every control byte (below 0x20, and 0x7F)
+  // of the whole message is written as \xHH.
+  std::string shown(std::size_t maxValue, bool escapeControls) const;
+
  private:
   int line_;
+  std::size_t quoteAt_ = 0;
+  std::size_t quoteSize_ = 0;
 };
+
+// Text from input made fit for a message: cut after maxBytes with "...",
+// control bytes as \xHH where escapeControls is set.
+std::string QuoteForMessage(std::string_view value, std::size_t maxBytes, bool escapeControls);
+
+// Control bytes as \xHH, everything else as it is.
+std::string EscapeControls(std::string_view text);
+
+// How long a quoted value may be: on a terminal, in a message box.
+inline constexpr std::size_t kTerminalQuoteLimit = 80;
+inline constexpr std::size_t kWindowQuoteLimit = 200;
 
 }  // namespace orbilog

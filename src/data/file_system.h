@@ -37,6 +37,14 @@ FileSystem& RealFileSystem();
 // The system's text for an error number.
 std::string SystemErrorText(int error);
 
+// Whether the two paths name one file, however they are spelled and through
+// any links: the same device and inode. False when either does not exist.
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// Whether path exists and is something other than a regular file, links
+// followed: a folder, a FIFO, a device, a socket.
+bool IsSpecialFile(const std::string& path);
+
 // Reads a whole file. Throws Error
 // 'Cannot open file "PATH". SYSTEM TEXT' when it cannot be opened, and
 // 'Cannot read file "PATH". SYSTEM TEXT' when a read fails after that.

@@ -21,19 +21,12 @@ int HexValue(char c) {
   return -1;
 }
 
-std::string Quoted(std::string_view text, std::string_view rest) {
-  std::string message;
-  message.reserve(text.size() + rest.size() + 1);
-  message.append("'").append(text).append(rest);
-  return message;
-}
-
 [[noreturn]] void ThrowInteger(std::string_view text) {
-  throw Error(Quoted(text, "' is not a valid integer value"));
+  throw Error::Quoting("'", text, "' is not a valid integer value");
 }
 
 [[noreturn]] void ThrowFloat(std::string_view text) {
-  throw Error(Quoted(text, "' is not a valid floating point value"));
+  throw Error::Quoting("'", text, "' is not a valid floating point value");
 }
 
 // Length of a hexadecimal prefix at s[i], or 0.

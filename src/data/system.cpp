@@ -120,6 +120,17 @@ FileSystem& RealFileSystem() {
   return files;
 }
 
+bool IsSameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+bool IsSpecialFile(const std::string& path) {
+  std::error_code ec;
+  auto status = std::filesystem::status(path, ec);
+  return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 std::string SystemErrorText(int error) {
   return std::strerror(error);
 }
@@ -128,7 +139,7 @@ std::string ReadWholeFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
     int error = errno;
-    throw Error("Cannot open file \"" + FullPath(path) + "\". " + SystemErrorText(error));
+    throw Error::Quoting("Cannot open file \"", FullPath(path), "\". " + SystemErrorText(error));
   }
   // Read straight into a buffer of the file's size; a file that grows
   // meanwhile is read on to its end.
@@ -149,7 +160,7 @@ std::string ReadWholeFile(const std::string& path) {
   int error = errno;
   std::fclose(file);
   if (failed) {
-    throw Error("Cannot read file \"" + FullPath(path) + "\". " + SystemErrorText(error));
+    throw Error::Quoting("Cannot read file \"", FullPath(path), "\". " + SystemErrorText(error));
   }
   return text;
 }

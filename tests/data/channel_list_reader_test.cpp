@@ -113,7 +113,14 @@ TEST(ParseChannelLines, SkipsOtherFieldCountsAndOrphanTransponders) {
       "\"Q\"\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0",      // paired quotes read back
       "",
   };
-  SatelliteTree tree = ParseChannelLines(Views(lines));
+  std::vector<SkippedLine> skipped;
+  SatelliteTree tree = ParseChannelLines(Views(lines), 2, &skipped);
+  // Every skipped line that held a field is reported; the orphan and the
+  // empty line are not skipped lines.
+  std::vector<std::pair<int, std::size_t>> reported;
+  for (const SkippedLine& line : skipped)
+    reported.emplace_back(line.Line, line.Fields);
+  EXPECT_EQ(reported, (std::vector<std::pair<int, std::size_t>>{{3, 11}, {4, 4}, {6, 2}, {7, 1}}));
   ASSERT_EQ(tree.satelliteCount(), 2u);
   EXPECT_EQ(tree.satellite(0).text(), "Sat One");
   ASSERT_EQ(tree.satellite(0).Children.size(), 1u);

@@ -1,0 +1,66 @@
+#include "error.h"
+
+namespace orbilog {
+namespace {
+
+bool IsControl(unsigned char c) {
+  return c < 0x20 || c == 0x7F;
+}
+
+std::string Cut(std::string_view value, std::size_t maxBytes) {
+  if (value.size() <= maxBytes)
+    return std::string(value);
+  std::string cut(value.substr(0, maxBytes));
+  cut += "...";
+  return cut;
+}
+
+}  // namespace
+
+Error Error::Quoting(std::string_view before, std::string_view value, std::string_view after,
+                     int line) {
+  std::string message;
+  message.reserve(before.size() + value.size() + after.size());
+  message.append(before).append(value).append(after);
+  Error error(message, line);
+  error.quoteAt_ = before.size();
+  error.quoteSize_ = value.size();
+  return error;
+}
+
+std::string Error::shown(std::size_t maxValue, bool escapeControls) const {
+  std::string_view message = what();
+  std::string text;
+  if (quoteSize_ > maxValue && quoteAt_ + quoteSize_ <= message.size()) {
+    text.append(message.substr(0, quoteAt_));
+    text.append(Cut(message.substr(quoteAt_, quoteSize_), maxValue));
+    text.append(message.substr(quoteAt_ + quoteSize_));
+  } else {
+    text = message;
+  }
+  return escapeControls ? EscapeControls(text) : text;
+}
+
+std::string EscapeControls(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (IsControl(byte)) {
+      escaped += "\\x";
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 0xF];
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string QuoteForMessage(std::string_view value, std::size_t maxBytes, bool escapeControls) {
+  std::string cut = Cut(value, maxBytes);
+  return escapeControls ? EscapeControls(cut) : cut;
+}
+
+}  // namespace orbilog
