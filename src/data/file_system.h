@@ -5,11 +5,29 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace orbilog {
+
+// What stands at a path that is about to be written.
+struct WriteTarget {
+  // The path with every symbolic link followed: the file that is replaced,
+  // so that a link stays a link and its file gets the new bytes.
+  std::string Path;
+  bool Exists = false;
+  // A plain file is replaced whole; anything else (a device, a FIFO, a
+  // terminal) is written in place, at the path as given.
+  bool Regular = false;
+  // Whether this process may write the file. A rename would replace it
+  // regardless, so the writer asks first.
+  bool Writable = true;
+  std::uint32_t Mode = 0;  // permission bits of the existing file
+  std::int64_t Owner = -1;
+  std::int64_t Group = -1;
+};
 
 class OutputFile {
  public:
@@ -21,14 +39,28 @@ class OutputFile {
   virtual int close() = 0;
 };
 
+// A file that nobody else can open or name until it is published. Destroyed
+// unpublished, it leaves nothing behind that it can remove.
+class TemporaryFile : public OutputFile {
+ public:
+  // Gives the complete file target.Path as its name in one step, replacing
+  // what stood there, with the mode (and, where the process may set them,
+  // the owner and group) of the file it replaces; a new file gets the mode
+  // the umask gives. Called after sync and before close.
+  virtual int publish(const WriteTarget& target) = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Creates path, which must not exist yet.
-  virtual int createNew(const std::string& path, std::unique_ptr<OutputFile>& file) = 0;
-  // Replaces to with from in one step.
-  virtual int replace(const std::string& from, const std::string& to) = 0;
-  virtual void remove(const std::string& path) = 0;
+  // Follows the links at path and says what stands there.
+  virtual int inspect(const std::string& path, WriteTarget& target) = 0;
+  // Opens an existing file that is not a plain file, to write in place.
+  virtual int openInPlace(const std::string& path, std::unique_ptr<OutputFile>& file) = 0;
+  // Creates a temporary file in the folder of path: unnamed where the system
+  // allows it, else under an unpredictable name, created exclusively with
+  // mode 0600 and never through a link.
+  virtual int createTemporary(const std::string& path, std::unique_ptr<TemporaryFile>& file) = 0;
 };
 
 // The machine's own files.

@@ -1,6 +1,7 @@
 #include "whole_file_writer.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 
 #include "error.h"
@@ -12,17 +13,6 @@ namespace {
 // test can fail any one of them.
 constexpr std::size_t kChunk = 1 << 20;
 
-// Tries a few names beside the target until one is free.
-int CreateTemporary(FileSystem& files, const std::string& path, std::string& tempPath,
-                    std::unique_ptr<OutputFile>& file) {
-  int error = EEXIST;
-  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-    tempPath = path + ".tmp" + std::to_string(attempt);
-    error = files.createNew(tempPath, file);
-  }
-  return error;
-}
-
 int WriteAll(OutputFile& file, std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
     std::size_t size = bytes.size() - at < kChunk ? bytes.size() - at : kChunk;
@@ -32,26 +22,76 @@ int WriteAll(OutputFile& file, std::string_view bytes) {
   return 0;
 }
 
-// The user's text for a failed write with the given system error number.
-std::string WriteErrorMessage(int error) {
+// The topmost folder on the way to path that does not exist, if any.
+std::string MissingFolder(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
+  std::string missing;
+  while (!ec && !folder.empty() && !std::filesystem::exists(folder, ec)) {
+    missing = folder.string();
+    if (folder == folder.parent_path())
+      break;
+    folder = folder.parent_path();
+  }
+  return missing;
+}
+
+// The user's text for a failed write of path with the given error number.
+Error WriteError(int error, const std::string& path) {
   switch (error) {
     case ENOENT:
-    case ENOTDIR:
+    case ENOTDIR: {
+      std::string missing = MissingFolder(path);
+      if (missing.empty())
+        return Error("Invalid filename: " + SystemErrorText(error));
+      return Error::Quoting("Invalid filename: the folder \"", missing, "\" does not exist");
+    }
     case ENAMETOOLONG:
     case EINVAL:
-      return "Invalid filename";
+      return Error("Invalid filename: " + SystemErrorText(error));
     case EMFILE:
     case ENFILE:
-      return "Too many open files";
+      return Error("Too many open files");
+    case EISDIR:
+      return Error::Quoting("File access denied: \"", path, "\" is a folder");
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR:
     case EEXIST:
-      return "File access denied";
+      return Error("File access denied: " + SystemErrorText(error));
     default:
-      return "I/O error " + std::to_string(error);
+      return Error("I/O error " + std::to_string(error) + ": " + SystemErrorText(error));
   }
+}
+
+void WriteInPlace(const WriteTarget& target, std::string_view bytes, FileSystem& files) {
+  std::unique_ptr<OutputFile> file;
+  if (int error = files.openInPlace(target.Path, file))
+    throw WriteError(error, target.Path);
+  int error = WriteAll(*file, bytes);
+  if (!error)
+    error = file->sync();
+  int closeError = file->close();
+  if (error || closeError)
+    throw WriteError(error ? error : closeError, target.Path);
+}
+
+void ReplaceWhole(const WriteTarget& target, std::string_view bytes, FileSystem& files) {
+  if (target.Exists && !target.Writable)
+    throw Error::Quoting("File access denied: \"", target.Path, "\" is read-only");
+  std::unique_ptr<TemporaryFile> file;
+  if (int error = files.createTemporary(target.Path, file))
+    throw WriteError(error, target.Path);
+  int error = WriteAll(*file, bytes);
+  if (!error)
+    error = file->sync();
+  if (!error)
+    error = file->publish(target);
+  if (error)
+    throw WriteError(error, target.Path);
+  // The bytes were on the disk before the file got its name, so a failing
+  // close cannot make the new file incomplete.
+  file->close();
 }
 
 }  // namespace
@@ -59,23 +99,13 @@ std::string WriteErrorMessage(int error) {
 void WriteWholeFile(const std::string& path, std::string_view bytes, FileSystem& files) {
   if (path.empty())
     throw Error("File not found");
-  std::string tempPath;
-  std::unique_ptr<OutputFile> file;
-  if (int error = CreateTemporary(files, path, tempPath, file)) {
-    throw Error(WriteErrorMessage(error));
-  }
-  int error = WriteAll(*file, bytes);
-  if (!error)
-    error = file->sync();
-  int closeError = file->close();
-  if (!error)
-    error = closeError;
-  if (!error)
-    error = files.replace(tempPath, path);
-  if (error) {
-    files.remove(tempPath);
-    throw Error(WriteErrorMessage(error));
-  }
+  WriteTarget target;
+  if (int error = files.inspect(path, target))
+    throw WriteError(error, path);
+  if (target.Exists && !target.Regular)
+    WriteInPlace(target, bytes, files);
+  else
+    ReplaceWhole(target, bytes, files);
 }
 
 }  // namespace orbilog

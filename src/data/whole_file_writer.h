@@ -1,8 +1,14 @@
 // Writes a file whole or not at all.
 //
-// The bytes go to a new temporary file in the target's folder, which is
-// flushed to disk and then renamed over the target. On any failure the
-// temporary file is removed and the target is left exactly as it was.
+// The bytes go to a temporary file in the target's folder that nobody else
+// can open, which is flushed to disk and then put in the target's place in
+// one step, with the target's permissions. On any failure the target is left
+// exactly as it was and nothing is left beside it.
+//
+// A symbolic link is followed to the file it names, which is replaced in its
+// own folder; the link stays. A target that exists and is not a plain file
+// (a device, a FIFO, a terminal) is written to directly, as a shell's
+// redirection would.
 #pragma once
 
 #include <string>
@@ -12,9 +18,11 @@
 
 namespace orbilog {
 
-// Throws Error with the user's text for the failure: "File not found",
-// "Invalid filename" (the folder does not exist), "Too many open files",
-// "File access denied" or "I/O error N".
+// Throws Error with the user's text for the failure, followed where it
+// helps by what to act on: "File not found", "Invalid filename: the folder
+// "DIR" does not exist", "Too many open files", "File access denied: ..."
+// (a read-only file, a folder as target, a read-only file system) or
+// "I/O error N: SYSTEM TEXT".
 void WriteWholeFile(const std::string& path, std::string_view bytes,
                     FileSystem& files = RealFileSystem());
 

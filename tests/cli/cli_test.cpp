@@ -78,7 +78,8 @@ TEST_F(CliTest, FormatWritesWhatSaveWrites) {
   EXPECT_EQ(orbilog::testing::ReadFile(outPath),
             "RX5173K\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t16\r\n\t3000\t1000\tH\r\n\r\n");
   EXPECT_EQ(Run({"format", in, "-o", dir.file("no/such/out.obw")}), 1);
-  EXPECT_EQ(err.str(), dir.file("no/such/out.obw") + ": Invalid filename\n");
+  EXPECT_EQ(err.str(), dir.file("no/such/out.obw") + ": Invalid filename: the folder \"" +
+                           dir.file("no") + "\" does not exist\n");
 }
 
 TEST_F(CliTest, ConvertBesideTheListOrToOutputOnBothMedia) {

@@ -134,10 +134,11 @@ TEST(WriteChannelList, FailureKeepsTheEarlierFileAndSaysWhy) {
   std::filesystem::create_directory(dir.file("folder"));
   struct {
     std::string path;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {dir.file("missing/list.obw"), "Invalid filename"},
-      {dir.file("folder"), "File access denied"},
+      {dir.file("missing/deeper/list.obw"),
+       "Invalid filename: the folder \"" + dir.file("missing") + "\" does not exist"},
+      {dir.file("folder"), "File access denied: \"" + dir.file("folder") + "\" is a folder"},
       {"", "File not found"},
   };
   for (const auto& c : cases) {
@@ -145,7 +146,7 @@ TEST(WriteChannelList, FailureKeepsTheEarlierFileAndSaysWhy) {
       WriteChannelList(tree, DeviceModel::RX2135S, c.path);
       ADD_FAILURE() << "wrote " << c.path;
     } catch (const Error& e) {
-      EXPECT_STREQ(e.what(), c.message) << c.path;
+      EXPECT_EQ(e.what(), c.message) << c.path;
     }
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder")));
@@ -167,7 +168,7 @@ TEST(WriteChannelList, ReadOnlyFolderIsAccessDeniedAndKeepsTheFile) {
     WriteChannelList(tree, DeviceModel::RX2135S, path);
     ADD_FAILURE() << "wrote into a read-only folder";
   } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "File access denied");
+    EXPECT_STREQ(e.what(), "File access denied: Permission denied");
   }
   EXPECT_EQ(testing::ReadFile(path), "earlier");
 }

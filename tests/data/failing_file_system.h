@@ -12,30 +12,32 @@ namespace orbilog::testing {
 
 class FailingFileSystem : public FileSystem {
  public:
-  enum class Step { None, Create, Write, Sync, Close, Replace };
+  enum class Step { None, Inspect, Create, Write, Sync, Replace, Close };
 
   // Fails `step` with `error`; for Write, once `okBytes` have been written.
   FailingFileSystem(Step step, int error, std::size_t okBytes = 0)
       : step_(step), error_(error), okBytes_(okBytes) {}
 
-  int createNew(const std::string& path, std::unique_ptr<OutputFile>& file) override {
+  int inspect(const std::string& path, WriteTarget& target) override {
+    return step_ == Step::Inspect ? error_ : RealFileSystem().inspect(path, target);
+  }
+  int openInPlace(const std::string& path, std::unique_ptr<OutputFile>& file) override {
+    return RealFileSystem().openInPlace(path, file);
+  }
+  int createTemporary(const std::string& path, std::unique_ptr<TemporaryFile>& file) override {
     if (step_ == Step::Create)
       return error_;
-    std::unique_ptr<OutputFile> real;
-    if (int e = RealFileSystem().createNew(path, real))
+    std::unique_ptr<TemporaryFile> real;
+    if (int e = RealFileSystem().createTemporary(path, real))
       return e;
     file = std::make_unique<File>(*this, std::move(real));
     return 0;
   }
-  int replace(const std::string& from, const std::string& to) override {
-    return step_ == Step::Replace ? error_ : RealFileSystem().replace(from, to);
-  }
-  void remove(const std::string& path) override { RealFileSystem().remove(path); }
 
  private:
-  class File : public OutputFile {
+  class File : public TemporaryFile {
    public:
-    File(FailingFileSystem& fs, std::unique_ptr<OutputFile> real)
+    File(FailingFileSystem& fs, std::unique_ptr<TemporaryFile> real)
         : fs_(fs), real_(std::move(real)) {}
     int write(const char* data, std::size_t size) override {
       if (fs_.step_ == Step::Write && written_ + size > fs_.okBytes_) {
@@ -49,6 +51,9 @@ class FailingFileSystem : public FileSystem {
       return real_->write(data, size);
     }
     int sync() override { return fs_.step_ == Step::Sync ? fs_.error_ : real_->sync(); }
+    int publish(const WriteTarget& target) override {
+      return fs_.step_ == Step::Replace ? fs_.error_ : real_->publish(target);
+    }
     int close() override {
       int e = real_->close();
       return fs_.step_ == Step::Close ? fs_.error_ : e;
@@ -56,7 +61,7 @@ class FailingFileSystem : public FileSystem {
 
    private:
     FailingFileSystem& fs_;
-    std::unique_ptr<OutputFile> real_;
+    std::unique_ptr<TemporaryFile> real_;
     std::size_t written_ = 0;
   };
 

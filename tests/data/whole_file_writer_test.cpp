@@ -41,7 +41,7 @@ class WholeFileWriterTest : public ::testing::Test {
 TEST_F(WholeFileWriterTest, FailureAtEveryByteOffsetKeepsTheEarlierFile) {
   for (std::size_t ok = 0; ok < bytes.size(); ++ok) {
     FailingFileSystem fs(Step::Write, ENOSPC, ok);
-    EXPECT_EQ(FailureMessage(fs), "I/O error 28") << "after " << ok << " bytes";
+    EXPECT_EQ(FailureMessage(fs), "I/O error 28: No space left on device") << "after " << ok;
     ExpectUntouched();
   }
 }
@@ -52,22 +52,27 @@ TEST_F(WholeFileWriterTest, EachFailingStepKeepsTheEarlierFileAndGivesItsMessage
     int error;
     const char* message;
   } cases[] = {
-      {Step::Create, EACCES, "File access denied"},
-      {Step::Create, EROFS, "File access denied"},
+      {Step::Inspect, EACCES, "File access denied: Permission denied"},
+      {Step::Create, EACCES, "File access denied: Permission denied"},
+      {Step::Create, EROFS, "File access denied: Read-only file system"},
       {Step::Create, EMFILE, "Too many open files"},
-      {Step::Create, ENOENT, "Invalid filename"},
-      {Step::Sync, EIO, "I/O error 5"},
-      {Step::Close, EIO, "I/O error 5"},
-      {Step::Replace, EACCES, "File access denied"},
-      {Step::Replace, EXDEV, "I/O error 18"},
-      {Step::Replace, ENOENT, "Invalid filename"},  // the folder went while writing
-      {Step::Write, EFBIG, "I/O error 27"},
+      {Step::Sync, EIO, "I/O error 5: Input/output error"},
+      {Step::Replace, EACCES, "File access denied: Permission denied"},
+      {Step::Replace, EXDEV, "I/O error 18: Invalid cross-device link"},
+      {Step::Write, EFBIG, "I/O error 27: File too large"},
   };
   for (const auto& c : cases) {
     FailingFileSystem fs(c.step, c.error);
     EXPECT_EQ(FailureMessage(fs), c.message) << static_cast<int>(c.step) << " " << c.error;
     ExpectUntouched();
   }
+}
+
+TEST_F(WholeFileWriterTest, AFailingCloseAfterTheFileIsInPlaceLosesNothing) {
+  FailingFileSystem fs(Step::Close, EIO);
+  WriteWholeFile(target, bytes, fs);
+  EXPECT_EQ(testing::ReadFile(target), bytes);
+  EXPECT_EQ(testing::EntryCount(dir.path()), 1u);
 }
 
 TEST_F(WholeFileWriterTest, SuccessReplacesTheFileWithExactlyTheBytes) {
@@ -77,14 +82,7 @@ TEST_F(WholeFileWriterTest, SuccessReplacesTheFileWithExactlyTheBytes) {
   EXPECT_EQ(testing::EntryCount(dir.path()), 1u);
 }
 
-TEST_F(WholeFileWriterTest, ALeftoverTemporaryFileIsSteppedAround) {
-  testing::WriteFile(target + ".tmp0", "from a crash");
-  WriteWholeFile(target, bytes);
-  EXPECT_EQ(testing::ReadFile(target), bytes);
-  EXPECT_EQ(testing::ReadFile(target + ".tmp0"), "from a crash");
-}
-
-TEST_F(WholeFileWriterTest, AFolderThatVanishedIsAnInvalidFilename) {
+TEST_F(WholeFileWriterTest, AMissingFolderIsNamed) {
   const std::string gone = dir.file("gone");
   std::filesystem::create_directory(gone);
   std::filesystem::remove(gone);
@@ -92,8 +90,15 @@ TEST_F(WholeFileWriterTest, AFolderThatVanishedIsAnInvalidFilename) {
     WriteWholeFile(gone + "/x.obw", bytes);
     FAIL();
   } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "Invalid filename");
+    EXPECT_EQ(e.what(), "Invalid filename: the folder \"" + gone + "\" does not exist");
   }
+}
+
+TEST_F(WholeFileWriterTest, AFolderThatVanishesWhileWritingIsAnInvalidFilename) {
+  // The folder exists when the message is made, so no folder can be named.
+  FailingFileSystem fs(Step::Replace, ENOENT);
+  EXPECT_EQ(FailureMessage(fs), "Invalid filename: No such file or directory");
+  ExpectUntouched();
 }
 
 }  // namespace

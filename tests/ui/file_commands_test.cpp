@@ -139,7 +139,9 @@ TEST_F(WindowTest, FailedSaveShowsTheErrorAndKeepsTheNewPath) {
   openList();
   prompts.files.push_back(QString::fromStdString(dir.file("nowhere/x")));
   ui.Button3->click();
-  prompts.expectOnly("Invalid filename.", "Orbilog", Icon::Error, Owner::Application);
+  prompts.expectOnly(QString::fromStdString("Invalid filename: the folder \"" +
+                                            dir.file("nowhere") + "\" does not exist."),
+                     "Orbilog", Icon::Error, Owner::Application);
   EXPECT_EQ(ui.Label1->text().toStdString(), dir.file("nowhere/x.obw"));
 }
 

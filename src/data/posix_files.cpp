@@ -1,0 +1,264 @@
+// The machine's files for a whole-file write, on POSIX systems.
+//
+// The new bytes go to an unnamed file (O_TMPFILE) in the target's folder,
+// which is given a name only once it is complete and on the disk, so a
+// write that is killed leaves nothing behind. Where the file system has no
+// unnamed files, a name made by mkostemp stands in.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "file_system.h"
+
+namespace orbilog {
+namespace {
+
+constexpr int kMaxLinks = 40;  // as the kernel's own limit on a path
+
+std::string FolderOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos)
+    return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A name beside path that nobody can guess: ".BASE.XXXXXX" with random
+// letters, for mkostemp to fill in or for us to try.
+std::string RandomSibling(const std::string& path, bool forMkstemp) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string name = FolderOf(path) + "/." + BaseName(path) + ".";
+  if (forMkstemp)
+    return name + "XXXXXX";
+  static std::random_device random;
+  for (int i = 0; i < 12; ++i)
+    name += kLetters[random() % (sizeof kLetters - 1)];
+  return name;
+}
+
+// Follows symbolic links, relative ones from their own folder, until the
+// path names something that is not a link (or nothing at all).
+int FollowLinks(const std::string& path, std::string& resolved) {
+  resolved = path;
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    struct stat info;
+    if (::lstat(resolved.c_str(), &info) != 0)
+      return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(info.st_mode))
+      return 0;
+    std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    ssize_t size = ::readlink(resolved.c_str(), link.data(), link.size());
+    if (size < 0)
+      return errno;
+    link.resize(static_cast<std::size_t>(size));
+    resolved = link.front() == '/' ? link : FolderOf(resolved) + "/" + link;
+  }
+  return ELOOP;
+}
+
+// The mode a new file gets: 0666 less the umask. Linux tells the umask in
+// /proc; setting it to read it back is the fallback, as it briefly changes
+// what files other threads would create.
+mode_t UmaskMode() {
+  mode_t mask = 0;
+  std::FILE* status = std::fopen("/proc/self/status", "re");
+  bool found = false;
+  if (status != nullptr) {
+    char line[256];
+    unsigned value = 0;
+    while (!found && std::fgets(line, sizeof line, status) != nullptr)
+      found = std::sscanf(line, "Umask: %o", &value) == 1;
+    std::fclose(status);
+    mask = static_cast<mode_t>(value);
+  }
+  if (!found) {
+    mask = ::umask(022);
+    ::umask(mask);
+  }
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+class PosixOutputFile : public TemporaryFile {
+ public:
+  PosixOutputFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+  ~PosixOutputFile() override {
+    if (fd_ >= 0)
+      ::close(fd_);
+    if (!name_.empty())
+      ::unlink(name_.c_str());
+  }
+  int write(const char* data, std::size_t size) override {
+    while (size > 0) {
+      ssize_t done = ::write(fd_, data, size);
+      if (done < 0) {
+        if (errno == EINTR)
+          continue;
+        return errno;
+      }
+      if (done == 0)
+        return ENOSPC;
+      data += done;
+      size -= static_cast<std::size_t>(done);
+    }
+    return 0;
+  }
+  int sync() override { return ::fsync(fd_) == 0 ? 0 : errno; }
+  int close() override {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+  }
+  int publish(const WriteTarget& target) override {
+    if (int error = TakeMode(target))
+      return error;
+    if (name_.empty()) {
+      if (int error = GiveName(target))
+        return error;
+      if (name_.empty())
+        return SyncFolder(target.Path);
+    }
+    if (std::rename(name_.c_str(), target.Path.c_str()) != 0)
+      return errno;
+    name_.clear();
+    return SyncFolder(target.Path);
+  }
+
+ private:
+  int TakeMode(const WriteTarget& target) {
+    mode_t mode = target.Exists ? static_cast<mode_t>(target.Mode & 07777) : UmaskMode();
+    if (target.Exists &&
+        ::fchown(fd_, static_cast<uid_t>(target.Owner), static_cast<gid_t>(target.Group)) != 0) {
+      // Another owner's set-id bits must not pass to ours.
+      mode &= static_cast<mode_t>(~06000);
+    }
+    return ::fchmod(fd_, mode) == 0 ? 0 : errno;
+  }
+
+  // An unnamed file gets its name through its /proc link (or, without
+  // /proc, AT_EMPTY_PATH). A new target is named directly; an existing one
+  // through a random name that is renamed over it at once.
+  int GiveName(const WriteTarget& target) {
+    std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (!target.Exists && Link(self, target.Path) == 0)
+      return 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string name = RandomSibling(target.Path, false);
+      int error = Link(self, name);
+      if (error == 0) {
+        name_ = name;
+        return 0;
+      }
+      if (error != EEXIST)
+        return error;
+    }
+    return EEXIST;
+  }
+
+  int Link(const std::string& self, const std::string& name) {
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return 0;
+    int error = errno;
+    if (error == ENOENT && ::access("/proc/self/fd", F_OK) != 0)
+      return ::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    return error;
+  }
+
+  // A rename is on the disk only once its folder is; a failure here does
+  // not undo the write, which is already complete and in place.
+  static int SyncFolder(const std::string& path) {
+    int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      ::fsync(folder);
+      ::close(folder);
+    }
+    return 0;
+  }
+
+  int fd_;
+  std::string name_;  // empty while the file is unnamed, and once published
+};
+
+class InPlaceFile : public OutputFile {
+ public:
+  explicit InPlaceFile(int fd) : file_(fd, "") {}
+  int write(const char* data, std::size_t size) override { return file_.write(data, size); }
+  // Pipes, terminals and character devices cannot be synced, and need not.
+  int sync() override {
+    int error = file_.sync();
+    return error == EINVAL || error == ENOTSUP || error == EROFS ? 0 : error;
+  }
+  int close() override { return file_.close(); }
+
+ private:
+  PosixOutputFile file_;
+};
+
+class PosixFiles : public FileSystem {
+ public:
+  int inspect(const std::string& path, WriteTarget& target) override {
+    target = WriteTarget{};
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      // Written in place through the path as given: /dev/stdout names a
+      // pipe that no link chain spells out.
+      target.Path = path;
+      target.Exists = true;
+      return 0;
+    }
+    if (int error = FollowLinks(path, target.Path))
+      return error;
+    if (::stat(target.Path.c_str(), &info) != 0)
+      return errno == ENOENT ? 0 : errno;
+    target.Exists = true;
+    target.Regular = S_ISREG(info.st_mode);
+    target.Mode = info.st_mode & 07777;
+    target.Owner = info.st_uid;
+    target.Group = info.st_gid;
+    target.Writable =
+        ::faccessat(AT_FDCWD, target.Path.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
+    return 0;
+  }
+  int openInPlace(const std::string& path, std::unique_ptr<OutputFile>& file) override {
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+      return errno;
+    file = std::make_unique<InPlaceFile>(fd);
+    return 0;
+  }
+  int createTemporary(const std::string& path, std::unique_ptr<TemporaryFile>& file) override {
+    int fd = -1;
+#ifdef O_TMPFILE
+    fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      file = std::make_unique<PosixOutputFile>(fd, "");
+      return 0;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+      return errno;
+#endif
+    std::string name = RandomSibling(path, true);
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+      return errno;
+    file = std::make_unique<PosixOutputFile>(fd, name);
+    return 0;
+  }
+};
+
+}  // namespace
+
+FileSystem& RealFileSystem() {
+  static PosixFiles files;
+  return files;
+}
+
+}  // namespace orbilog
