@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "byte_text.h"
+#include "data/error.h"
 #include "ui_mainStart.h"
 #include "window_rules.h"
 
@@ -94,6 +95,9 @@ void TForm1::Guard(const std::function<void()>& work) {
     return;
   } catch (const std::bad_alloc&) {
     message = "Out of memory";
+  } catch (const Error& e) {
+    // A value quoted from a file may be megabytes long.
+    message = SystemText(e.shown(kWindowQuoteLimit, false));
   } catch (const std::exception& e) {
     message = SystemText(e.what());
   } catch (...) {
@@ -137,8 +141,8 @@ NodeRef TForm1::selected() const {
 bool TForm1::mayDiscardChanges() {
   if (!modified_)
     return true;
-  return ask("Changes not saved! Discard them?", "WARNING", Icon::Warning, Buttons::YesNo) ==
-         Answer::Yes;
+  return ask("Changes not saved! Discard them?", "WARNING", Icon::Warning,
+             Buttons::YesNoDefaultNo) == Answer::Yes;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

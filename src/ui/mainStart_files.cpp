@@ -4,6 +4,7 @@
 #include "byte_text.h"
 #include "data/channel_list.h"
 #include "data/error.h"
+#include "data/file_system.h"
 #include "mainStart.h"
 #include "ui_mainStart.h"
 #include "window_rules.h"
@@ -37,7 +38,13 @@ void TForm1::openFromCommandLine(const QString& path) {
 
 // Nothing of the window changes unless the whole file loads.
 void TForm1::openFile(const QString& path) {
-  ChannelListText text = ReadChannelList(SystemBytes(path));
+  const std::string bytes = SystemBytes(path);
+  // A FIFO would block the window until some other program writes to it.
+  if (IsSpecialFile(bytes)) {
+    throw Error::Quoting("Cannot open file \"", bytes,
+                         "\". It is a folder, a pipe or a device, not a list file");
+  }
+  ChannelListText text = ReadChannelList(bytes);
   if (text.Lines.empty())
     throw Error("List index out of bounds (0)");
   auto model = CheckModel(text.Lines.front());
@@ -45,7 +52,8 @@ void TForm1::openFile(const QString& path) {
     ask("Unkown Device Type!", "ERROR", Icon::Error);
     return;
   }
-  SatelliteTree loaded = ParseChannelLines(std::span(text.Lines).subspan(1));
+  std::vector<SkippedLine> skipped;
+  SatelliteTree loaded = ParseChannelLines(std::span(text.Lines).subspan(1), 2, &skipped);
 
   SourcePath = path;
   ui_->ComboBox3->setCurrentIndex(static_cast<int>(*model));
@@ -55,6 +63,8 @@ void TForm1::openFile(const QString& path) {
   model_.replaceNodes(loaded);
   setWindowTitle(WindowCaption(&*model));
   modified_ = false;
+  if (!skipped.empty())
+    ask(SkippedLinesText(skipped), "WARNING", Icon::Warning);
 }
 
 void TForm1::Button3Click() {
@@ -73,7 +83,13 @@ void TForm1::Button1Click() {
     ask("No Data to Convert!", "WARNING", Icon::Warning);
     return;
   }
-  ConvertPath = ImagePath(SourcePath, deviceModel());
+  const QString imagePath = ImagePath(SourcePath, deviceModel());
+  if (IsSameFile(SystemBytes(imagePath), SystemBytes(SourcePath))) {
+    throw Error::Quoting("Cannot write the image \"", SystemBytes(imagePath),
+                         "\": it is the open list itself, which it would replace. "
+                         "Save the list under another name first");
+  }
+  ConvertPath = imagePath;
   ui_->Label2->setText(ConvertPath);
   bool written = false;
   {

@@ -32,28 +32,37 @@ QString QtFileFilter(const QString& filter) {
   return filters.join(";;");
 }
 
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
+                                            Buttons buttons, QWidget* parent) {
+  auto standard = buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No;
+  auto box = std::make_unique<QMessageBox>(BoxIcon(icon), caption, text, standard, parent);
+  if (buttons == Buttons::YesNoDefaultNo) {
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+  }
+  return box;
+}
+
 Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
                           Owner owner) {
   QWidget* parent = owner == Owner::MainWindow ? window_ : nullptr;
-  auto standard = buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+  std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, icon, buttons, parent);
   if (owner == Owner::None) {
     // Shown and left open: the window goes on working meanwhile.
-    auto* box = new QMessageBox(BoxIcon(icon), caption, text, standard, nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
-    box->show();
+    box.release()->show();
     return Answer::Ok;
   }
-  QMessageBox box(BoxIcon(icon), caption, text, standard, parent);
   if (owner == Owner::Application)
-    box.setWindowModality(Qt::ApplicationModal);
-  switch (box.exec()) {
+    box->setWindowModality(Qt::ApplicationModal);
+  switch (box->exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;
     case QMessageBox::No:
       return Answer::No;
     default:
-      return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+      return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
   }
 }
 

@@ -3,14 +3,18 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace orbilog {
 
 enum class Icon { Information, Warning, Error };
-enum class Buttons { Ok, YesNo };
+// YesNoDefaultNo is for questions whose Yes loses work: Enter and Escape
+// both answer No.
+enum class Buttons { Ok, YesNo, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No };
 
 // Who owns a box: the main window and the application block the window
@@ -29,6 +33,10 @@ class Prompts {
 
 // "Support File(*.obd;*.obw)|*.obd;*.obw" as Qt's dialogs take it.
 QString QtFileFilter(const QString& filter);
+
+// The box that QtPrompts shows, before it is shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
+                                            Buttons buttons, QWidget* parent);
 
 // Message boxes and the standard file dialogs of Qt.
 class QtPrompts : public Prompts {

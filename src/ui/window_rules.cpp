@@ -1,5 +1,7 @@
 #include "window_rules.h"
 
+#include <QStringList>
+
 namespace orbilog {
 namespace {
 
@@ -37,6 +39,23 @@ QString SaveTarget(const QString& chosen) {
 
 QString ImagePath(const QString& sourcePath, DeviceModel model) {
   return sourcePath.left(LastSeparator(sourcePath) + 1) + ModelId(model) + ".BIN";
+}
+
+QString SkippedLinesText(const std::vector<SkippedLine>& skipped) {
+  constexpr std::size_t kNamed = 5;
+  QStringList lines;
+  for (std::size_t i = 0; i < skipped.size() && i < kNamed; ++i)
+    lines << QString::number(skipped[i].Line);
+  QString named = lines.join(", ");
+  if (skipped.size() > kNamed)
+    named += QString(" and %1 more").arg(skipped.size() - kNamed);
+  const bool one = skipped.size() == 1;
+  return QString(
+             "%1 %2 of this list %3 skipped because %4 neither 10 nor 3 fields: %5 %6.\n"
+             "Saving the list leaves %7 out.")
+      .arg(skipped.size())
+      .arg(one ? "line" : "lines", one ? "was" : "were", one ? "it holds" : "they hold",
+           one ? "line" : "lines", named, one ? "it" : "them");
 }
 
 QString WindowCaption(const DeviceModel* model) {

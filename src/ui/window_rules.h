@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
+#include "data/channel_list.h"
 #include "data/records.h"
 
 namespace orbilog {
@@ -18,6 +20,10 @@ QString SaveTarget(const QString& chosen);
 // The image path of a conversion: the folder of the list file (up to and
 // including its last separator), the model id, ".BIN".
 QString ImagePath(const QString& sourcePath, DeviceModel model);
+
+// The warning after an Open that passed over lines: how many, the first
+// few by number, and that saving drops them.
+QString SkippedLinesText(const std::vector<SkippedLine>& skipped);
 
 // "Orbilog" before any list is open, then "Orbilog  [ RX2135S ]".
 QString WindowCaption(const DeviceModel* model);

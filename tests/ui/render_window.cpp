@@ -1,7 +1,10 @@
 // Renders the editor window, with the example list open and a transponder
-// selected, to a PNG: the picture in the README.
+// selected, to a PNG: the picture in the README. SHOWN-PATH, when given, is
+// the path the picture shows for the list, so that no folder of the machine
+// it was made on ends up in the README.
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTreeView>
 #include <iostream>
 
@@ -9,8 +12,8 @@
 #include "ui_mainStart.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: orbilog-render LIST OUT.png\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: orbilog-render LIST OUT.png [SHOWN-PATH]\n";
     return 2;
   }
   QApplication app(argc, argv);
@@ -22,6 +25,8 @@ int main(int argc, char** argv) {
   tree->expand(first);
   tree->setCurrentIndex(window.model().index(2, 0, first));
   emit tree->clicked(tree->currentIndex());
+  if (argc == 4)
+    window.ui().Label1->setText(QString::fromLocal8Bit(argv[3]));
   window.show();
   QApplication::processEvents();
   if (!window.grab().save(argv[2])) {

@@ -1,0 +1,102 @@
+// Open and Convert where the file at hand would hang the window or be lost:
+// a FIFO, an image that is the list itself, lines the reader passes over.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "data/channel_list.h"
+#include "window_fixture.h"
+
+namespace orbilog {
+namespace {
+
+using testing::ReadFile;
+using testing::WindowTest;
+
+TEST_F(WindowTest, OpenRefusesWhatIsNotAPlainFileBeforeReadingIt) {
+  openList();
+  const std::string fifo = dir.file("pipe.obw");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder.obw"));
+  for (const std::string& path : {fifo, dir.file("folder.obw")}) {
+    const std::string says =
+        "Cannot open file \"" + path + "\". It is a folder, a pipe or a device, not a list file.";
+    open(path);  // a FIFO without a writer would block here for good
+    prompts.expectOnly(QString::fromStdString(says), "Orbilog", Icon::Error, Owner::Application);
+    window->openFromCommandLine(QString::fromStdString(path));
+    prompts.expectOnly(QString::fromStdString(says), "Orbilog", Icon::Error, Owner::Application);
+  }
+  EXPECT_EQ(window->sourcePath().toStdString(), dir.file("list.obw"));
+  EXPECT_EQ(window->model().rowCount(), 2);
+}
+
+TEST_F(WindowTest, ConvertRefusesAnImagePathThatIsTheOpenListItself) {
+  const std::string list = put("RX2135S.BIN", testing::kListA);
+  open(list);
+  prompts.expectNone();
+  ui.Button1->click();
+  prompts.expectOnly(QString::fromStdString("Cannot write the image \"" + list +
+                                            "\": it is the open list itself, which it would "
+                                            "replace. Save the list under another name first."),
+                     "Orbilog", Icon::Error, Owner::Application);
+  EXPECT_EQ(ReadFile(list), testing::kListA);
+  EXPECT_EQ(ui.Label2->text(), "");
+}
+
+TEST_F(WindowTest, AnOpenThatSkipsLinesShowsTheListThenSaysWhichLines) {
+  struct {
+    std::string bytes;
+    QString text;
+  } cases[] = {
+      {"RX2135S\r\nit's\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\nB\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n",
+       "1 line of this list was skipped because it holds neither 10 nor 3 fields: line 2.\n"
+       "Saving the list leaves it out."},
+      {"RX2135S\r\nB\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n1\r\n1\t2\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
+       "7 lines of this list were skipped because they hold neither 10 nor 3 fields: "
+       "lines 3, 4, 6, 7, 8 and 2 more.\nSaving the list leaves them out."},
+  };
+  for (const auto& c : cases) {
+    open(put("skips.obw", c.bytes));
+    prompts.expectOnly(c.text, "WARNING", Icon::Warning);
+    EXPECT_EQ(window->model().rowCount(), 1) << "the list is shown";
+    EXPECT_EQ(window->sourcePath().toStdString(), dir.file("skips.obw"));
+  }
+}
+
+TEST_F(WindowTest, AnErrorBoxCutsALongQuotedValue) {
+  openList();
+  const std::string field(1000, '9');
+  open(put("long.obw", "RX2135S\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t" + field + "x\r\n"));
+  prompts.expectOnly(
+      QString::fromStdString("'" + field.substr(0, 200) + "...' is not a valid integer value."),
+      "Orbilog", Icon::Error, Owner::Application);
+}
+
+TEST_F(WindowTest, TheUnsavedChangesQuestionDefaultsToNo) {
+  openList();
+  ui.Button6->click();
+  prompts.answers = {Answer::No};
+  ui.Button2->click();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].buttons, Buttons::YesNoDefaultNo);
+  prompts.expectOnly("Changes not saved! Discard them?", "WARNING", Icon::Warning);
+}
+
+TEST(MessageBox, EnterAndEscapeAnswerNoWhereYesWouldLoseWork) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    auto box = MakeMessageBox("Changes not saved! Discard them?", "WARNING", Icon::Warning,
+                              Buttons::YesNoDefaultNo, nullptr);
+    box->show();
+    QTest::keyClick(box.get(), key);
+    EXPECT_EQ(box->clickedButton(), box->button(QMessageBox::No)) << key;
+  }
+  auto plain = MakeMessageBox("Delete?", "PROMPT", Icon::Warning, Buttons::YesNo, nullptr);
+  EXPECT_NE(plain->defaultButton(), plain->button(QMessageBox::No));
+}
+
+}  // namespace
+}  // namespace orbilog
