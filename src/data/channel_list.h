@@ -53,6 +53,11 @@ struct SkippedLine {
 SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber = 2,
                                 std::vector<SkippedLine>* skipped = nullptr);
 
+// A satellite line's ten fields and a transponder line's three, converted
+// in file order. Throw the first conversion Error.
+TSatRecord ParseSatelliteFields(const std::vector<std::string_view>& fields);
+TTpRecord ParseTransponderFields(const std::vector<std::string_view>& fields);
+
 // A whole list file loaded: its model, its tree and the lines it passed over.
 struct ChannelList {
   DeviceModel Model = DeviceModel::RX2135S;
@@ -67,6 +72,11 @@ ChannelList LoadChannelList(const std::string& path);
 
 // The bytes that WriteChannelList writes.
 std::string FormatChannelList(const SatelliteTree& tree, DeviceModel model);
+
+// The lines the list file holds for one satellite and its transponders, and
+// for one transponder, each line with its CR LF.
+std::string FormatSatelliteLines(const SatNode& sat);
+std::string FormatTransponderLine(const TTpRecord& tp);
 
 // Writes the tree as a list file, whole or not at all.
 void WriteChannelList(const SatelliteTree& tree, DeviceModel model, const std::string& path);

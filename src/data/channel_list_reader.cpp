@@ -118,9 +118,7 @@ NameProblem CheckSatelliteName(std::string_view name) {
   return NameProblem::None;
 }
 
-namespace {
-
-TSatRecord ParseSatellite(const std::vector<std::string_view>& f) {
+TSatRecord ParseSatelliteFields(const std::vector<std::string_view>& f) {
   TSatRecord sat;
   sat.Name = std::string(f[0]);
   sat.LnbLow = StrToInt(f[1]);
@@ -138,7 +136,7 @@ TSatRecord ParseSatellite(const std::vector<std::string_view>& f) {
   return sat;
 }
 
-TTpRecord ParseTransponder(const std::vector<std::string_view>& f) {
+TTpRecord ParseTransponderFields(const std::vector<std::string_view>& f) {
   TTpRecord tp;
   tp.Caption = TransponderCaption(f[0], f[2], f[1]);
   tp.Freq = StrToInt(f[0]);
@@ -146,8 +144,6 @@ TTpRecord ParseTransponder(const std::vector<std::string_view>& f) {
   tp.Polarity = f[2].front() == 'H' ? 1 : 0;
   return tp;
 }
-
-}  // namespace
 
 SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber,
                                 std::vector<SkippedLine>* skipped) {
@@ -158,9 +154,9 @@ SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int fir
     SplitFields(lines[i], fields);
     try {
       if (fields.size() == 10) {
-        current = &tree.appendSatellite(ParseSatellite(fields));
+        current = &tree.appendSatellite(ParseSatelliteFields(fields));
       } else if (fields.size() == 3) {
-        TTpRecord tp = ParseTransponder(fields);
+        TTpRecord tp = ParseTransponderFields(fields);
         // A transponder with no satellite above it has nowhere to go.
         if (current != nullptr)
           tree.appendTransponder(*current, std::move(tp));

@@ -40,6 +40,20 @@ void AppendTransponder(std::string& out, const TTpRecord& tp) {
 
 }  // namespace
 
+std::string FormatSatelliteLines(const SatNode& sat) {
+  std::string out;
+  AppendSatellite(out, sat.Record);
+  for (const TpNode& tp : sat.Children)
+    AppendTransponder(out, tp.Record);
+  return out;
+}
+
+std::string FormatTransponderLine(const TTpRecord& tp) {
+  std::string out;
+  AppendTransponder(out, tp);
+  return out;
+}
+
 std::string FormatChannelList(const SatelliteTree& tree, DeviceModel model) {
   std::string out;
   out.reserve(16 + tree.satelliteCount() * 64 + tree.transponderCount() * 24);

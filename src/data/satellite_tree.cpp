@@ -1,5 +1,6 @@
 #include "satellite_tree.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orbilog {
@@ -69,6 +70,57 @@ void SatelliteTree::clear() {
       reportDeletion(*sat);
   }
   sats_.clear();
+}
+
+std::unique_ptr<SatNode> SatelliteTree::takeSatellite(std::size_t row) {
+  std::unique_ptr<SatNode> sat = std::move(sats_[row]);
+  sats_.erase(sats_.begin() + static_cast<std::ptrdiff_t>(row));
+  renumberFrom(row);
+  return sat;
+}
+
+SatNode& SatelliteTree::insertSatellite(std::size_t row, std::unique_ptr<SatNode> sat) {
+  SatNode& node = *sat;
+  sats_.insert(sats_.begin() + static_cast<std::ptrdiff_t>(row), std::move(sat));
+  renumberFrom(row);
+  return node;
+}
+
+TpNode SatelliteTree::takeTransponder(SatNode& sat, std::size_t row) {
+  TpNode tp = std::move(sat.Children[row]);
+  sat.Children.erase(sat.Children.begin() + static_cast<std::ptrdiff_t>(row));
+  return tp;
+}
+
+void SatelliteTree::insertTransponder(SatNode& sat, std::size_t row, TpNode tp) {
+  sat.Children.insert(sat.Children.begin() + static_cast<std::ptrdiff_t>(row), std::move(tp));
+}
+
+void SatelliteTree::moveSatellite(std::size_t from, std::size_t to) {
+  auto first = sats_.begin();
+  if (from < to) {
+    std::rotate(first + static_cast<std::ptrdiff_t>(from),
+                first + static_cast<std::ptrdiff_t>(from) + 1,
+                first + static_cast<std::ptrdiff_t>(to) + 1);
+  } else if (to < from) {
+    std::rotate(first + static_cast<std::ptrdiff_t>(to), first + static_cast<std::ptrdiff_t>(from),
+                first + static_cast<std::ptrdiff_t>(from) + 1);
+  }
+  renumberFrom(std::min(from, to));
+}
+
+void SatelliteTree::reorderSatellites(const std::vector<std::size_t>& order) {
+  std::vector<std::unique_ptr<SatNode>> sorted;
+  sorted.reserve(sats_.size());
+  for (std::size_t row : order)
+    sorted.push_back(std::move(sats_[row]));
+  sats_ = std::move(sorted);
+  renumberFrom(0);
+}
+
+void SatelliteTree::release(const TpNode& tp) const {
+  if (onDeletion_)
+    onDeletion_(tp.Record.Kind);
 }
 
 void SatelliteTree::swapNodes(SatelliteTree& other) noexcept {

@@ -90,6 +90,22 @@ class SatelliteTree {
   void deleteTransponder(SatNode& sat, std::size_t row);
   void clear();
 
+  // Takes a node out without releasing it, and puts one in at row, so that
+  // an undo can bring back the very node it took. A node taken and never
+  // put back is released through release().
+  std::unique_ptr<SatNode> takeSatellite(std::size_t row);
+  SatNode& insertSatellite(std::size_t row, std::unique_ptr<SatNode> sat);
+  TpNode takeTransponder(SatNode& sat, std::size_t row);
+  void insertTransponder(SatNode& sat, std::size_t row, TpNode tp);
+  // Moves the satellite at from so that it stands at row to afterwards.
+  void moveSatellite(std::size_t from, std::size_t to);
+  // Puts the satellites in the given order: order[i] is the row of the
+  // satellite that goes to row i.
+  void reorderSatellites(const std::vector<std::size_t>& order);
+  // Reports nodes that were taken out and are now freed.
+  void release(const SatNode& sat) const { reportDeletion(sat); }
+  void release(const TpNode& tp) const;
+
   void setDeletionHandler(DeletionHandler handler) { onDeletion_ = std::move(handler); }
   // Swaps the nodes but keeps each tree's own deletion handler.
   void swapNodes(SatelliteTree& other) noexcept;

@@ -138,8 +138,32 @@ NodeRef TForm1::selected() const {
   return rows.isEmpty() ? NodeRef{} : model_.node(rows.front());
 }
 
+StepView TForm1::stepView() {
+  return StepView{
+      model_,
+      [this](NodeRef node) {
+        if (pushing_ || !node)
+          return;
+        QModelIndex index = model_.indexOf(node);
+        ui_->TreeView1->scrollTo(index);
+        ui_->TreeView1->selectionModel()->setCurrentIndex(index,
+                                                          QItemSelectionModel::ClearAndSelect);
+      },
+      [this](SatNode* parent, int row) {
+        selectNear(parent ? model_.indexOf(NodeRef{parent, -1}) : QModelIndex(), row);
+      }};
+}
+
+// A new step is done as it is pushed; only undo and redo move the selection
+// to what they changed, so the commands keep their own selection rules.
+void TForm1::push(QUndoCommand* step) {
+  pushing_ = true;
+  undo_.push(step);
+  pushing_ = false;
+}
+
 bool TForm1::mayDiscardChanges() {
-  if (!modified_)
+  if (!isModified())
     return true;
   return ask("Changes not saved! Discard them?", "WARNING", Icon::Warning,
              Buttons::YesNoDefaultNo) == Answer::Yes;

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <QString>
+#include <QUndoStack>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "data/satellite_tree.h"
+#include "edit_steps.h"
 #include "image/image_builder.h"
 #include "prompts.h"
 #include "satellite_model.h"
@@ -34,7 +36,9 @@ class TForm1 : public QWidget {
   DeviceModel deviceModel() const;
   const QString& sourcePath() const { return SourcePath; }
   const QString& convertPath() const { return ConvertPath; }
-  bool isModified() const { return modified_; }
+  // Unsaved changes: the undo stack is away from where it was saved.
+  bool isModified() const { return !undo_.isClean(); }
+  QUndoStack& undoStack() { return undo_; }
   // Records released since the window was made, by kind.
   int releasedSatellites() const { return releasedSats_; }
   int releasedTransponders() const { return releasedTps_; }
@@ -71,6 +75,9 @@ class TForm1 : public QWidget {
   void selectNear(const QModelIndex& parent, int row);
   bool mayDiscardChanges();
   void openFile(const QString& path);
+  StepView stepView();
+  // Does the step, as one that undo can take back.
+  void push(QUndoCommand* step);
   Answer ask(const QString& text, const QString& caption, Icon icon, Buttons buttons = Buttons::Ok,
              Owner owner = Owner::MainWindow);
 
@@ -82,7 +89,8 @@ class TForm1 : public QWidget {
   ImageAllocator allocate_ = AllocateImage;
   QString SourcePath;
   QString ConvertPath;
-  bool modified_ = false;
+  QUndoStack undo_;
+  bool pushing_ = false;
   int releasedSats_ = 0;
   int releasedTps_ = 0;
 };

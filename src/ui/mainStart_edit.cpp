@@ -91,8 +91,8 @@ void TForm1::Button4Click() {
   sat.Diseqc11Port = u.ComboBox7->currentIndex();
   sat.IfChannel = IntegerOf(u.Edit5);
   sat.CenterFreq = IntegerOf(u.Edit6);
-  model_.setRecord(*satNode, std::move(sat));
-  modified_ = true;
+  const QString step = "Update " + BytesToText(sat.Name);
+  push(new SetSatelliteStep(stepView(), *satNode, std::move(sat), step));
 }
 
 void TForm1::Button5Click() {
@@ -106,8 +106,8 @@ void TForm1::Button5Click() {
   tp.SymbolRate = IntegerOf(u.Edit8);
   tp.Caption = TransponderCaption(SystemBytes(u.Edit7->text()), tp.Polarity == 1 ? "H" : "V",
                                   SystemBytes(u.Edit8->text()));
-  model_.setRecord(node, std::move(tp));
-  modified_ = true;
+  const QString step = "Update " + BytesToText(tp.Caption);
+  push(new SetTransponderStep(stepView(), *node.Sat, node.Tp, std::move(tp), step));
 }
 
 // The selection moves to the node that took the deleted one's place, else
@@ -124,8 +124,10 @@ void TForm1::selectNear(const QModelIndex& parent, int row) {
 }
 
 void TForm1::Button6Click() {
-  model_.appendSatellite(NewSatRecord());
-  modified_ = true;
+  auto sat = std::make_unique<SatNode>();
+  sat->Record = NewSatRecord();
+  push(new SatelliteStep(stepView(), static_cast<int>(tree_.satelliteCount()), std::move(sat),
+                         "Add Sat"));
 }
 
 void TForm1::Button7Click() {
@@ -134,8 +136,9 @@ void TForm1::Button7Click() {
     ask("No select any Sat!", "ERROR", Icon::Error);
     return;
   }
-  model_.appendTransponder(*SatelliteByPosition(node), NewTpRecord());
-  modified_ = true;
+  SatNode& sat = *SatelliteByPosition(node);
+  push(new TransponderStep(stepView(), sat, static_cast<int>(sat.Children.size()),
+                           TpNode{NewTpRecord()}, "Add TP"));
 }
 
 void TForm1::Button8Click() {
@@ -148,10 +151,8 @@ void TForm1::Button8Click() {
   QString question = "del Sat [ " + BytesToText(sat->Record.Name) + " ]";
   if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
     return;
-  const int row = static_cast<int>(sat->row());
-  model_.deleteNode(NodeRef{sat, -1});
-  selectNear(QModelIndex(), row);
-  modified_ = true;
+  push(new SatelliteStep(stepView(), static_cast<int>(sat->row()),
+                         "Del Sat " + BytesToText(sat->Record.Name)));
 }
 
 void TForm1::Button9Click() {
@@ -165,10 +166,8 @@ void TForm1::Button9Click() {
   QString question = "del TP [ " + BytesToText(node.tp()->Record.Caption) + " ]";
   if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
     return;
-  const QModelIndex parent = model_.indexOf(NodeRef{node.Sat, -1});
-  model_.deleteNode(node);
-  selectNear(parent, node.Tp);
-  modified_ = true;
+  push(new TransponderStep(stepView(), *node.Sat, node.Tp,
+                           "Del TP " + BytesToText(node.tp()->Record.Caption)));
 }
 
 }  // namespace orbilog

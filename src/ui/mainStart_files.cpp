@@ -61,8 +61,8 @@ void TForm1::openFile(const QString& path) {
   enableListButtons();
   ui_->Label1->setText(SourcePath);
   model_.replaceNodes(loaded);
+  undo_.clear();
   setWindowTitle(WindowCaption(&*model));
-  modified_ = false;
   if (!skipped.empty())
     ask(SkippedLinesText(skipped), "WARNING", Icon::Warning);
 }
@@ -75,7 +75,7 @@ void TForm1::Button3Click() {
     return;
   ui_->Label1->setText(SaveTarget(*chosen));
   WriteChannelList(tree_, deviceModel(), SystemBytes(ui_->Label1->text()));
-  modified_ = false;
+  undo_.setClean();
 }
 
 void TForm1::Button1Click() {

@@ -62,8 +62,12 @@ QVariant SatelliteModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags SatelliteModel::flags(const QModelIndex& index) const {
   if (!index.isValid())
-    return Qt::NoItemFlags;
-  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return Qt::ItemIsDropEnabled;  // among the satellites
+  // Satellites take dropped transponders; transponders take nothing.
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+  if (index.internalPointer() == nullptr)
+    flags |= Qt::ItemIsDropEnabled;
+  return flags;
 }
 
 NodeRef SatelliteModel::node(const QModelIndex& index) const {
@@ -129,6 +133,91 @@ void SatelliteModel::replaceNodes(SatelliteTree& other) {
   tree_.clear();
   tree_.swapNodes(other);
   endResetModel();
+}
+
+SatNode& SatelliteModel::insertSatellite(int row, std::unique_ptr<SatNode> sat) {
+  beginInsertRows({}, row, row);
+  SatNode& node = tree_.insertSatellite(static_cast<std::size_t>(row), std::move(sat));
+  endInsertRows();
+  return node;
+}
+
+std::unique_ptr<SatNode> SatelliteModel::takeSatellite(int row) {
+  beginRemoveRows({}, row, row);
+  std::unique_ptr<SatNode> sat = tree_.takeSatellite(static_cast<std::size_t>(row));
+  endRemoveRows();
+  return sat;
+}
+
+void SatelliteModel::insertTransponder(SatNode& sat, int row, TpNode tp) {
+  beginInsertRows(indexOf(NodeRef{&sat, -1}), row, row);
+  tree_.insertTransponder(sat, static_cast<std::size_t>(row), std::move(tp));
+  endInsertRows();
+}
+
+TpNode SatelliteModel::takeTransponder(SatNode& sat, int row) {
+  beginRemoveRows(indexOf(NodeRef{&sat, -1}), row, row);
+  TpNode tp = tree_.takeTransponder(sat, static_cast<std::size_t>(row));
+  endRemoveRows();
+  return tp;
+}
+
+// Qt names the destination by the row it goes before, counted before the
+// move; within one parent that is one past the final row when moving down.
+void SatelliteModel::moveSatellite(int from, int to) {
+  if (from == to)
+    return;
+  beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+  tree_.moveSatellite(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+  endMoveRows();
+}
+
+void SatelliteModel::moveTransponder(SatNode& from, int fromRow, SatNode& to, int toRow) {
+  if (&from == &to && fromRow == toRow)
+    return;
+  const QModelIndex source = indexOf(NodeRef{&from, -1});
+  const QModelIndex target = indexOf(NodeRef{&to, -1});
+  const int before = &from == &to && toRow > fromRow ? toRow + 1 : toRow;
+  beginMoveRows(source, fromRow, fromRow, target, before);
+  TpNode tp = tree_.takeTransponder(from, static_cast<std::size_t>(fromRow));
+  tree_.insertTransponder(to, static_cast<std::size_t>(toRow), std::move(tp));
+  endMoveRows();
+}
+
+// Persistent indexes under parent follow their nodes to the new rows.
+void SatelliteModel::remapRows(const std::vector<std::size_t>& order,
+                                  const QModelIndex& parent) {
+  std::vector<int> newRow(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i)
+    newRow[order[i]] = Row(i);
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList from, to;
+  for (const QModelIndex& index : before) {
+    if (index.parent() != parent || index.row() >= Row(order.size()))
+      continue;
+    from << index;
+    to << createIndex(newRow[static_cast<std::size_t>(index.row())], 0, index.internalPointer());
+  }
+  changePersistentIndexList(from, to);
+}
+
+void SatelliteModel::reorderSatellites(const std::vector<std::size_t>& order) {
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  remapRows(order, {});
+  tree_.reorderSatellites(order);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void SatelliteModel::reorderTransponders(SatNode& sat, const std::vector<std::size_t>& order) {
+  const QPersistentModelIndex parent = indexOf(NodeRef{&sat, -1});
+  emit layoutAboutToBeChanged({parent}, QAbstractItemModel::VerticalSortHint);
+  remapRows(order, parent);
+  std::vector<TpNode> sorted;
+  sorted.reserve(order.size());
+  for (std::size_t row : order)
+    sorted.push_back(std::move(sat.Children[row]));
+  sat.Children = std::move(sorted);
+  emit layoutChanged({parent}, QAbstractItemModel::VerticalSortHint);
 }
 
 void SatelliteModel::clear() {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <memory>
+#include <vector>
 
 #include "data/satellite_tree.h"
 
@@ -38,7 +40,39 @@ class SatelliteModel : public QAbstractItemModel {
   void replaceNodes(SatelliteTree& other);
   void clear();
 
+  // The steps that undo needs: nodes taken out whole and put back, moves,
+  // and new orders. Rows are final rows: after a move the node stands there.
+  SatelliteTree& tree() { return tree_; }
+  SatNode& insertSatellite(int row, std::unique_ptr<SatNode> sat);
+  std::unique_ptr<SatNode> takeSatellite(int row);
+  void insertTransponder(SatNode& sat, int row, TpNode tp);
+  TpNode takeTransponder(SatNode& sat, int row);
+  void moveSatellite(int from, int to);
+  void moveTransponder(SatNode& from, int fromRow, SatNode& to, int toRow);
+  // order[i] is the row of the node that goes to row i.
+  void reorderSatellites(const std::vector<std::size_t>& order);
+  void reorderTransponders(SatNode& sat, const std::vector<std::size_t>& order);
+
+  // Dragging: a node is carried by its place alone, and a drop asks for a
+  // move (through moveRequested) instead of copying anything.
+  Qt::DropActions supportedDropActions() const override;
+  Qt::DropActions supportedDragActions() const override;
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                       const QModelIndex& parent) const override;
+  bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                    const QModelIndex& parent) override;
+
+ signals:
+  // A drop asks to move node to row under satellite to (nullptr: among the
+  // satellites); row -1 is the end.
+  void moveRequested(orbilog::NodeRef node, orbilog::SatNode* to, int row);
+
  private:
+  NodeRef dragged(const QMimeData* data) const;
+  void remapRows(const std::vector<std::size_t>& order, const QModelIndex& parent);
+
   SatelliteTree& tree_;
 };
 

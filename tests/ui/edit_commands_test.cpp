@@ -265,10 +265,12 @@ TEST_F(WindowTest, DelSatAsksAndOnYesReleasesTheSatelliteWithItsTransponders) {
   prompts.shown.clear();
   ASSERT_EQ(window->model().rowCount(), 1);
   EXPECT_EQ(at(0).data().toString(), "Thor");
-  EXPECT_EQ(window->releasedSatellites(), 1);
-  EXPECT_EQ(window->releasedTransponders(), 2);
+  EXPECT_EQ(window->releasedSatellites(), 0) << "kept by its step for undo";
   EXPECT_EQ(ui.Edit1->text(), "Thor") << "the panels follow the selection that moved";
   EXPECT_TRUE(window->isModified());
+  window->undoStack().clear();
+  EXPECT_EQ(window->releasedSatellites(), 1) << "freed with its step";
+  EXPECT_EQ(window->releasedTransponders(), 2);
 }
 
 TEST_F(WindowTest, DelTpWarnsOnASatelliteAndAsksOnATransponder) {
@@ -288,6 +290,8 @@ TEST_F(WindowTest, DelTpWarnsOnASatelliteAndAsksOnATransponder) {
   prompts.shown.clear();
   EXPECT_EQ(window->model().rowCount(at(0)), 1);
   EXPECT_EQ(ui.Edit7->text(), "11778") << "the next transponder is selected and shown";
+  EXPECT_EQ(window->releasedTransponders(), 0) << "kept by its step for undo";
+  window->undoStack().clear();
   EXPECT_EQ(window->releasedTransponders(), 1);
   EXPECT_EQ(window->releasedSatellites(), 0);
 }
