@@ -1,44 +1,47 @@
 // orbilog-cli dump IMAGE --model ID [--medium usb|programmer] [-o LIST]
+#include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 
 #include "cli.h"
 #include "data/channel_list.h"
 #include "data/file_system.h"
-#include "data/whole_file_writer.h"
 #include "image/image_reader.h"
 
 namespace orbilog::cli {
+namespace {
 
-int RunDump(Args args, std::ostream& out, std::ostream& err) {
-  auto listPath = TakeOption(args, "-o");
-  auto modelId = TakeOption(args, "--model");
-  int medium = ParseMedium(TakeOption(args, "--medium"));
-  RejectOptions(args);
-  if (args.size() != 1 || !modelId)
-    throw UsageError("dump needs IMAGE and --model ID");
-  auto model = CheckModel(*modelId);
-  if (!model)
-    throw UsageError("unknown model '" + *modelId + "' (RX2135S, RX4357S or RX5173K)");
-  const std::string& imagePath = args[0];
+struct DumpOptions {
+  std::string Image;
+  DeviceModel Model = DeviceModel::RX2135S;
+  int Medium = 0;
+  std::string Output{kStandardOutput};
+};
+
+int Dump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   std::string text;
   try {
-    SatelliteTree tree = ReadReceiverImage(ReadWholeFile(imagePath), *model, medium);
-    text = FormatChannelList(tree, *model);
+    SatelliteTree tree =
+        ReadReceiverImage(ReadWholeFile(options.Image), options.Model, options.Medium);
+    text = FormatChannelList(tree, options.Model);
   } catch (const Error& e) {
-    PrintError(err, imagePath, e);
+    PrintError(err, options.Image, e);
     return kFailure;
   }
-  if (!listPath) {
-    out << text;
-    return kSuccess;
-  }
-  try {
-    WriteWholeFile(*listPath, text);
-  } catch (const Error& e) {
-    PrintError(err, *listPath, e);
-    return kFailure;
-  }
-  return kSuccess;
+  return WriteOutput(options.Output, text, out, err) ? kSuccess : kFailure;
+}
+
+}  // namespace
+
+Command AddDumpCommand(CLI::App& app) {
+  auto options = std::make_shared<DumpOptions>();
+  CLI::App* command = app.add_subcommand("dump", "Read a receiver image back into a list.");
+  command->add_option("IMAGE", options->Image, "the image file")->required();
+  AddModelOption(*command, options->Model)->required();
+  AddMediumOption(*command, options->Medium);
+  AddOutputOption(*command, options->Output, "the list to write (default: standard output)");
+  return {command, "dump needs IMAGE and --model ID",
+          [options](std::ostream& out, std::ostream& err) { return Dump(*options, out, err); }};
 }
 
 }  // namespace orbilog::cli

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "test_support.h"
@@ -48,12 +49,41 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
       {{"convert", "a", "--medium", "floppy"}, "unknown medium 'floppy'"},
       {{"dump", "x.bin"}, "dump needs IMAGE and --model ID"},
       {{"dump", "x.bin", "--model", "RX9"}, "unknown model 'RX9'"},
+      {{"format", "a.obw", "-o", "b", "-o", "c"}, "format: option -o given twice"},
+      {{"dump", "x", "--model", "RX2135S", "--model", "RX5173K"}, "option --model given twice"},
+      {{"convert", "a", "--medium", "usb", "--medium", "usb"}, "option --medium given twice"},
+      {{"import", "--model", "RX2135S", "f", "-o", "l", "--only", "1E", "--only", "2E"},
+       "option --only given twice"},
+      {{"convert", "a", "b"}, "convert needs exactly one LIST"},
+      {{"import", "--model", "RX2135S", "f"}, "import needs --model ID, at least one FILE"},
+      {{"import", "--model", "RX2135S", "f", "-o", "l", "--only", "19.2"}, "not '19.2'"},
+      {{"format", "--frob", "a", "-o", "b"}, "format: unknown option --frob"},
   };
   for (const auto& u : usage) {
     EXPECT_EQ(Run(u.args), 2) << u.says;
     EXPECT_NE(err.str().find(u.says), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("usage:"), std::string::npos) << err.str();
   }
+}
+
+TEST_F(CliTest, EachCommandHasItsOwnHelp) {
+  struct {
+    const char* command;
+    const char* option;  // one option that only this command has
+  } cases[] = {{"check", "LIST"},
+               {"format", "-o"},
+               {"convert", "--medium"},
+               {"dump", "--model"},
+               {"import", "--only"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run({c.command, "--help"}), 0) << c.command;
+    EXPECT_NE(out.str().find(std::string("orbilog-cli ") + c.command), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find(c.option), std::string::npos) << out.str();
+    EXPECT_EQ(err.str(), "");
+  }
+  Run({"check", "--help"});
+  EXPECT_EQ(out.str().find("--medium"), std::string::npos) << "convert's options are not check's";
 }
 
 TEST_F(CliTest, CheckReportsEachBadFileWithItsLine) {
@@ -90,6 +120,31 @@ TEST_F(CliTest, ConvertBesideTheListOrToOutputOnBothMedia) {
   EXPECT_EQ(orbilog::testing::ReadFile(image).size(), 8192u);
   EXPECT_EQ(Run({"convert", list, "--medium", "usb", "-o", image}), 0) << err.str();
   EXPECT_EQ(orbilog::testing::ReadFile(image).size(), 2048u);
+}
+
+TEST_F(CliTest, DashAsOutputWritesToStandardOutput) {
+  std::string list = Put("list.obw", kGoodList);
+  std::string image = dir.file("img.bin");
+  ASSERT_EQ(Run({"convert", list, "-o", image}), 0) << err.str();
+  std::string table = Put("Astra-19.2E", "S 11362000 H 22000000 5/6\n");
+  struct {
+    Args args;
+    std::string written;
+  } cases[] = {
+      {{"format", list, "-o", "-"}, kGoodList},
+      {{"convert", list, "-o", "-"}, orbilog::testing::ReadFile(image)},
+      {{"dump", image, "--model", "RX2135S", "-o", "-"}, kGoodList},
+      {{"import", "--model", "RX2135S", table, "-o", "-"},
+       "RX2135S\r\nAstra\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t11362\t22000\tH\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), 0) << c.args[0] << ": " << err.str();
+    EXPECT_EQ(out.str(), c.written) << c.args[0];
+  }
+  EXPECT_NE(err.str().find("Imported 1 satellites"), std::string::npos)
+      << "the summary stays out of the list";
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "-"));
+  EXPECT_EQ(orbilog::testing::EntryCount(dir.path()), 3u) << "no file was written";
 }
 
 TEST_F(CliTest, ConvertOfABadOrEmptyListCreatesNothing) {
@@ -140,7 +195,6 @@ TEST_F(CliTest, ImportBuildsAListFromScanTablesAndCountsWhatItDid) {
             "Hispasat\t9750\t10600\t30.0W\t0\t0\t0\t0\t0\t0\r\n\t11731\t27500\tV\r\n\r\n");
   EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, xml, "--only", "30.0W", "-o", list}), 0);
   EXPECT_EQ(out.str(), "Imported 1 satellites, 1 transponders, 0 warnings\n");
-  EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, "--only", "19.2", "-o", list}), 2);
   std::string notes = Put("notes.txt", "just words\n");
   EXPECT_EQ(Run({"import", "--model", "RX2135S", notes, "-o", list}), 1);
   EXPECT_EQ(err.str(), notes + ": not a DVB-S scan table or satellites.xml\n");
