@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "data/file_system.h"
 #include "data/whole_file_writer.h"
 #include "image/image_layout.h"
 
@@ -73,6 +74,19 @@ void PrintWarning(std::ostream& err, const std::string& file, int line,
   if (line > 0)
     err << line << ':';
   err << " warning: " << EscapeControls(message) << '\n';
+}
+
+bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& inputs,
+                     std::ostream& err) {
+  if (output == kStandardOutput)
+    return false;
+  for (const std::string& input : inputs) {
+    if (IsSameFile(output, input)) {
+      err << "orbilog-cli: " << EscapeControls(output) << ": output would overwrite the input\n";
+      return true;
+    }
+  }
+  return false;
 }
 
 bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,

@@ -64,6 +64,11 @@ void PrintWarning(std::ostream& err, const std::string& file, int line, const st
 // The path that stands for standard output.
 inline constexpr std::string_view kStandardOutput = "-";
 
+// Whether output names the same file as one of inputs, however spelled;
+// says so when it does. Standard output overwrites nothing.
+bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& inputs,
+                     std::ostream& err);
+
 // Writes bytes to path whole, or to out when path is "-". Prints the error
 // and returns false when the file cannot be written.
 bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,

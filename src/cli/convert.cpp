@@ -23,6 +23,8 @@ std::string ImagePathBeside(const std::string& list, DeviceModel model) {
 }
 
 int Convert(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
+  if (!options.Output.empty() && RefuseOverwrite(options.Output, {options.List}, err))
+    return kFailure;
   ChannelList list;
   try {
     list = LoadChannelList(options.List);
@@ -36,6 +38,9 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream& err)
   }
   std::string imagePath =
       options.Output.empty() ? ImagePathBeside(options.List, list.Model) : options.Output;
+  // A list that is itself named like the image it would get beside it.
+  if (RefuseOverwrite(imagePath, {options.List}, err))
+    return kFailure;
   ImageBytes image;
   try {
     image = BuildReceiverImage(list.Tree, list.Model, options.Medium);

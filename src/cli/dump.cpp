@@ -19,6 +19,8 @@ struct DumpOptions {
 };
 
 int Dump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+  if (RefuseOverwrite(options.Output, {options.Image}, err))
+    return kFailure;
   std::string text;
   try {
     SatelliteTree tree =

@@ -1,5 +1,6 @@
 // orbilog-cli import --model ID FILE... -o LIST [--only POS,...]
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -41,10 +42,15 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   ImportWarnings warnings;
   SatelliteTree tree;
   try {
+    if (RefuseOverwrite(options.Output, ListScanFiles(options.Files), err))
+      return kFailure;
     AddToTree(ReadScanPaths(options.Files, warnings), tree, warnings,
               options.HasOnly ? &options.Only : nullptr);
   } catch (const Error& e) {
     err << e.shown(kTerminalQuoteLimit, true) << '\n';
+    return kFailure;
+  } catch (const std::filesystem::filesystem_error& e) {
+    err << EscapeControls(e.what()) << '\n';
     return kFailure;
   }
   PrintWarnings(warnings, err);

@@ -54,7 +54,11 @@ std::vector<ScanSatellite> ReadDvbScanTable(const std::string& text, const std::
 std::vector<ScanSatellite> ReadSatellitesXml(const std::string& text, const std::string& path,
                                              ImportWarnings& warnings);
 
-// Files, and folders of files in name order, in the order given.
+// The files that ReadScanPaths reads: files as given, and the files under
+// folders, read recursively in name order.
+std::vector<std::string> ListScanFiles(const std::vector<std::string>& paths);
+
+// The satellites of ListScanFiles(paths), in that order.
 std::vector<ScanSatellite> ReadScanPaths(const std::vector<std::string>& paths,
                                          ImportWarnings& warnings);
 

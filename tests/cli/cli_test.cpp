@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "test_support.h"
@@ -145,6 +146,47 @@ TEST_F(CliTest, DashAsOutputWritesToStandardOutput) {
       << "the summary stays out of the list";
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "-"));
   EXPECT_EQ(orbilog::testing::EntryCount(dir.path()), 3u) << "no file was written";
+}
+
+// Every file of the folder with its bytes, to see that nothing changed.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    if (e.is_regular_file() && !e.is_symlink())
+      files[e.path().string()] = orbilog::testing::ReadFile(e.path().string());
+  }
+  return files;
+}
+
+TEST_F(CliTest, AnOutputThatIsAnInputIsRefusedBeforeAnythingIsWritten) {
+  std::string list = Put("list.obw", kGoodList);
+  std::string image = dir.file("img.bin");
+  ASSERT_EQ(Run({"convert", list, "-o", image}), 0) << err.str();
+  std::filesystem::create_directory(dir.file("tables"));
+  std::string table = Put("tables/Astra-19.2E", "S 11362000 H 22000000 5/6\n");
+  std::string named = Put("RX2135S.BIN", kGoodList);
+  std::filesystem::create_symlink(list, dir.file("link.obw"));
+  std::filesystem::create_hard_link(image, dir.file("hard.bin"));
+  std::string respelled = dir.file("tables/../list.obw");
+  struct {
+    Args args;
+    std::string output;  // as the message names it
+  } cases[] = {
+      {{"convert", list, "-o", list}, list},
+      {{"convert", list, "-o", respelled}, respelled},
+      {{"convert", list, "-o", dir.file("link.obw")}, dir.file("link.obw")},
+      {{"convert", named}, named},
+      {{"dump", image, "--model", "RX2135S", "-o", dir.file("hard.bin")}, dir.file("hard.bin")},
+      {{"import", "--model", "RX2135S", table, "-o", table}, table},
+      {{"import", "--model", "RX2135S", dir.file("tables"), "-o", table}, table},
+  };
+  auto before = Snapshot(dir.path());
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), 1) << c.output;
+    EXPECT_EQ(err.str(), "orbilog-cli: " + c.output + ": output would overwrite the input\n");
+    EXPECT_EQ(Snapshot(dir.path()), before) << c.output;
+  }
+  EXPECT_EQ(Run({"format", list, "-o", list}), 0) << "formatting in place is allowed";
 }
 
 TEST_F(CliTest, ConvertOfABadOrEmptyListCreatesNothing) {
