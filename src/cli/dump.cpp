@@ -6,6 +6,7 @@
 #include "cli.h"
 #include "data/channel_list.h"
 #include "data/file_system.h"
+#include "data/safe_name.h"
 #include "image/image_reader.h"
 
 namespace orbilog::cli {
@@ -18,6 +19,21 @@ struct DumpOptions {
   std::string Output{kStandardOutput};
 };
 
+// Names in an image may hold anything; the list must still load back with
+// every satellite, so those that would not read back are made safe.
+void MakeNamesSafe(SatelliteTree& tree, const std::string& image, std::ostream& err) {
+  for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
+    std::string& name = tree.satellite(row).Record.Name;
+    SafeName safe = MakeSafeName(name);
+    for (NameFix fix : safe.Fixes) {
+      PrintWarning(err, image, 0,
+                   "satellite " + std::to_string(row + 1) + " (\"" + Quoted(name) + "\") " +
+                       DescribeNameFix(fix));
+    }
+    name = std::move(safe.Name);
+  }
+}
+
 int Dump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   if (RefuseOverwrite(options.Output, {options.Image}, err))
     return kFailure;
@@ -25,6 +41,7 @@ int Dump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   try {
     SatelliteTree tree =
         ReadReceiverImage(ReadWholeFile(options.Image), options.Model, options.Medium);
+    MakeNamesSafe(tree, options.Image, err);
     text = FormatChannelList(tree, options.Model);
   } catch (const Error& e) {
     PrintError(err, options.Image, e);

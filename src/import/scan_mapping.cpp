@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "data/channel_list.h"
+#include "data/error.h"
+#include "data/safe_name.h"
 #include "scan_import.h"
 
 namespace orbilog {
@@ -23,25 +25,24 @@ std::int64_t Thousands(std::int64_t value) {
   return (value + 500) / 1000;
 }
 
+std::string QuotedName(const std::string& name) {
+  return "\"" + QuoteForMessage(name, kTerminalQuoteLimit, true) + "\"";
+}
+
 std::string FitName(std::string name, const ScanSatellite& sat, ImportWarnings& warnings) {
   if (name.size() > kNameLength) {
-    warnings.push_back(
-        {sat.Where, "name \"" + name + "\" cut to " + std::to_string(kNameLength) + " characters"});
+    warnings.push_back({sat.Where, "name " + QuotedName(name) + " cut to " +
+                                       std::to_string(kNameLength) + " characters"});
     name.resize(kNameLength);
   }
-  std::replace(name.begin(), name.end(), '\t', ' ');
-  if (CheckSatelliteName(name) == NameProblem::UnpairedQuote) {
-    warnings.push_back({sat.Where, "name \"" + name +
-                                       "\" has a quote without its partner; "
-                                       "quotes became \"`\""});
-    std::replace(name.begin(), name.end(), '\'', '`');
-    std::replace(name.begin(), name.end(), '"', '`');
+  SafeName safe = MakeSafeName(name);
+  for (NameFix fix : safe.Fixes) {
+    if (fix == NameFix::Empty)
+      warnings.push_back({sat.Where, "satellite without a name, called \"No Name\""});
+    else
+      warnings.push_back({sat.Where, "name " + QuotedName(name) + " " + DescribeNameFix(fix)});
   }
-  if (CheckSatelliteName(name) == NameProblem::Empty) {
-    warnings.push_back({sat.Where, "satellite without a name, called \"No Name\""});
-    name = "No Name";
-  }
-  return name;
+  return safe.Name;
 }
 
 std::optional<TTpRecord> MapTransponder(const ScanTransponder& in, ImportWarnings& warnings) {
@@ -96,8 +97,8 @@ void SetLnb(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatell
   sat.LnbLow = 9750;
   sat.LnbHigh = 10600;
   if (!AllIn(tps, 10700, 12750)) {
-    warnings.push_back({in.Where, "satellite \"" + sat.Name +
-                                      "\" has transponders outside one "
+    warnings.push_back({in.Where, "satellite " + QuotedName(sat.Name) +
+                                      " has transponders outside one "
                                       "band; LNB set to 9750 and 10600"});
   }
 }
@@ -127,7 +128,7 @@ void AddToTree(const std::vector<ScanSatellite>& satellites, SatelliteTree& tree
     }
     SetLnb(sat, tps, in, warnings);
     if (tps.size() > kImageTransponders) {
-      warnings.push_back({in.Where, "satellite \"" + sat.Name + "\" has " +
+      warnings.push_back({in.Where, "satellite " + QuotedName(sat.Name) + " has " +
                                         std::to_string(tps.size()) +
                                         " transponders; the receiver image takes 192"});
     }

@@ -212,6 +212,7 @@ TEST(ScanImport, NamesAreCutAndMadeSafeForTheListFile) {
       {"\xE2\x98\x83 Snow", "? Snow", "cannot hold"},
       {"\xE2\x82\xAC Euro", "\x80 Euro", ""},
       {"", "No Name", "without a name"},
+      {"Line&#13;&#10;Break", "Line  Break", "has a TAB, CR or LF"},
   };
   for (const auto& c : cases) {
     Imported r = ImportText("s.xml", std::string("<satellites><sat name=\"") + c.xmlName +
