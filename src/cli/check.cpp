@@ -13,7 +13,7 @@ int Check(const std::vector<std::string>& lists, std::ostream& err) {
   int result = kSuccess;
   for (const std::string& path : lists) {
     try {
-      LoadChannelList(path);
+      PrintSkippedLines(err, path, LoadChannelList(path).Skipped);
     } catch (const Error& e) {
       PrintError(err, path, e);
       result = kFailure;

@@ -76,6 +76,13 @@ void PrintWarning(std::ostream& err, const std::string& file, int line,
   err << " warning: " << EscapeControls(message) << '\n';
 }
 
+void PrintSkippedLines(std::ostream& err, const std::string& file,
+                       const std::vector<SkippedLine>& skipped) {
+  for (const SkippedLine& line : skipped) {
+    PrintWarning(err, file, line.Line, "line skipped: " + std::to_string(line.Fields) + " fields");
+  }
+}
+
 bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& inputs,
                      std::ostream& err) {
   if (output == kStandardOutput)

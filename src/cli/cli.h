@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/channel_list.h"
 #include "data/error.h"
 #include "data/records.h"
 
@@ -60,6 +61,11 @@ void PrintError(std::ostream& err, const std::string& file, const Error& error);
 
 // Prints "FILE:LINE: warning: message" (no line where line is 0).
 void PrintWarning(std::ostream& err, const std::string& file, int line, const std::string& message);
+
+// Tells of every line the list's parser passed over: its satellite or
+// transponder is lost when the list is saved again.
+void PrintSkippedLines(std::ostream& err, const std::string& file,
+                       const std::vector<SkippedLine>& skipped);
 
 // The path that stands for standard output.
 inline constexpr std::string_view kStandardOutput = "-";

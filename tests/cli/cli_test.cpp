@@ -105,6 +105,21 @@ TEST_F(CliTest, CheckReportsEachBadFileWithItsLine) {
   EXPECT_EQ(err.str().rfind(dir.file("none.obw") + ": Cannot open file \"", 0), 0u) << err.str();
 }
 
+TEST_F(CliTest, CheckAndFormatTellOfEverySkippedLine) {
+  std::string list =
+      Put("skips.obw",
+          "RX2135S\r\nAstra\t9750\t10600\t19.2E\t1\t0\t1\t0\t0\r\n"
+          "\t11362\t22000\tH\r\n\r\n\t11362\t22000\r\nA\t1\t2\t3E\t0\t0\t0\t0\t0\t0\r\n");
+  const std::string warnings = list + ":2: warning: line skipped: 9 fields\n" + list +
+                               ":5: warning: line skipped: 2 fields\n";
+  EXPECT_EQ(Run({"check", list}), 0);
+  EXPECT_EQ(err.str(), warnings);
+  EXPECT_EQ(Run({"format", list, "-o", dir.file("out.obw")}), 0);
+  EXPECT_EQ(err.str(), warnings);
+  EXPECT_EQ(Run({"check", Put("clean.obw", kGoodList)}), 0);
+  EXPECT_EQ(err.str(), "") << "empty lines are no skipped lines";
+}
+
 TEST_F(CliTest, FormatWritesWhatSaveWrites) {
   std::string in = Put("in.obw", "RX5173K\nA\t01\t2\t3E\t0\t0\t0\t0\t0\t$10\n\t3000\t1000\tHH\n");
   std::string outPath = dir.file("out.obw");
