@@ -44,7 +44,7 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   try {
     if (RefuseOverwrite(options.Output, ListScanFiles(options.Files), err))
       return kFailure;
-    AddToTree(ReadScanPaths(options.Files, warnings), tree, warnings,
+    AddToTree(ReadScanPaths(options.Files, warnings), tree, warnings, options.Model,
               options.HasOnly ? &options.Only : nullptr);
   } catch (const Error& e) {
     err << e.shown(kTerminalQuoteLimit, true) << '\n';

@@ -63,9 +63,11 @@ std::vector<ScanSatellite> ReadScanPaths(const std::vector<std::string>& paths,
                                          ImportWarnings& warnings);
 
 // Appends the satellites to tree in the editor's units: MHz, kS/s, tenths
-// with a hemisphere, names of at most 15 characters, LNB values by band.
+// with a hemisphere, names of at most 15 characters, LNB values by band;
+// for the RX5173K, the band type too (ModeOrBand: 0 C band, 1 Ku band).
 // When only is given, keeps just the satellites at those positions.
 void AddToTree(const std::vector<ScanSatellite>& satellites, SatelliteTree& tree,
-               ImportWarnings& warnings, const std::vector<std::int32_t>* only = nullptr);
+               ImportWarnings& warnings, DeviceModel model,
+               const std::vector<std::int32_t>* only = nullptr);
 
 }  // namespace orbilog

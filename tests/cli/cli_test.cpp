@@ -291,8 +291,9 @@ TEST_F(CliTest, ImportBuildsAListFromScanTablesAndCountsWhatItDid) {
   EXPECT_EQ(out.str(), "Imported 2 satellites, 2 transponders, 1 warnings\n");
   EXPECT_EQ(err.str(), astra + ":1: warning: circular polarization L taken as H\n");
   EXPECT_EQ(orbilog::testing::ReadFile(list),
-            "RX5173K\r\nAstra\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t11362\t22000\tH\r\n"
-            "Hispasat\t9750\t10600\t30.0W\t0\t0\t0\t0\t0\t0\r\n\t11731\t27500\tV\r\n\r\n");
+            "RX5173K\r\nAstra\t9750\t10600\t19.2E\t0\t1\t0\t0\t0\t0\r\n\t11362\t22000\tH\r\n"
+            "Hispasat\t9750\t10600\t30.0W\t0\t1\t0\t0\t0\t0\r\n\t11731\t27500\tV\r\n\r\n")
+      << "Ku band on the RX5173K";
   EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, xml, "--only", "30.0W", "-o", list}), 0);
   EXPECT_EQ(out.str(), "Imported 1 satellites, 1 transponders, 0 warnings\n");
   std::string notes = Put("notes.txt", "just words\n");

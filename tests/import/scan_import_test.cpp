@@ -25,12 +25,13 @@ struct Imported {
   }
 };
 
-Imported ImportText(const std::string& fileName, const std::string& text) {
+Imported ImportText(const std::string& fileName, const std::string& text,
+                    DeviceModel model = DeviceModel::RX2135S) {
   testing::ScratchDir dir;
   const std::string path = dir.file(fileName);
   testing::WriteFile(path, text);
   Imported result;
-  AddToTree(ReadScanFile(path, result.warnings), result.tree, result.warnings);
+  AddToTree(ReadScanFile(path, result.warnings), result.tree, result.warnings, model);
   return result;
 }
 
@@ -184,6 +185,36 @@ TEST(ScanImport, LnbValuesFollowTheBand) {
   }
 }
 
+TEST(ScanImport, TheRX5173KBandTypeIsTheBandOfMostTransponders) {
+  const std::string ku = Block("11362000", "H", "1000000"), ku2 = Block("12051000", "V", "1000000");
+  const std::string c = Block("3845000", "H", "1000000"), c2 = Block("4012000", "V", "1000000");
+  struct {
+    const char* what;
+    std::string text;
+    std::int32_t band;
+    const char* warning;  // "" for none
+  } cases[] = {
+      {"Ku only", ku + ku2, 1, ""},
+      {"C only", c + c2, 0, ""},
+      {"mostly C", c + ku + c2, 0, "band type C, as most of its transponders"},
+      {"mostly Ku", ku + c + ku2, 1, "band type Ku, as most of its transponders"},
+      {"a tie", c + ku, 1, "band type Ku"},
+  };
+  for (const auto& t : cases) {
+    Imported r = ImportText("Sat-1.0E", t.text, DeviceModel::RX5173K);
+    EXPECT_EQ(r.tree.satellite(0).Record.ModeOrBand, t.band) << t.what;
+    if (*t.warning == '\0') {
+      EXPECT_TRUE(r.warnings.empty()) << t.what << ": " << r.warningText();
+    } else {
+      ASSERT_EQ(r.warnings.size(), 1u) << t.what << ": " << r.warningText();
+      EXPECT_NE(r.warnings[0].message.find(t.warning), std::string::npos) << r.warningText();
+    }
+    Imported other = ImportText("Sat-1.0E", t.text, DeviceModel::RX4357S);
+    EXPECT_EQ(other.tree.satellite(0).Record.ModeOrBand, 0) << t.what << ": the DiSEqC mode";
+    EXPECT_EQ(other.warningText().find("band type"), std::string::npos);
+  }
+}
+
 TEST(ScanImport, DuplicatesAreDroppedAndMoreThanTheImageHoldsAreKept) {
   Imported dup =
       ImportText("D-1.0E", Block("11362000", "H", "22000000") + Block("11362400", "H", "22000000") +
@@ -260,7 +291,7 @@ TEST(ScanImport, OnlyKeepsTheNamedPositions) {
   EXPECT_EQ(sats[2].Name, "C");
   SatelliteTree tree;
   std::vector<std::int32_t> only = {*ParsePosition("30.0W"), *ParsePosition("19.2E")};
-  AddToTree(sats, tree, warnings, &only);
+  AddToTree(sats, tree, warnings, DeviceModel::RX2135S, &only);
   ASSERT_EQ(tree.satelliteCount(), 2u);
   EXPECT_EQ(tree.satellite(0).Record.Name, "A");
   EXPECT_EQ(tree.satellite(1).Record.Name, "C");
@@ -276,7 +307,7 @@ TEST(ScanImport, EveryDebianScanTableImportsAndConverts) {
   ImportWarnings warnings;
   auto sats = ReadScanPaths({current, legacy}, warnings);
   SatelliteTree tree;
-  AddToTree(sats, tree, warnings);
+  AddToTree(sats, tree, warnings, DeviceModel::RX5173K);
   std::size_t files = 0;
   for (const auto& dir : {current, legacy}) {
     for (const auto& e : std::filesystem::directory_iterator(dir))
