@@ -1,5 +1,6 @@
 // orbilog-cli import --model ID FILE... -o LIST [--only POS,...]
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -33,6 +34,24 @@ std::vector<std::int32_t> ParseOnly(const std::string& list) {
   return positions;
 }
 
+std::string PositionText(std::int32_t tenths) {
+  std::int32_t degrees = tenths < 0 ? -tenths : tenths;
+  return std::to_string(degrees / 10) + "." + std::to_string(degrees % 10) +
+         (tenths < 0 ? "W" : "E");
+}
+
+// Each position of --only that no satellite read stands at.
+void WarnMissingPositions(const std::vector<ScanSatellite>& satellites,
+                          const std::vector<std::int32_t>& only, ImportWarnings& warnings) {
+  for (std::int32_t position : only) {
+    bool found = std::any_of(satellites.begin(), satellites.end(),
+                             [&](const ScanSatellite& sat) { return sat.Position == position; });
+    if (!found)
+      warnings.push_back(
+          {"orbilog-cli import", "--only: no satellite at " + PositionText(position)});
+  }
+}
+
 void PrintWarnings(const ImportWarnings& warnings, std::ostream& err) {
   for (const ImportWarning& w : warnings)
     err << EscapeControls(w.where + ": warning: " + w.message) << '\n';
@@ -44,8 +63,10 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   try {
     if (RefuseOverwrite(options.Output, ListScanFiles(options.Files), err))
       return kFailure;
-    AddToTree(ReadScanPaths(options.Files, warnings), tree, warnings, options.Model,
-              options.HasOnly ? &options.Only : nullptr);
+    std::vector<ScanSatellite> satellites = ReadScanPaths(options.Files, warnings);
+    if (options.HasOnly)
+      WarnMissingPositions(satellites, options.Only, warnings);
+    AddToTree(satellites, tree, warnings, options.Model, options.HasOnly ? &options.Only : nullptr);
   } catch (const Error& e) {
     err << e.shown(kTerminalQuoteLimit, true) << '\n';
     return kFailure;
@@ -54,6 +75,11 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
     return kFailure;
   }
   PrintWarnings(warnings, err);
+  if (tree.empty()) {
+    err << "orbilog-cli: " << EscapeControls(options.Output)
+        << ": no satellite to import; nothing written\n";
+    return kFailure;
+  }
   if (!WriteOutput(options.Output, FormatChannelList(tree, options.Model), out, err))
     return kFailure;
   // The list itself may be going to standard output.

@@ -58,7 +58,9 @@ std::vector<ScanSatellite> ReadSatellitesXml(const std::string& text, const std:
 // folders, read recursively in name order.
 std::vector<std::string> ListScanFiles(const std::vector<std::string>& paths);
 
-// The satellites of ListScanFiles(paths), in that order.
+// The satellites of ListScanFiles(paths), in that order. A file without a
+// DVB-S transponder is skipped with a warning (one warning for many such
+// files), as is a file found in a folder that is no scan table at all.
 std::vector<ScanSatellite> ReadScanPaths(const std::vector<std::string>& paths,
                                          ImportWarnings& warnings);
 

@@ -301,5 +301,37 @@ TEST_F(CliTest, ImportBuildsAListFromScanTablesAndCountsWhatItDid) {
   EXPECT_EQ(err.str(), notes + ": not a DVB-S scan table or satellites.xml\n");
 }
 
+TEST_F(CliTest, AnImportThatFindsNoSatelliteFailsAndWritesNothing) {
+  std::string dvbt =
+      Put("ad-Andorra", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBT\n\tFREQUENCY = 530000000\n");
+  std::string astra = Put("Astra-19.2E", "S 11362000 H 22000000 5/6\n");
+  std::string list = dir.file("out.obw");
+  const std::string nothing =
+      "orbilog-cli: " + list + ": no satellite to import; nothing written\n";
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", dvbt, "-o", list}), 1);
+  EXPECT_EQ(err.str(), dvbt + ": warning: no DVB-S transponder, file skipped\n" + nothing);
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, "--only", "99.9E,1.5W", "-o", list}), 1);
+  EXPECT_EQ(err.str(),
+            "orbilog-cli import: warning: --only: no satellite at 99.9E\n"
+            "orbilog-cli import: warning: --only: no satellite at 1.5W\n" +
+                nothing);
+  EXPECT_FALSE(std::filesystem::exists(list));
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, "--only", "99.9E,19.2E", "-o", list}), 0);
+  EXPECT_EQ(err.str(), "orbilog-cli import: warning: --only: no satellite at 99.9E\n");
+  EXPECT_EQ(out.str(), "Imported 1 satellites, 1 transponders, 1 warnings\n");
+}
+
+TEST_F(CliTest, ImportOfDebiansDvbTTablesFindsNoSatellite) {
+  if (!std::filesystem::is_directory("/usr/share/dvb/dvb-t"))
+    GTEST_SKIP() << "dtv-scan-tables is not installed";
+  std::string list = dir.file("out.obw");
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", "/usr/share/dvb/dvb-t", "-o", list}), 1);
+  EXPECT_NE(err.str().find("more files, all skipped"), std::string::npos) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(list));
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", "/usr/share/dvb", "--only", "19.2E", "-o", list}),
+            0);
+  EXPECT_EQ(out.str().rfind("Imported ", 0), 0u) << err.str();
+}
+
 }  // namespace
 }  // namespace orbilog::cli

@@ -297,6 +297,47 @@ TEST(ScanImport, OnlyKeepsTheNamedPositions) {
   EXPECT_EQ(tree.satellite(1).Record.Name, "C");
 }
 
+TEST(ScanImport, FoldersAreReadRecursivelyAndFilesWithoutADvbSTransponderSkipped) {
+  testing::ScratchDir dir;
+  std::filesystem::create_directories(dir.file("b-sub/deeper"));
+  const std::string dvbt = Block("530000000", "H", "1000000", "DVBT");
+  testing::WriteFile(dir.file("A-19.2E"), Block("11362000", "H", "22000000"));
+  testing::WriteFile(dir.file("b-sub/deeper/C-13.0E"), Block("11362000", "H", "22000000"));
+  testing::WriteFile(dir.file("b-sub/T-Andorra"), dvbt);
+  testing::WriteFile(dir.file("legacy-t"), "T 530000000 8MHz 2/3 NONE QAM64 8k 1/8 NONE\n");
+  testing::WriteFile(dir.file("notes"), "just words\n");
+  testing::WriteFile(dir.file("empty.xml"),
+                     "<satellites><sat name=\"E\" position=\"1\"/></satellites>");
+  testing::WriteFile(dir.file("z-D-30.0W"), "S 11362000 H 22000000 5/6\n");
+  ImportWarnings warnings;
+  auto sats = ReadScanPaths({dir.path().string()}, warnings);
+  ASSERT_EQ(sats.size(), 3u);
+  EXPECT_EQ(sats[0].Name, "A");
+  EXPECT_EQ(sats[1].Name, "C") << "a folder's files before the next name";
+  EXPECT_EQ(sats[2].Name, "z-D");
+  std::string text;
+  for (const auto& w : warnings)
+    text += w.where + ": " + w.message + "\n";
+  const std::string skipped = ": no DVB-S transponder, file skipped\n";
+  EXPECT_EQ(text, dir.file("b-sub/T-Andorra") + skipped + dir.file("empty.xml") + skipped +
+                      dir.file("legacy-t") + skipped + dir.file("notes") + skipped);
+
+  for (int i = 0; i < 6; ++i)
+    testing::WriteFile(dir.file("b-sub/T-" + std::to_string(i)), dvbt);
+  warnings.clear();
+  EXPECT_EQ(ReadScanPaths({dir.path().string()}, warnings).size(), 3u);
+  ASSERT_EQ(warnings.size(), 1u) << "many skipped files are told of in one line";
+  EXPECT_EQ(warnings[0].where, dir.file("b-sub/T-0"));
+  EXPECT_EQ(warnings[0].message, "no DVB-S transponder in this and 9 more files, all skipped");
+
+  warnings.clear();
+  EXPECT_TRUE(ReadScanPaths({dir.file("b-sub/T-Andorra")}, warnings).empty())
+      << "a named file without a DVB-S transponder is skipped too";
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_THROW(ReadScanPaths({dir.file("notes")}, warnings), Error)
+      << "a named file that is no scan table is an error";
+}
+
 // Every DVB-S table of Debian's dtv-scan-tables, in both forms, where the
 // package is installed (the test script installs it).
 TEST(ScanImport, EveryDebianScanTableImportsAndConverts) {
@@ -335,6 +376,15 @@ TEST(ScanImport, EveryDebianScanTableImportsAndConverts) {
   EXPECT_EQ(astra->Children[0].Record, (TTpRecord{1, "11362 H 22000", 11362, 22000, 1}));
   ImageBytes image = BuildReceiverImage(tree, DeviceModel::RX2135S, kUsbDisk);
   EXPECT_EQ(image.size(), (tree.satelliteCount() + 1) * 1024);
+
+  // The whole package: the DVB-S tables, and the others skipped in one line.
+  ImportWarnings all;
+  EXPECT_EQ(ReadScanPaths({"/usr/share/dvb"}, all).size(), sats.size());
+  EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                          [](const ImportWarning& w) {
+                            return w.message.find("more files, all skipped") != std::string::npos;
+                          }),
+            1);
 }
 
 }  // namespace
