@@ -120,6 +120,22 @@ TEST_F(CliTest, CheckAndFormatTellOfEverySkippedLine) {
   EXPECT_EQ(err.str(), "") << "empty lines are no skipped lines";
 }
 
+TEST_F(CliTest, MessagesShowQuotedInputEscapedAndCut) {
+  const std::string head = "RX2135S\r\nA\t";
+  const std::string tail = "\t2\t3E\t0\t0\t0\t0\t0\t0\r\n";
+  std::string title = Put("title\x1B.obw", head + "\x1B]0;title\x07" + tail);
+  std::string huge = Put("huge.obw", head + std::string(1 << 20, '7') + "x" + tail);
+  EXPECT_EQ(Run({"check", title, huge}), 1);
+  EXPECT_EQ(err.str(), dir.file("title\\x1B.obw") +
+                           ":2: '\\x1B]0;title\\x07' is not a valid integer value\n" + huge +
+                           ":2: '" + std::string(80, '7') + "...' is not a valid integer value\n");
+  EXPECT_EQ(Run({"dump", "x.bin", "--model", std::string(100, 'M') + "\x07"}), 2);
+  EXPECT_NE(err.str().find("unknown model '" + std::string(80, 'M') + "...'"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(Run({"\x1B[2Jcheck"}), 2);
+  EXPECT_EQ(err.str().rfind("orbilog-cli: unknown command '\\x1B[2Jcheck'\n", 0), 0u) << err.str();
+}
+
 TEST_F(CliTest, FormatWritesWhatSaveWrites) {
   std::string in = Put("in.obw", "RX5173K\nA\t01\t2\t3E\t0\t0\t0\t0\t0\t$10\n\t3000\t1000\tHH\n");
   std::string outPath = dir.file("out.obw");
@@ -276,6 +292,26 @@ TEST_F(CliTest, DumpRefusesADamagedImage) {
   EXPECT_EQ(Run({"dump", image, "--model", "RX2135S"}), 1);
   EXPECT_EQ(err.str(), image + ": image size 1500 is not a whole number of 1024-byte blocks\n");
   EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(CliTest, DumpWithAModelOfTheOtherLayoutNamesTheLayoutsModels) {
+  std::string list = Put("list.obw", kGoodList);
+  struct {
+    const char* built;
+    const char* dumped;
+    const char* says;
+  } cases[] = {
+      {"RX2135S", "RX5173K", "its fill byte 0xFF is that of the RX2135S and RX4357S layout"},
+      {"RX5173K", "RX4357S", "its fill byte 0x00 is that of the RX5173K layout"},
+  };
+  for (const auto& c : cases) {
+    std::string text = std::string(c.built) + kGoodList.substr(7);
+    Put("list.obw", text);
+    std::string image = dir.file("img.bin");
+    ASSERT_EQ(Run({"convert", list, "-o", image}), 0) << err.str();
+    EXPECT_EQ(Run({"dump", image, "--model", c.dumped}), 1);
+    EXPECT_EQ(err.str(), image + ": block 0 is not all fill at byte offset 0: " + c.says + "\n");
+  }
 }
 
 TEST_F(CliTest, ImportBuildsAListFromScanTablesAndCountsWhatItDid) {
