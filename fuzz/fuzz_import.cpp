@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   SatelliteTree tree;
-  AddToTree(satellites, tree, warnings);
-  const std::string list = FormatChannelList(tree, DeviceModel::RX2135S);
+  AddToTree(satellites, tree, warnings, DeviceModel::RX5173K);
+  const std::string list = FormatChannelList(tree, DeviceModel::RX5173K);
   auto lines = SplitLines(list);
   SatelliteTree back = ParseChannelLines(std::span(lines).subspan(1));
   if (back.satelliteCount() != tree.satelliteCount() ||

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libexpat1-dev dtv-scan-tables fonts-liberation xvfb xauth time)
+          qt6-base-dev libexpat1-dev libcli11-dev dtv-scan-tables fonts-liberation xvfb xauth time)
 
 missing=()
 for package in "${packages[@]}"; do

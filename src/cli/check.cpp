@@ -1,25 +1,35 @@
 // orbilog-cli check LIST...: loads each list and reports those that fail.
+#include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 
 #include "cli.h"
 #include "data/channel_list.h"
 
 namespace orbilog::cli {
+namespace {
 
-int RunCheck(Args args, std::ostream&, std::ostream& err) {
-  RejectOptions(args);
-  if (args.empty())
-    throw UsageError("check needs at least one LIST");
+int Check(const std::vector<std::string>& lists, std::ostream& err) {
   int result = kSuccess;
-  for (const std::string& path : args) {
+  for (const std::string& path : lists) {
     try {
-      LoadChannelList(path);
+      PrintSkippedLines(err, path, LoadChannelList(path).Skipped);
     } catch (const Error& e) {
       PrintError(err, path, e);
       result = kFailure;
     }
   }
   return result;
+}
+
+}  // namespace
+
+Command AddCheckCommand(CLI::App& app) {
+  auto lists = std::make_shared<std::vector<std::string>>();
+  CLI::App* command = app.add_subcommand("check", "Load each list and report those that fail.");
+  command->add_option("LIST", *lists, "the list files")->required();
+  return {command, "check needs at least one LIST",
+          [lists](std::ostream&, std::ostream& err) { return Check(*lists, err); }};
 }
 
 }  // namespace orbilog::cli

@@ -1,43 +1,115 @@
 #include "cli.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <ostream>
 
+#include "data/file_system.h"
+#include "data/whole_file_writer.h"
 #include "image/image_layout.h"
 
 namespace orbilog::cli {
+namespace {
+
+// A check that leaves the value alone and names what it expected.
+CLI::Validator OneOf(std::vector<std::string> names, const std::string& what,
+                     const std::string& choices) {
+  return CLI::Validator(
+      [names, what, choices](std::string& value) -> std::string {
+        if (std::find(names.begin(), names.end(), value) != names.end())
+          return "";
+        return "unknown " + what + " '" + Quoted(value) + "' (" + choices + ")";
+      },
+      choices);
+}
+
+}  // namespace
+
+CLI::Option* AddOutputOption(CLI::App& command, std::string& path, const std::string& what) {
+  return command.add_option("-o", path, what + " (- for standard output)")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+}
+
+CLI::Option* AddModelOption(CLI::App& command, DeviceModel& model) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < kDeviceModelCount; ++i)
+    ids.emplace_back(ModelId(static_cast<DeviceModel>(i)));
+  return command
+      .add_option_function<std::string>(
+          "--model", [&model](const std::string& id) { model = *CheckModel(id); },
+          "the receiver model")
+      ->type_name("ID")
+      ->check(OneOf(ids, "model", "RX2135S, RX4357S or RX5173K"))
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+}
+
+CLI::Option* AddMediumOption(CLI::App& command, int& medium) {
+  medium = kUsbDisk;
+  return command
+      .add_option_function<std::string>(
+          "--medium",
+          [&medium](const std::string& name) {
+            medium = name == "programmer" ? kProgrammer : kUsbDisk;
+          },
+          "what the image is written for (default: usb)")
+      ->type_name("usb|programmer")
+      ->check(OneOf({"usb", "programmer"}, "medium", "usb or programmer"))
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+}
+
+std::string Quoted(std::string_view value) {
+  return QuoteForMessage(value, kTerminalQuoteLimit, true);
+}
 
 void PrintError(std::ostream& err, const std::string& file, const Error& error) {
-  err << file << ':';
+  err << EscapeControls(file) << ':';
   if (error.line() > 0)
     err << error.line() << ':';
-  err << ' ' << error.what() << '\n';
+  err << ' ' << error.shown(kTerminalQuoteLimit, true) << '\n';
 }
 
-std::optional<std::string> TakeOption(Args& args, const std::string& name) {
-  auto it = std::find(args.begin(), args.end(), name);
-  if (it == args.end())
-    return std::nullopt;
-  if (it + 1 == args.end())
-    throw UsageError("option " + name + " needs a value");
-  std::string value = *(it + 1);
-  args.erase(it, it + 2);
-  return value;
+void PrintWarning(std::ostream& err, const std::string& file, int line,
+                  const std::string& message) {
+  err << EscapeControls(file) << ':';
+  if (line > 0)
+    err << line << ':';
+  err << " warning: " << EscapeControls(message) << '\n';
 }
 
-int ParseMedium(const std::optional<std::string>& name) {
-  if (!name || *name == "usb")
-    return kUsbDisk;
-  if (*name == "programmer")
-    return kProgrammer;
-  throw UsageError("unknown medium '" + *name + "' (usb or programmer)");
-}
-
-void RejectOptions(const Args& args) {
-  for (const std::string& arg : args) {
-    if (arg.size() > 1 && arg[0] == '-')
-      throw UsageError("unknown option " + arg);
+void PrintSkippedLines(std::ostream& err, const std::string& file,
+                       const std::vector<SkippedLine>& skipped) {
+  for (const SkippedLine& line : skipped) {
+    PrintWarning(err, file, line.Line, "line skipped: " + std::to_string(line.Fields) + " fields");
   }
+}
+
+bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& inputs,
+                     std::ostream& err) {
+  if (output == kStandardOutput)
+    return false;
+  for (const std::string& input : inputs) {
+    if (IsSameFile(output, input)) {
+      err << "orbilog-cli: " << EscapeControls(output) << ": output would overwrite the input\n";
+      return true;
+    }
+  }
+  return false;
+}
+
+bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
+                 std::ostream& err) {
+  if (path == kStandardOutput) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return true;
+  }
+  try {
+    WriteWholeFile(path, bytes);
+  } catch (const Error& e) {
+    PrintError(err, path, e);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace orbilog::cli

@@ -1,13 +1,25 @@
 // Shared pieces of orbilog-cli's commands.
+//
+// Each command lives in a file of its own and adds itself to the program's
+// command line with an Add...Command function: it registers its subcommand
+// and options there and returns what runs once they are parsed.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
-#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/channel_list.h"
 #include "data/error.h"
+#include "data/records.h"
+
+namespace CLI {
+class App;
+class Option;
+}  // namespace CLI
 
 namespace orbilog::cli {
 
@@ -21,25 +33,54 @@ class UsageError : public std::runtime_error {
 
 using Args = std::vector<std::string>;
 
+// One command as the program's command line knows it.
+struct Command {
+  CLI::App* App = nullptr;
+  // What the command needs, said when a required argument is missing or an
+  // argument is left over: "format needs LIST and -o OUT".
+  std::string Needs;
+  std::function<int(std::ostream& out, std::ostream& err)> Run;
+};
+
+Command AddCheckCommand(CLI::App& app);
+Command AddFormatCommand(CLI::App& app);
+Command AddConvertCommand(CLI::App& app);
+Command AddDumpCommand(CLI::App& app);
+Command AddImportCommand(CLI::App& app);
+
+// Options several commands share. Each may be given once.
+CLI::Option* AddOutputOption(CLI::App& command, std::string& path, const std::string& what);
+CLI::Option* AddModelOption(CLI::App& command, DeviceModel& model);
+CLI::Option* AddMediumOption(CLI::App& command, int& medium);
+
+// A value from the command line made fit for a message.
+std::string Quoted(std::string_view value);
+
 // Prints "FILE:LINE: message", or "FILE: message" where no line applies.
 void PrintError(std::ostream& err, const std::string& file, const Error& error);
 
-// Takes "NAME VALUE" out of args; throws UsageError when VALUE is missing.
-std::optional<std::string> TakeOption(Args& args, const std::string& name);
+// Prints "FILE:LINE: warning: message" (no line where line is 0).
+void PrintWarning(std::ostream& err, const std::string& file, int line, const std::string& message);
 
-// The medium named by --medium: "usb" (the default) or "programmer".
-int ParseMedium(const std::optional<std::string>& name);
+// Tells of every line the list's parser passed over: its satellite or
+// transponder is lost when the list is saved again.
+void PrintSkippedLines(std::ostream& err, const std::string& file,
+                       const std::vector<SkippedLine>& skipped);
 
-// Throws UsageError for any argument that looks like an unknown option.
-void RejectOptions(const Args& args);
+// The path that stands for standard output.
+inline constexpr std::string_view kStandardOutput = "-";
+
+// Whether output names the same file as one of inputs, however spelled;
+// says so when it does. Standard output overwrites nothing.
+bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& inputs,
+                     std::ostream& err);
+
+// Writes bytes to path whole, or to out when path is "-". Prints the error
+// and returns false when the file cannot be written.
+bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
+                 std::ostream& err);
 
 // Runs one command line (without the program name); returns the exit code.
 int RunCli(Args args, std::ostream& out, std::ostream& err);
-
-int RunCheck(Args args, std::ostream& out, std::ostream& err);
-int RunFormat(Args args, std::ostream& out, std::ostream& err);
-int RunConvert(Args args, std::ostream& out, std::ostream& err);
-int RunDump(Args args, std::ostream& out, std::ostream& err);
-int RunImport(Args args, std::ostream& out, std::ostream& err);
 
 }  // namespace orbilog::cli

@@ -1,5 +1,7 @@
 // orbilog-cli convert LIST [-o IMAGE] [--medium usb|programmer]
+#include <CLI/CLI.hpp>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 
 #include "cli.h"
@@ -9,39 +11,58 @@
 namespace orbilog::cli {
 namespace {
 
+struct ConvertOptions {
+  std::string List;
+  std::string Output;  // empty: beside the list
+  int Medium = 0;
+};
+
 // Beside the list, named by the model, as the window's Convert does.
 std::string ImagePathBeside(const std::string& list, DeviceModel model) {
   return (std::filesystem::path(list).parent_path() / ImageFileName(model)).string();
 }
 
-}  // namespace
-
-int RunConvert(Args args, std::ostream&, std::ostream& err) {
-  auto out = TakeOption(args, "-o");
-  int medium = ParseMedium(TakeOption(args, "--medium"));
-  RejectOptions(args);
-  if (args.size() != 1)
-    throw UsageError("convert needs exactly one LIST");
-  const std::string& listPath = args[0];
+int Convert(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
+  if (!options.Output.empty() && RefuseOverwrite(options.Output, {options.List}, err))
+    return kFailure;
   ChannelList list;
   try {
-    list = LoadChannelList(listPath);
+    list = LoadChannelList(options.List);
   } catch (const Error& e) {
-    PrintError(err, listPath, e);
+    PrintError(err, options.List, e);
     return kFailure;
   }
   if (list.Tree.empty()) {
-    err << listPath << ": No Data to Convert!\n";
+    err << EscapeControls(options.List) << ": No Data to Convert!\n";
     return kFailure;
   }
-  std::string imagePath = out ? *out : ImagePathBeside(listPath, list.Model);
+  std::string imagePath =
+      options.Output.empty() ? ImagePathBeside(options.List, list.Model) : options.Output;
+  // A list that is itself named like the image it would get beside it.
+  if (RefuseOverwrite(imagePath, {options.List}, err))
+    return kFailure;
+  ImageBytes image;
   try {
-    WriteReceiverImage(imagePath, BuildReceiverImage(list.Tree, list.Model, medium));
+    image = BuildReceiverImage(list.Tree, list.Model, options.Medium);
   } catch (const Error& e) {
     PrintError(err, imagePath, e);
     return kFailure;
   }
-  return kSuccess;
+  std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+  return WriteOutput(imagePath, bytes, out, err) ? kSuccess : kFailure;
+}
+
+}  // namespace
+
+Command AddConvertCommand(CLI::App& app) {
+  auto options = std::make_shared<ConvertOptions>();
+  CLI::App* command = app.add_subcommand(
+      "convert", "Build the receiver image of LIST (by default beside LIST, named by its model).");
+  command->add_option("LIST", options->List, "the list file")->required();
+  AddOutputOption(*command, options->Output, "the image to write");
+  AddMediumOption(*command, options->Medium);
+  return {command, "convert needs exactly one LIST",
+          [options](std::ostream& out, std::ostream& err) { return Convert(*options, out, err); }};
 }
 
 }  // namespace orbilog::cli

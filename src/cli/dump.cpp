@@ -1,44 +1,66 @@
 // orbilog-cli dump IMAGE --model ID [--medium usb|programmer] [-o LIST]
+#include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 
 #include "cli.h"
 #include "data/channel_list.h"
 #include "data/file_system.h"
-#include "data/whole_file_writer.h"
+#include "data/safe_name.h"
 #include "image/image_reader.h"
 
 namespace orbilog::cli {
+namespace {
 
-int RunDump(Args args, std::ostream& out, std::ostream& err) {
-  auto listPath = TakeOption(args, "-o");
-  auto modelId = TakeOption(args, "--model");
-  int medium = ParseMedium(TakeOption(args, "--medium"));
-  RejectOptions(args);
-  if (args.size() != 1 || !modelId)
-    throw UsageError("dump needs IMAGE and --model ID");
-  auto model = CheckModel(*modelId);
-  if (!model)
-    throw UsageError("unknown model '" + *modelId + "' (RX2135S, RX4357S or RX5173K)");
-  const std::string& imagePath = args[0];
+struct DumpOptions {
+  std::string Image;
+  DeviceModel Model = DeviceModel::RX2135S;
+  int Medium = 0;
+  std::string Output{kStandardOutput};
+};
+
+// Names in an image may hold anything; the list must still load back with
+// every satellite, so those that would not read back are made safe.
+void MakeNamesSafe(SatelliteTree& tree, const std::string& image, std::ostream& err) {
+  for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
+    std::string& name = tree.satellite(row).Record.Name;
+    SafeName safe = MakeSafeName(name);
+    for (NameFix fix : safe.Fixes) {
+      PrintWarning(err, image, 0,
+                   "satellite " + std::to_string(row + 1) + " (\"" + Quoted(name) + "\") " +
+                       DescribeNameFix(fix));
+    }
+    name = std::move(safe.Name);
+  }
+}
+
+int Dump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+  if (RefuseOverwrite(options.Output, {options.Image}, err))
+    return kFailure;
   std::string text;
   try {
-    SatelliteTree tree = ReadReceiverImage(ReadWholeFile(imagePath), *model, medium);
-    text = FormatChannelList(tree, *model);
+    SatelliteTree tree =
+        ReadReceiverImage(ReadWholeFile(options.Image), options.Model, options.Medium);
+    MakeNamesSafe(tree, options.Image, err);
+    text = FormatChannelList(tree, options.Model);
   } catch (const Error& e) {
-    PrintError(err, imagePath, e);
+    PrintError(err, options.Image, e);
     return kFailure;
   }
-  if (!listPath) {
-    out << text;
-    return kSuccess;
-  }
-  try {
-    WriteWholeFile(*listPath, text);
-  } catch (const Error& e) {
-    PrintError(err, *listPath, e);
-    return kFailure;
-  }
-  return kSuccess;
+  return WriteOutput(options.Output, text, out, err) ? kSuccess : kFailure;
+}
+
+}  // namespace
+
+Command AddDumpCommand(CLI::App& app) {
+  auto options = std::make_shared<DumpOptions>();
+  CLI::App* command = app.add_subcommand("dump", "Read a receiver image back into a list.");
+  command->add_option("IMAGE", options->Image, "the image file")->required();
+  AddModelOption(*command, options->Model)->required();
+  AddMediumOption(*command, options->Medium);
+  AddOutputOption(*command, options->Output, "the list to write (default: standard output)");
+  return {command, "dump needs IMAGE and --model ID",
+          [options](std::ostream& out, std::ostream& err) { return Dump(*options, out, err); }};
 }
 
 }  // namespace orbilog::cli

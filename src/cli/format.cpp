@@ -1,30 +1,42 @@
 // orbilog-cli format LIST -o OUT: writes LIST again as the editor saves it.
+#include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 
 #include "cli.h"
 #include "data/channel_list.h"
 
 namespace orbilog::cli {
+namespace {
 
-int RunFormat(Args args, std::ostream&, std::ostream& err) {
-  auto out = TakeOption(args, "-o");
-  RejectOptions(args);
-  if (args.size() != 1 || !out)
-    throw UsageError("format needs LIST and -o OUT");
+struct FormatOptions {
+  std::string List;
+  std::string Output;
+};
+
+int Format(const FormatOptions& options, std::ostream& out, std::ostream& err) {
   ChannelList list;
   try {
-    list = LoadChannelList(args[0]);
+    list = LoadChannelList(options.List);
   } catch (const Error& e) {
-    PrintError(err, args[0], e);
+    PrintError(err, options.List, e);
     return kFailure;
   }
-  try {
-    WriteChannelList(list.Tree, list.Model, *out);
-  } catch (const Error& e) {
-    PrintError(err, *out, e);
-    return kFailure;
-  }
-  return kSuccess;
+  PrintSkippedLines(err, options.List, list.Skipped);
+  // Writing a list over itself is what formatting in place means.
+  std::string text = FormatChannelList(list.Tree, list.Model);
+  return WriteOutput(options.Output, text, out, err) ? kSuccess : kFailure;
+}
+
+}  // namespace
+
+Command AddFormatCommand(CLI::App& app) {
+  auto options = std::make_shared<FormatOptions>();
+  CLI::App* command = app.add_subcommand("format", "Write LIST again as the editor saves it.");
+  command->add_option("LIST", options->List, "the list file")->required();
+  AddOutputOption(*command, options->Output, "the list to write")->required();
+  return {command, "format needs LIST and -o OUT",
+          [options](std::ostream& out, std::ostream& err) { return Format(*options, out, err); }};
 }
 
 }  // namespace orbilog::cli

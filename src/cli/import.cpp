@@ -1,4 +1,8 @@
 // orbilog-cli import --model ID FILE... -o LIST [--only POS,...]
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -9,54 +13,104 @@
 namespace orbilog::cli {
 namespace {
 
+struct ImportOptions {
+  std::vector<std::string> Files;
+  DeviceModel Model = DeviceModel::RX2135S;
+  std::string Output;
+  std::vector<std::int32_t> Only;
+  bool HasOnly = false;
+};
+
 std::vector<std::int32_t> ParseOnly(const std::string& list) {
   std::vector<std::int32_t> positions;
   std::stringstream items(list);
   for (std::string item; std::getline(items, item, ',');) {
     auto position = ParsePosition(item);
     if (!position)
-      throw UsageError("--only takes positions such as 19.2E,13.0E, not '" + item + "'");
+      throw CLI::ValidationError("--only",
+                                 "takes positions such as 19.2E,13.0E, not '" + Quoted(item) + "'");
     positions.push_back(*position);
   }
   return positions;
 }
 
-}  // namespace
+std::string PositionText(std::int32_t tenths) {
+  std::int32_t degrees = tenths < 0 ? -tenths : tenths;
+  return std::to_string(degrees / 10) + "." + std::to_string(degrees % 10) +
+         (tenths < 0 ? "W" : "E");
+}
 
-int RunImport(Args args, std::ostream& out, std::ostream& err) {
-  auto listPath = TakeOption(args, "-o");
-  auto modelId = TakeOption(args, "--model");
-  auto onlyText = TakeOption(args, "--only");
-  RejectOptions(args);
-  if (args.empty() || !listPath || !modelId) {
-    throw UsageError("import needs --model ID, at least one FILE and -o LIST");
+// Each position of --only that no satellite read stands at.
+void WarnMissingPositions(const std::vector<ScanSatellite>& satellites,
+                          const std::vector<std::int32_t>& only, ImportWarnings& warnings) {
+  for (std::int32_t position : only) {
+    bool found = std::any_of(satellites.begin(), satellites.end(),
+                             [&](const ScanSatellite& sat) { return sat.Position == position; });
+    if (!found)
+      warnings.push_back(
+          {"orbilog-cli import", "--only: no satellite at " + PositionText(position)});
   }
-  auto model = CheckModel(*modelId);
-  if (!model)
-    throw UsageError("unknown model '" + *modelId + "' (RX2135S, RX4357S or RX5173K)");
-  std::vector<std::int32_t> only;
-  if (onlyText)
-    only = ParseOnly(*onlyText);
+}
 
+void PrintWarnings(const ImportWarnings& warnings, std::ostream& err) {
+  for (const ImportWarning& w : warnings)
+    err << EscapeControls(w.where + ": warning: " + w.message) << '\n';
+}
+
+int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   ImportWarnings warnings;
   SatelliteTree tree;
   try {
-    AddToTree(ReadScanPaths(args, warnings), tree, warnings, onlyText ? &only : nullptr);
+    if (RefuseOverwrite(options.Output, ListScanFiles(options.Files), err))
+      return kFailure;
+    std::vector<ScanSatellite> satellites = ReadScanPaths(options.Files, warnings);
+    if (options.HasOnly)
+      WarnMissingPositions(satellites, options.Only, warnings);
+    AddToTree(satellites, tree, warnings, options.Model, options.HasOnly ? &options.Only : nullptr);
   } catch (const Error& e) {
-    err << e.what() << '\n';
+    err << e.shown(kTerminalQuoteLimit, true) << '\n';
+    return kFailure;
+  } catch (const std::filesystem::filesystem_error& e) {
+    err << EscapeControls(e.what()) << '\n';
     return kFailure;
   }
-  for (const ImportWarning& w : warnings)
-    err << w.where << ": warning: " << w.message << '\n';
-  try {
-    WriteChannelList(tree, *model, *listPath);
-  } catch (const Error& e) {
-    PrintError(err, *listPath, e);
+  PrintWarnings(warnings, err);
+  if (tree.empty()) {
+    err << "orbilog-cli: " << EscapeControls(options.Output)
+        << ": no satellite to import; nothing written\n";
     return kFailure;
   }
-  out << "Imported " << tree.satelliteCount() << " satellites, " << tree.transponderCount()
-      << " transponders, " << warnings.size() << " warnings\n";
+  if (!WriteOutput(options.Output, FormatChannelList(tree, options.Model), out, err))
+    return kFailure;
+  // The list itself may be going to standard output.
+  std::ostream& summary = options.Output == kStandardOutput ? err : out;
+  summary << "Imported " << tree.satelliteCount() << " satellites, " << tree.transponderCount()
+          << " transponders, " << warnings.size() << " warnings\n";
   return kSuccess;
+}
+
+}  // namespace
+
+Command AddImportCommand(CLI::App& app) {
+  auto options = std::make_shared<ImportOptions>();
+  CLI::App* command = app.add_subcommand(
+      "import", "Build a list from DVB-S scan tables, folders of them and satellites.xml files.");
+  command->add_option("FILE", options->Files, "scan tables, folders and satellites.xml files")
+      ->required();
+  AddModelOption(*command, options->Model)->required();
+  AddOutputOption(*command, options->Output, "the list to write")->required();
+  command
+      ->add_option_function<std::string>(
+          "--only",
+          [options](const std::string& list) {
+            options->Only = ParseOnly(list);
+            options->HasOnly = true;
+          },
+          "keep only the satellites at these positions")
+      ->type_name("POS,...")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  return {command, "import needs --model ID, at least one FILE and -o LIST",
+          [options](std::ostream& out, std::ostream& err) { return Import(*options, out, err); }};
 }
 
 }  // namespace orbilog::cli

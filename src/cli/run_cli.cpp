@@ -1,5 +1,6 @@
 // The command line: which command runs, and how a usage error is told.
-#include <map>
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <ostream>
 
 #include "cli.h"
@@ -20,11 +21,85 @@ constexpr const char* kHelp =
     "  import --model ID FILE... -o LIST [--only POS,...]\n"
     "                                 build a list from DVB-S scan tables and satellites.xml\n"
     "\n"
+    "-o - writes to standard output. orbilog-cli COMMAND --help shows a command's options.\n"
+    "\n"
     "options:\n"
     "  --help       show this text\n"
     "  --version    show the version\n";
 
 constexpr const char* kShortUsage = "usage: orbilog-cli COMMAND [ARGS]  (see orbilog-cli --help)\n";
+
+using AddCommand = Command (*)(CLI::App&);
+constexpr AddCommand kCommands[] = {AddCheckCommand, AddFormatCommand, AddConvertCommand,
+                                    AddDumpCommand, AddImportCommand};
+
+const Command* FindCommand(const std::vector<Command>& commands, const std::string& name) {
+  auto it = std::find_if(commands.begin(), commands.end(),
+                         [&](const Command& c) { return c.App->get_name() == name; });
+  return it == commands.end() ? nullptr : &*it;
+}
+
+// The option given more often than it may be, if one was.
+const CLI::Option* RepeatedOption(const CLI::App& command) {
+  for (const CLI::Option* option : command.get_options()) {
+    if (!option->get_positional() && option->count() > 1)
+      return option;
+  }
+  return nullptr;
+}
+
+// CLI11's own words where ours say it better, or where the command's
+// needs are clearer than the one argument that is missing.
+std::string UsageMessage(const Command& command, const CLI::ParseError& e) {
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+    if (const CLI::Option* option = RepeatedOption(*command.App)) {
+      std::size_t times = option->count();
+      return "option " + option->get_name() + " given " +
+             (times == 2 ? std::string("twice") : std::to_string(times) + " times");
+    }
+    std::string message = e.what();
+    auto colon = message.find(':');
+    if (message.find("required") != std::string::npos && colon != std::string::npos)
+      return "option " + message.substr(0, colon) + " needs a value";
+  }
+  if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr)
+    return command.Needs;
+  return e.what();
+}
+
+// Arguments nothing took: an option the command does not know, or one
+// argument too many.
+void RejectLeftovers(const Command& command) {
+  for (const std::string& arg : command.App->remaining()) {
+    if (arg.size() > 1 && arg[0] == '-')
+      throw UsageError("unknown option " + arg);
+  }
+  if (!command.App->remaining().empty())
+    throw UsageError(command.Needs);
+}
+
+int Usage(std::ostream& err, const std::string& command, const std::string& message) {
+  err << "orbilog-cli " << command << ": " << EscapeControls(message) << "\n" << kShortUsage;
+  return kUsage;
+}
+
+int RunCommand(CLI::App& app, const Command& command, Args args, std::ostream& out,
+               std::ostream& err) {
+  const std::string name = command.App->get_name();
+  try {
+    std::reverse(args.begin(), args.end());
+    app.parse(args);
+    RejectLeftovers(command);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return kSuccess;
+  } catch (const CLI::ParseError& e) {
+    return Usage(err, name, UsageMessage(command, e));
+  } catch (const UsageError& e) {
+    return Usage(err, name, e.what());
+  }
+  return command.Run(out, err);
+}
 
 }  // namespace
 
@@ -33,33 +108,28 @@ int RunCli(Args args, std::ostream& out, std::ostream& err) {
     err << kHelp;
     return kUsage;
   }
-  const std::string command = args.front();
-  args.erase(args.begin());
-  if (command == "--help" || command == "-h" || command == "help") {
+  const std::string& first = args.front();
+  if (first == "--help" || first == "-h" || first == "help") {
     out << kHelp;
     return kSuccess;
   }
-  if (command == "--version") {
+  if (first == "--version") {
     out << "orbilog-cli " ORBILOG_VERSION "\n";
     return kSuccess;
   }
-  static const std::map<std::string, int (*)(Args, std::ostream&, std::ostream&)> commands = {
-      {"check", RunCheck},
-      {"format", RunFormat},
-      {"convert", RunConvert},
-      {"dump", RunDump},
-      {"import", RunImport}};
-  auto it = commands.find(command);
-  if (it == commands.end()) {
-    err << "orbilog-cli: unknown command '" << command << "'\n" << kShortUsage;
+  CLI::App app("The channel list and receiver image tools without the window.", "orbilog-cli");
+  app.require_subcommand(1, 1);
+  std::vector<Command> commands;
+  for (AddCommand add : kCommands) {
+    commands.push_back(add(app));
+    commands.back().App->allow_extras();
+  }
+  const Command* command = FindCommand(commands, first);
+  if (command == nullptr) {
+    err << "orbilog-cli: unknown command '" << Quoted(first) << "'\n" << kShortUsage;
     return kUsage;
   }
-  try {
-    return it->second(std::move(args), out, err);
-  } catch (const UsageError& e) {
-    err << "orbilog-cli " << command << ": " << e.what() << "\n" << kShortUsage;
-    return kUsage;
-  }
+  return RunCommand(app, *command, std::move(args), out, err);
 }
 
 }  // namespace orbilog::cli

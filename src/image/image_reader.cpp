@@ -32,14 +32,43 @@ class BlockReader {
   std::size_t base_;
 };
 
+// The models whose layout fills with fill: "RX2135S and RX4357S".
+std::string ModelsFilledWith(std::uint8_t fill) {
+  std::string models;
+  for (int i = 0; i < kDeviceModelCount; ++i) {
+    auto model = static_cast<DeviceModel>(i);
+    if (LayoutFor(model).Fill != fill)
+      continue;
+    models += models.empty() ? "" : " and ";
+    models += ModelId(model);
+  }
+  return models;
+}
+
+// An image built for a model of the other layout has a block 0 all of that
+// layout's fill byte; saying so beats a bare offset.
+std::string OtherLayoutNote(std::string_view block0) {
+  auto fill = static_cast<unsigned char>(block0.front());
+  if (block0.find_first_not_of(static_cast<char>(fill)) != std::string_view::npos)
+    return "";
+  std::string models = ModelsFilledWith(fill);
+  if (models.empty())
+    return "";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  return std::string(": its fill byte 0x") + kHex[fill >> 4] + kHex[fill & 0xF] +
+         " is that of the " + models + " layout";
+}
+
 void CheckShape(std::string_view image, const ImageLayout& layout, std::size_t blockSize) {
   if (image.size() % blockSize != 0 || image.empty()) {
     throw Error("image size " + std::to_string(image.size()) + " is not a whole number of " +
                 std::to_string(blockSize) + "-byte blocks");
   }
   for (std::size_t i = 0; i < blockSize; ++i) {
-    if (static_cast<unsigned char>(image[i]) != layout.Fill)
-      Refuse("block 0 is not all fill", i);
+    if (static_cast<unsigned char>(image[i]) != layout.Fill) {
+      throw Error("block 0 is not all fill at byte offset " + std::to_string(i) +
+                  OtherLayoutNote(image.substr(0, blockSize)));
+    }
   }
 }
 

@@ -19,34 +19,101 @@ bool LooksLikeXml(const std::string& text) {
   return i < text.size() && text[i] == '<';
 }
 
-}  // namespace
-
-std::vector<ScanSatellite> ReadScanFile(const std::string& path, ImportWarnings& warnings) {
-  std::string text = ReadWholeFile(path);
+std::vector<ScanSatellite> ReadScanText(const std::string& text, const std::string& path,
+                                        ImportWarnings& warnings) {
   if (LooksLikeXml(text))
     return ReadSatellitesXml(text, path, warnings);
   return ReadDvbScanTable(text, path, warnings);
 }
 
+bool HasTransponder(const std::vector<ScanSatellite>& satellites) {
+  return std::any_of(satellites.begin(), satellites.end(),
+                     [](const ScanSatellite& sat) { return !sat.Transponders.empty(); });
+}
+
+// A folder such as /usr/share/dvb holds DVB-T, DVB-C and ATSC tables too;
+// a few are named one by one, many in one line.
+constexpr std::size_t kSkippedNamedAlone = 5;
+
+void WarnSkipped(const std::vector<std::string>& skipped, ImportWarnings& warnings) {
+  if (skipped.size() > kSkippedNamedAlone) {
+    warnings.push_back({skipped.front(), "no DVB-S transponder in this and " +
+                                             std::to_string(skipped.size() - 1) +
+                                             " more files, all skipped"});
+    return;
+  }
+  for (const std::string& file : skipped)
+    warnings.push_back({file, "no DVB-S transponder, file skipped"});
+}
+
+// The regular files under folder, each level in name order. Links to
+// folders are not followed, so that a link to a parent cannot loop.
+void AddFolderFiles(const std::filesystem::path& folder, std::vector<std::string>& files) {
+  std::vector<std::filesystem::directory_entry> entries{std::filesystem::directory_iterator(folder),
+                                                        std::filesystem::directory_iterator()};
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+  for (const auto& entry : entries) {
+    if (entry.is_directory() && !entry.is_symlink())
+      AddFolderFiles(entry.path(), files);
+    else if (entry.is_regular_file())
+      files.push_back(entry.path().string());
+  }
+}
+
+// Reads one file into satellites; false when it is to be skipped: it has
+// no DVB-S transponder, or it was found in a folder and is no scan table
+// at all. A file named on its own that is no scan table is an Error, as is
+// any file that cannot be read.
+bool ReadSkippable(const std::string& file, bool named, std::vector<ScanSatellite>& satellites,
+                   ImportWarnings& warnings) {
+  std::string text = ReadWholeFile(file);
+  try {
+    satellites = ReadScanText(text, file, warnings);
+  } catch (const Error&) {
+    if (named)
+      throw;
+    return false;
+  }
+  return HasTransponder(satellites);
+}
+
+}  // namespace
+
+std::vector<std::string> ListScanFiles(const std::vector<std::string>& paths) {
+  std::vector<std::string> files;
+  for (const std::string& path : paths) {
+    if (std::filesystem::is_directory(path))
+      AddFolderFiles(path, files);
+    else
+      files.push_back(path);
+  }
+  return files;
+}
+
+std::vector<ScanSatellite> ReadScanFile(const std::string& path, ImportWarnings& warnings) {
+  return ReadScanText(ReadWholeFile(path), path, warnings);
+}
+
 std::vector<ScanSatellite> ReadScanPaths(const std::vector<std::string>& paths,
                                          ImportWarnings& warnings) {
   std::vector<ScanSatellite> all;
+  std::vector<std::string> skipped;
   for (const std::string& path : paths) {
-    std::vector<std::string> files;
-    if (std::filesystem::is_directory(path)) {
-      for (const auto& entry : std::filesystem::directory_iterator(path)) {
-        if (entry.is_regular_file())
-          files.push_back(entry.path().string());
+    const bool named = !std::filesystem::is_directory(path);
+    for (const std::string& file : ListScanFiles({path})) {
+      // The warnings of a file that is skipped would only be noise.
+      ImportWarnings fileWarnings;
+      std::vector<ScanSatellite> satellites;
+      if (!ReadSkippable(file, named, satellites, fileWarnings)) {
+        skipped.push_back(file);
+        continue;
       }
-      std::sort(files.begin(), files.end());
-    } else {
-      files.push_back(path);
-    }
-    for (const std::string& file : files) {
-      auto satellites = ReadScanFile(file, warnings);
+      std::move(fileWarnings.begin(), fileWarnings.end(), std::back_inserter(warnings));
       std::move(satellites.begin(), satellites.end(), std::back_inserter(all));
     }
   }
+  WarnSkipped(skipped, warnings);
   return all;
 }
 

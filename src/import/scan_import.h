@@ -54,14 +54,22 @@ std::vector<ScanSatellite> ReadDvbScanTable(const std::string& text, const std::
 std::vector<ScanSatellite> ReadSatellitesXml(const std::string& text, const std::string& path,
                                              ImportWarnings& warnings);
 
-// Files, and folders of files in name order, in the order given.
+// The files that ReadScanPaths reads: files as given, and the files under
+// folders, read recursively in name order.
+std::vector<std::string> ListScanFiles(const std::vector<std::string>& paths);
+
+// The satellites of ListScanFiles(paths), in that order. A file without a
+// DVB-S transponder is skipped with a warning (one warning for many such
+// files), as is a file found in a folder that is no scan table at all.
 std::vector<ScanSatellite> ReadScanPaths(const std::vector<std::string>& paths,
                                          ImportWarnings& warnings);
 
 // Appends the satellites to tree in the editor's units: MHz, kS/s, tenths
-// with a hemisphere, names of at most 15 characters, LNB values by band.
+// with a hemisphere, names of at most 15 characters, LNB values by band;
+// for the RX5173K, the band type too (ModeOrBand: 0 C band, 1 Ku band).
 // When only is given, keeps just the satellites at those positions.
 void AddToTree(const std::vector<ScanSatellite>& satellites, SatelliteTree& tree,
-               ImportWarnings& warnings, const std::vector<std::int32_t>* only = nullptr);
+               ImportWarnings& warnings, DeviceModel model,
+               const std::vector<std::int32_t>* only = nullptr);
 
 }  // namespace orbilog

@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "data/channel_list.h"
+#include "data/error.h"
+#include "data/safe_name.h"
 #include "scan_import.h"
 
 namespace orbilog {
@@ -23,25 +25,24 @@ std::int64_t Thousands(std::int64_t value) {
   return (value + 500) / 1000;
 }
 
+std::string QuotedName(const std::string& name) {
+  return "\"" + QuoteForMessage(name, kTerminalQuoteLimit, true) + "\"";
+}
+
 std::string FitName(std::string name, const ScanSatellite& sat, ImportWarnings& warnings) {
   if (name.size() > kNameLength) {
-    warnings.push_back(
-        {sat.Where, "name \"" + name + "\" cut to " + std::to_string(kNameLength) + " characters"});
+    warnings.push_back({sat.Where, "name " + QuotedName(name) + " cut to " +
+                                       std::to_string(kNameLength) + " characters"});
     name.resize(kNameLength);
   }
-  std::replace(name.begin(), name.end(), '\t', ' ');
-  if (CheckSatelliteName(name) == NameProblem::UnpairedQuote) {
-    warnings.push_back({sat.Where, "name \"" + name +
-                                       "\" has a quote without its partner; "
-                                       "quotes became \"`\""});
-    std::replace(name.begin(), name.end(), '\'', '`');
-    std::replace(name.begin(), name.end(), '"', '`');
+  SafeName safe = MakeSafeName(name);
+  for (NameFix fix : safe.Fixes) {
+    if (fix == NameFix::Empty)
+      warnings.push_back({sat.Where, "satellite without a name, called \"No Name\""});
+    else
+      warnings.push_back({sat.Where, "name " + QuotedName(name) + " " + DescribeNameFix(fix)});
   }
-  if (CheckSatelliteName(name) == NameProblem::Empty) {
-    warnings.push_back({sat.Where, "satellite without a name, called \"No Name\""});
-    name = "No Name";
-  }
-  return name;
+  return safe.Name;
 }
 
 std::optional<TTpRecord> MapTransponder(const ScanTransponder& in, ImportWarnings& warnings) {
@@ -82,30 +83,50 @@ std::optional<TTpRecord> MapTransponder(const ScanTransponder& in, ImportWarning
   return tp;
 }
 
+constexpr std::int32_t kCLow = 3400, kCHigh = 4200, kKuLow = 10700, kKuHigh = 12750;
+
 bool AllIn(const std::vector<TTpRecord>& tps, std::int32_t low, std::int32_t high) {
   return std::all_of(tps.begin(), tps.end(),
                      [&](const TTpRecord& tp) { return tp.Freq >= low && tp.Freq <= high; });
 }
 
-void SetLnb(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatellite& in,
-            ImportWarnings& warnings) {
-  if (AllIn(tps, 3400, 4200) && !tps.empty()) {
+// The RX5173K keeps the band type where the others keep the DiSEqC mode.
+constexpr std::int32_t kCBandType = 0, kKuBandType = 1;
+
+// The band of most of the transponders; Ku, like the LNB values, on a tie.
+std::int32_t BandType(const std::vector<TTpRecord>& tps) {
+  auto inC = std::count_if(tps.begin(), tps.end(), [](const TTpRecord& tp) {
+    return tp.Freq >= kCLow && tp.Freq <= kCHigh;
+  });
+  return static_cast<std::size_t>(inC) * 2 > tps.size() ? kCBandType : kKuBandType;
+}
+
+void SetBand(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatellite& in,
+             DeviceModel model, ImportWarnings& warnings) {
+  const bool oneBand = AllIn(tps, kCLow, kCHigh) || AllIn(tps, kKuLow, kKuHigh);
+  if (model == DeviceModel::RX5173K)
+    sat.ModeOrBand = BandType(tps);
+  if (AllIn(tps, kCLow, kCHigh) && !tps.empty()) {
     sat.LnbLow = sat.LnbHigh = 5150;
+  } else {
+    sat.LnbLow = 9750;
+    sat.LnbHigh = 10600;
+  }
+  if (oneBand)
     return;
+  std::string message = "satellite " + QuotedName(sat.Name) +
+                        " has transponders outside one band; LNB set to 9750 and 10600";
+  if (model == DeviceModel::RX5173K) {
+    message += sat.ModeOrBand == kCBandType ? "; band type C, as most of its transponders"
+                                            : "; band type Ku, as most of its transponders";
   }
-  sat.LnbLow = 9750;
-  sat.LnbHigh = 10600;
-  if (!AllIn(tps, 10700, 12750)) {
-    warnings.push_back({in.Where, "satellite \"" + sat.Name +
-                                      "\" has transponders outside one "
-                                      "band; LNB set to 9750 and 10600"});
-  }
+  warnings.push_back({in.Where, message});
 }
 
 }  // namespace
 
 void AddToTree(const std::vector<ScanSatellite>& satellites, SatelliteTree& tree,
-               ImportWarnings& warnings, const std::vector<std::int32_t>* only) {
+               ImportWarnings& warnings, DeviceModel model, const std::vector<std::int32_t>* only) {
   for (const ScanSatellite& in : satellites) {
     if (only && std::find(only->begin(), only->end(), in.Position) == only->end())
       continue;
@@ -125,9 +146,9 @@ void AddToTree(const std::vector<ScanSatellite>& satellites, SatelliteTree& tree
       }
       tps.push_back(std::move(*tp));
     }
-    SetLnb(sat, tps, in, warnings);
+    SetBand(sat, tps, in, model, warnings);
     if (tps.size() > kImageTransponders) {
-      warnings.push_back({in.Where, "satellite \"" + sat.Name + "\" has " +
+      warnings.push_back({in.Where, "satellite " + QuotedName(sat.Name) + " has " +
                                         std::to_string(tps.size()) +
                                         " transponders; the receiver image takes 192"});
     }

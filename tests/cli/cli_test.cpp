@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <sstream>
 
+#include "data/channel_list.h"
+#include "image/image_builder.h"
+#include "image/image_layout.h"
 #include "test_support.h"
 
 namespace orbilog::cli {
@@ -48,12 +53,41 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
       {{"convert", "a", "--medium", "floppy"}, "unknown medium 'floppy'"},
       {{"dump", "x.bin"}, "dump needs IMAGE and --model ID"},
       {{"dump", "x.bin", "--model", "RX9"}, "unknown model 'RX9'"},
+      {{"format", "a.obw", "-o", "b", "-o", "c"}, "format: option -o given twice"},
+      {{"dump", "x", "--model", "RX2135S", "--model", "RX5173K"}, "option --model given twice"},
+      {{"convert", "a", "--medium", "usb", "--medium", "usb"}, "option --medium given twice"},
+      {{"import", "--model", "RX2135S", "f", "-o", "l", "--only", "1E", "--only", "2E"},
+       "option --only given twice"},
+      {{"convert", "a", "b"}, "convert needs exactly one LIST"},
+      {{"import", "--model", "RX2135S", "f"}, "import needs --model ID, at least one FILE"},
+      {{"import", "--model", "RX2135S", "f", "-o", "l", "--only", "19.2"}, "not '19.2'"},
+      {{"format", "--frob", "a", "-o", "b"}, "format: unknown option --frob"},
   };
   for (const auto& u : usage) {
     EXPECT_EQ(Run(u.args), 2) << u.says;
     EXPECT_NE(err.str().find(u.says), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("usage:"), std::string::npos) << err.str();
   }
+}
+
+TEST_F(CliTest, EachCommandHasItsOwnHelp) {
+  struct {
+    const char* command;
+    const char* option;  // one option that only this command has
+  } cases[] = {{"check", "LIST"},
+               {"format", "-o"},
+               {"convert", "--medium"},
+               {"dump", "--model"},
+               {"import", "--only"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run({c.command, "--help"}), 0) << c.command;
+    EXPECT_NE(out.str().find(std::string("orbilog-cli ") + c.command), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find(c.option), std::string::npos) << out.str();
+    EXPECT_EQ(err.str(), "");
+  }
+  Run({"check", "--help"});
+  EXPECT_EQ(out.str().find("--medium"), std::string::npos) << "convert's options are not check's";
 }
 
 TEST_F(CliTest, CheckReportsEachBadFileWithItsLine) {
@@ -69,6 +103,37 @@ TEST_F(CliTest, CheckReportsEachBadFileWithItsLine) {
                            ": List index out of bounds (0)\n");
   EXPECT_EQ(Run({"check", dir.file("none.obw")}), 1);
   EXPECT_EQ(err.str().rfind(dir.file("none.obw") + ": Cannot open file \"", 0), 0u) << err.str();
+}
+
+TEST_F(CliTest, CheckAndFormatTellOfEverySkippedLine) {
+  std::string list =
+      Put("skips.obw",
+          "RX2135S\r\nAstra\t9750\t10600\t19.2E\t1\t0\t1\t0\t0\r\n"
+          "\t11362\t22000\tH\r\n\r\n\t11362\t22000\r\nA\t1\t2\t3E\t0\t0\t0\t0\t0\t0\r\n");
+  const std::string warnings = list + ":2: warning: line skipped: 9 fields\n" + list +
+                               ":5: warning: line skipped: 2 fields\n";
+  EXPECT_EQ(Run({"check", list}), 0);
+  EXPECT_EQ(err.str(), warnings);
+  EXPECT_EQ(Run({"format", list, "-o", dir.file("out.obw")}), 0);
+  EXPECT_EQ(err.str(), warnings);
+  EXPECT_EQ(Run({"check", Put("clean.obw", kGoodList)}), 0);
+  EXPECT_EQ(err.str(), "") << "empty lines are no skipped lines";
+}
+
+TEST_F(CliTest, MessagesShowQuotedInputEscapedAndCut) {
+  const std::string head = "RX2135S\r\nA\t";
+  const std::string tail = "\t2\t3E\t0\t0\t0\t0\t0\t0\r\n";
+  std::string title = Put("title\x1B.obw", head + "\x1B]0;title\x07" + tail);
+  std::string huge = Put("huge.obw", head + std::string(1 << 20, '7') + "x" + tail);
+  EXPECT_EQ(Run({"check", title, huge}), 1);
+  EXPECT_EQ(err.str(), dir.file("title\\x1B.obw") +
+                           ":2: '\\x1B]0;title\\x07' is not a valid integer value\n" + huge +
+                           ":2: '" + std::string(80, '7') + "...' is not a valid integer value\n");
+  EXPECT_EQ(Run({"dump", "x.bin", "--model", std::string(100, 'M') + "\x07"}), 2);
+  EXPECT_NE(err.str().find("unknown model '" + std::string(80, 'M') + "...'"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(Run({"\x1B[2Jcheck"}), 2);
+  EXPECT_EQ(err.str().rfind("orbilog-cli: unknown command '\\x1B[2Jcheck'\n", 0), 0u) << err.str();
 }
 
 TEST_F(CliTest, FormatWritesWhatSaveWrites) {
@@ -91,6 +156,72 @@ TEST_F(CliTest, ConvertBesideTheListOrToOutputOnBothMedia) {
   EXPECT_EQ(orbilog::testing::ReadFile(image).size(), 8192u);
   EXPECT_EQ(Run({"convert", list, "--medium", "usb", "-o", image}), 0) << err.str();
   EXPECT_EQ(orbilog::testing::ReadFile(image).size(), 2048u);
+}
+
+TEST_F(CliTest, DashAsOutputWritesToStandardOutput) {
+  std::string list = Put("list.obw", kGoodList);
+  std::string image = dir.file("img.bin");
+  ASSERT_EQ(Run({"convert", list, "-o", image}), 0) << err.str();
+  std::string table = Put("Astra-19.2E", "S 11362000 H 22000000 5/6\n");
+  struct {
+    Args args;
+    std::string written;
+  } cases[] = {
+      {{"format", list, "-o", "-"}, kGoodList},
+      {{"convert", list, "-o", "-"}, orbilog::testing::ReadFile(image)},
+      {{"dump", image, "--model", "RX2135S", "-o", "-"}, kGoodList},
+      {{"import", "--model", "RX2135S", table, "-o", "-"},
+       "RX2135S\r\nAstra\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t11362\t22000\tH\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), 0) << c.args[0] << ": " << err.str();
+    EXPECT_EQ(out.str(), c.written) << c.args[0];
+  }
+  EXPECT_NE(err.str().find("Imported 1 satellites"), std::string::npos)
+      << "the summary stays out of the list";
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "-"));
+  EXPECT_EQ(orbilog::testing::EntryCount(dir.path()), 3u) << "no file was written";
+}
+
+// Every file of the folder with its bytes, to see that nothing changed.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    if (e.is_regular_file() && !e.is_symlink())
+      files[e.path().string()] = orbilog::testing::ReadFile(e.path().string());
+  }
+  return files;
+}
+
+TEST_F(CliTest, AnOutputThatIsAnInputIsRefusedBeforeAnythingIsWritten) {
+  std::string list = Put("list.obw", kGoodList);
+  std::string image = dir.file("img.bin");
+  ASSERT_EQ(Run({"convert", list, "-o", image}), 0) << err.str();
+  std::filesystem::create_directory(dir.file("tables"));
+  std::string table = Put("tables/Astra-19.2E", "S 11362000 H 22000000 5/6\n");
+  std::string named = Put("RX2135S.BIN", kGoodList);
+  std::filesystem::create_symlink(list, dir.file("link.obw"));
+  std::filesystem::create_hard_link(image, dir.file("hard.bin"));
+  std::string respelled = dir.file("tables/../list.obw");
+  struct {
+    Args args;
+    std::string output;  // as the message names it
+  } cases[] = {
+      {{"convert", list, "-o", list}, list},
+      {{"convert", list, "-o", respelled}, respelled},
+      {{"convert", list, "-o", dir.file("link.obw")}, dir.file("link.obw")},
+      {{"convert", named}, named},
+      {{"dump", image, "--model", "RX2135S", "-o", dir.file("hard.bin")}, dir.file("hard.bin")},
+      {{"import", "--model", "RX2135S", table, "-o", table}, table},
+      {{"import", "--model", "RX2135S", dir.file("tables"), "-o", table}, table},
+  };
+  auto before = Snapshot(dir.path());
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), 1) << c.output;
+    EXPECT_EQ(err.str(), "orbilog-cli: " + c.output + ": output would overwrite the input\n");
+    EXPECT_EQ(Snapshot(dir.path()), before) << c.output;
+  }
+  EXPECT_EQ(Run({"format", list, "-o", list}), 0) << "formatting in place is allowed";
 }
 
 TEST_F(CliTest, ConvertOfABadOrEmptyListCreatesNothing) {
@@ -117,11 +248,71 @@ TEST_F(CliTest, DumpOfABuiltImageReadsBackAsTheSameList) {
   }
 }
 
+TEST_F(CliTest, DumpedNamesThatWouldBreakTheListAreMadeSafeAndTheListLoadsBack) {
+  const std::string names[] = {
+      std::string("na\0me", 5), "Int'l", "a\tb", "cr\rlf\n", "", "\"quoted",
+      "\x1B]0;x\x07",           "Fine"};
+  SatelliteTree tree;
+  for (const std::string& name : names) {
+    TSatRecord sat = NewSatRecord();
+    sat.Name = name;
+    SatNode& node = tree.appendSatellite(std::move(sat));
+    for (std::int32_t freq : {11362, 12051}) {
+      TTpRecord tp = NewTpRecord();
+      tp.Freq = freq;
+      tp.SymbolRate = 27500;
+      tree.appendTransponder(node, std::move(tp));
+    }
+  }
+  std::string image = dir.file("names.bin");
+  WriteReceiverImage(image, BuildReceiverImage(tree, DeviceModel::RX2135S, kUsbDisk));
+  std::string list = dir.file("names.obw");
+  ASSERT_EQ(Run({"dump", image, "--model", "RX2135S", "-o", list}), 0) << err.str();
+  ChannelList back = LoadChannelList(list);
+  EXPECT_EQ(back.Tree.satelliteCount(), tree.satelliteCount());
+  EXPECT_EQ(back.Tree.transponderCount(), tree.transponderCount());
+  EXPECT_TRUE(back.Skipped.empty());
+  EXPECT_EQ(back.Tree.satellite(0).Record.Name, "na?me");
+  EXPECT_EQ(back.Tree.satellite(4).Record.Name, "No Name");
+  EXPECT_EQ(back.Tree.satellite(7).Record.Name, "Fine");
+  const char* warned[] = {"satellite 1 (\"na\\x00me\") has control bytes",
+                          "satellite 2 (\"Int'l\") has a quote without its partner",
+                          "satellite 3 (\"a\\x09b\") has a TAB, CR or LF",
+                          "satellite 4 (\"cr\\x0Dlf\\x0A\") has a TAB, CR or LF",
+                          "satellite 5 (\"\") is empty",
+                          "satellite 6 (\"\"quoted\") has a quote",
+                          "satellite 7 (\"\\x1B]0;x\\x07\") has control bytes"};
+  for (const char* w : warned)
+    EXPECT_NE(err.str().find(image + ": warning: " + w), std::string::npos) << w << "\n"
+                                                                            << err.str();
+  EXPECT_EQ(err.str().find("satellite 8"), std::string::npos) << err.str();
+}
+
 TEST_F(CliTest, DumpRefusesADamagedImage) {
   std::string image = Put("bad.bin", std::string(1500, '\xFF'));
   EXPECT_EQ(Run({"dump", image, "--model", "RX2135S"}), 1);
   EXPECT_EQ(err.str(), image + ": image size 1500 is not a whole number of 1024-byte blocks\n");
   EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(CliTest, DumpWithAModelOfTheOtherLayoutNamesTheLayoutsModels) {
+  std::string list = Put("list.obw", kGoodList);
+  struct {
+    const char* built;
+    const char* dumped;
+    const char* says;
+  } cases[] = {
+      {"RX2135S", "RX5173K", "its fill byte 0xFF is that of the RX2135S and RX4357S layout"},
+      {"RX5173K", "RX4357S", "its fill byte 0x00 is that of the RX5173K layout"},
+  };
+  for (const auto& c : cases) {
+    std::string text = std::string(c.built) + kGoodList.substr(7);
+    Put("list.obw", text);
+    std::string image = dir.file("img.bin");
+    ASSERT_EQ(Run({"convert", list, "-o", image}), 0) << err.str();
+    EXPECT_EQ(Run({"dump", image, "--model", c.dumped}), 1);
+    EXPECT_EQ(err.str(), image + ": block 0 is not all fill at byte offset 0: " + c.says + "\n");
+  }
 }
 
 TEST_F(CliTest, ImportBuildsAListFromScanTablesAndCountsWhatItDid) {
@@ -137,14 +328,46 @@ TEST_F(CliTest, ImportBuildsAListFromScanTablesAndCountsWhatItDid) {
   EXPECT_EQ(out.str(), "Imported 2 satellites, 2 transponders, 1 warnings\n");
   EXPECT_EQ(err.str(), astra + ":1: warning: circular polarization L taken as H\n");
   EXPECT_EQ(orbilog::testing::ReadFile(list),
-            "RX5173K\r\nAstra\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t11362\t22000\tH\r\n"
-            "Hispasat\t9750\t10600\t30.0W\t0\t0\t0\t0\t0\t0\r\n\t11731\t27500\tV\r\n\r\n");
+            "RX5173K\r\nAstra\t9750\t10600\t19.2E\t0\t1\t0\t0\t0\t0\r\n\t11362\t22000\tH\r\n"
+            "Hispasat\t9750\t10600\t30.0W\t0\t1\t0\t0\t0\t0\r\n\t11731\t27500\tV\r\n\r\n")
+      << "Ku band on the RX5173K";
   EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, xml, "--only", "30.0W", "-o", list}), 0);
   EXPECT_EQ(out.str(), "Imported 1 satellites, 1 transponders, 0 warnings\n");
-  EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, "--only", "19.2", "-o", list}), 2);
   std::string notes = Put("notes.txt", "just words\n");
   EXPECT_EQ(Run({"import", "--model", "RX2135S", notes, "-o", list}), 1);
   EXPECT_EQ(err.str(), notes + ": not a DVB-S scan table or satellites.xml\n");
+}
+
+TEST_F(CliTest, AnImportThatFindsNoSatelliteFailsAndWritesNothing) {
+  std::string dvbt =
+      Put("ad-Andorra", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBT\n\tFREQUENCY = 530000000\n");
+  std::string astra = Put("Astra-19.2E", "S 11362000 H 22000000 5/6\n");
+  std::string list = dir.file("out.obw");
+  const std::string nothing =
+      "orbilog-cli: " + list + ": no satellite to import; nothing written\n";
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", dvbt, "-o", list}), 1);
+  EXPECT_EQ(err.str(), dvbt + ": warning: no DVB-S transponder, file skipped\n" + nothing);
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, "--only", "99.9E,1.5W", "-o", list}), 1);
+  EXPECT_EQ(err.str(),
+            "orbilog-cli import: warning: --only: no satellite at 99.9E\n"
+            "orbilog-cli import: warning: --only: no satellite at 1.5W\n" +
+                nothing);
+  EXPECT_FALSE(std::filesystem::exists(list));
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, "--only", "99.9E,19.2E", "-o", list}), 0);
+  EXPECT_EQ(err.str(), "orbilog-cli import: warning: --only: no satellite at 99.9E\n");
+  EXPECT_EQ(out.str(), "Imported 1 satellites, 1 transponders, 1 warnings\n");
+}
+
+TEST_F(CliTest, ImportOfDebiansDvbTTablesFindsNoSatellite) {
+  if (!std::filesystem::is_directory("/usr/share/dvb/dvb-t"))
+    GTEST_SKIP() << "dtv-scan-tables is not installed";
+  std::string list = dir.file("out.obw");
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", "/usr/share/dvb/dvb-t", "-o", list}), 1);
+  EXPECT_NE(err.str().find("more files, all skipped"), std::string::npos) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(list));
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", "/usr/share/dvb", "--only", "19.2E", "-o", list}),
+            0);
+  EXPECT_EQ(out.str().rfind("Imported ", 0), 0u) << err.str();
 }
 
 }  // namespace

@@ -25,12 +25,13 @@ struct Imported {
   }
 };
 
-Imported ImportText(const std::string& fileName, const std::string& text) {
+Imported ImportText(const std::string& fileName, const std::string& text,
+                    DeviceModel model = DeviceModel::RX2135S) {
   testing::ScratchDir dir;
   const std::string path = dir.file(fileName);
   testing::WriteFile(path, text);
   Imported result;
-  AddToTree(ReadScanFile(path, result.warnings), result.tree, result.warnings);
+  AddToTree(ReadScanFile(path, result.warnings), result.tree, result.warnings, model);
   return result;
 }
 
@@ -184,6 +185,36 @@ TEST(ScanImport, LnbValuesFollowTheBand) {
   }
 }
 
+TEST(ScanImport, TheRX5173KBandTypeIsTheBandOfMostTransponders) {
+  const std::string ku = Block("11362000", "H", "1000000"), ku2 = Block("12051000", "V", "1000000");
+  const std::string c = Block("3845000", "H", "1000000"), c2 = Block("4012000", "V", "1000000");
+  struct {
+    const char* what;
+    std::string text;
+    std::int32_t band;
+    const char* warning;  // "" for none
+  } cases[] = {
+      {"Ku only", ku + ku2, 1, ""},
+      {"C only", c + c2, 0, ""},
+      {"mostly C", c + ku + c2, 0, "band type C, as most of its transponders"},
+      {"mostly Ku", ku + c + ku2, 1, "band type Ku, as most of its transponders"},
+      {"a tie", c + ku, 1, "band type Ku"},
+  };
+  for (const auto& t : cases) {
+    Imported r = ImportText("Sat-1.0E", t.text, DeviceModel::RX5173K);
+    EXPECT_EQ(r.tree.satellite(0).Record.ModeOrBand, t.band) << t.what;
+    if (*t.warning == '\0') {
+      EXPECT_TRUE(r.warnings.empty()) << t.what << ": " << r.warningText();
+    } else {
+      ASSERT_EQ(r.warnings.size(), 1u) << t.what << ": " << r.warningText();
+      EXPECT_NE(r.warnings[0].message.find(t.warning), std::string::npos) << r.warningText();
+    }
+    Imported other = ImportText("Sat-1.0E", t.text, DeviceModel::RX4357S);
+    EXPECT_EQ(other.tree.satellite(0).Record.ModeOrBand, 0) << t.what << ": the DiSEqC mode";
+    EXPECT_EQ(other.warningText().find("band type"), std::string::npos);
+  }
+}
+
 TEST(ScanImport, DuplicatesAreDroppedAndMoreThanTheImageHoldsAreKept) {
   Imported dup =
       ImportText("D-1.0E", Block("11362000", "H", "22000000") + Block("11362400", "H", "22000000") +
@@ -212,6 +243,7 @@ TEST(ScanImport, NamesAreCutAndMadeSafeForTheListFile) {
       {"\xE2\x98\x83 Snow", "? Snow", "cannot hold"},
       {"\xE2\x82\xAC Euro", "\x80 Euro", ""},
       {"", "No Name", "without a name"},
+      {"Line&#13;&#10;Break", "Line  Break", "has a TAB, CR or LF"},
   };
   for (const auto& c : cases) {
     Imported r = ImportText("s.xml", std::string("<satellites><sat name=\"") + c.xmlName +
@@ -259,10 +291,51 @@ TEST(ScanImport, OnlyKeepsTheNamedPositions) {
   EXPECT_EQ(sats[2].Name, "C");
   SatelliteTree tree;
   std::vector<std::int32_t> only = {*ParsePosition("30.0W"), *ParsePosition("19.2E")};
-  AddToTree(sats, tree, warnings, &only);
+  AddToTree(sats, tree, warnings, DeviceModel::RX2135S, &only);
   ASSERT_EQ(tree.satelliteCount(), 2u);
   EXPECT_EQ(tree.satellite(0).Record.Name, "A");
   EXPECT_EQ(tree.satellite(1).Record.Name, "C");
+}
+
+TEST(ScanImport, FoldersAreReadRecursivelyAndFilesWithoutADvbSTransponderSkipped) {
+  testing::ScratchDir dir;
+  std::filesystem::create_directories(dir.file("b-sub/deeper"));
+  const std::string dvbt = Block("530000000", "H", "1000000", "DVBT");
+  testing::WriteFile(dir.file("A-19.2E"), Block("11362000", "H", "22000000"));
+  testing::WriteFile(dir.file("b-sub/deeper/C-13.0E"), Block("11362000", "H", "22000000"));
+  testing::WriteFile(dir.file("b-sub/T-Andorra"), dvbt);
+  testing::WriteFile(dir.file("legacy-t"), "T 530000000 8MHz 2/3 NONE QAM64 8k 1/8 NONE\n");
+  testing::WriteFile(dir.file("notes"), "just words\n");
+  testing::WriteFile(dir.file("empty.xml"),
+                     "<satellites><sat name=\"E\" position=\"1\"/></satellites>");
+  testing::WriteFile(dir.file("z-D-30.0W"), "S 11362000 H 22000000 5/6\n");
+  ImportWarnings warnings;
+  auto sats = ReadScanPaths({dir.path().string()}, warnings);
+  ASSERT_EQ(sats.size(), 3u);
+  EXPECT_EQ(sats[0].Name, "A");
+  EXPECT_EQ(sats[1].Name, "C") << "a folder's files before the next name";
+  EXPECT_EQ(sats[2].Name, "z-D");
+  std::string text;
+  for (const auto& w : warnings)
+    text += w.where + ": " + w.message + "\n";
+  const std::string skipped = ": no DVB-S transponder, file skipped\n";
+  EXPECT_EQ(text, dir.file("b-sub/T-Andorra") + skipped + dir.file("empty.xml") + skipped +
+                      dir.file("legacy-t") + skipped + dir.file("notes") + skipped);
+
+  for (int i = 0; i < 6; ++i)
+    testing::WriteFile(dir.file("b-sub/T-" + std::to_string(i)), dvbt);
+  warnings.clear();
+  EXPECT_EQ(ReadScanPaths({dir.path().string()}, warnings).size(), 3u);
+  ASSERT_EQ(warnings.size(), 1u) << "many skipped files are told of in one line";
+  EXPECT_EQ(warnings[0].where, dir.file("b-sub/T-0"));
+  EXPECT_EQ(warnings[0].message, "no DVB-S transponder in this and 9 more files, all skipped");
+
+  warnings.clear();
+  EXPECT_TRUE(ReadScanPaths({dir.file("b-sub/T-Andorra")}, warnings).empty())
+      << "a named file without a DVB-S transponder is skipped too";
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_THROW(ReadScanPaths({dir.file("notes")}, warnings), Error)
+      << "a named file that is no scan table is an error";
 }
 
 // Every DVB-S table of Debian's dtv-scan-tables, in both forms, where the
@@ -275,7 +348,7 @@ TEST(ScanImport, EveryDebianScanTableImportsAndConverts) {
   ImportWarnings warnings;
   auto sats = ReadScanPaths({current, legacy}, warnings);
   SatelliteTree tree;
-  AddToTree(sats, tree, warnings);
+  AddToTree(sats, tree, warnings, DeviceModel::RX5173K);
   std::size_t files = 0;
   for (const auto& dir : {current, legacy}) {
     for (const auto& e : std::filesystem::directory_iterator(dir))
@@ -303,6 +376,15 @@ TEST(ScanImport, EveryDebianScanTableImportsAndConverts) {
   EXPECT_EQ(astra->Children[0].Record, (TTpRecord{1, "11362 H 22000", 11362, 22000, 1}));
   ImageBytes image = BuildReceiverImage(tree, DeviceModel::RX2135S, kUsbDisk);
   EXPECT_EQ(image.size(), (tree.satelliteCount() + 1) * 1024);
+
+  // The whole package: the DVB-S tables, and the others skipped in one line.
+  ImportWarnings all;
+  EXPECT_EQ(ReadScanPaths({"/usr/share/dvb"}, all).size(), sats.size());
+  EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                          [](const ImportWarning& w) {
+                            return w.message.find("more files, all skipped") != std::string::npos;
+                          }),
+            1);
 }
 
 }  // namespace
