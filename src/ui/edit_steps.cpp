@@ -5,7 +5,10 @@ namespace orbilog {
 SetSatelliteStep::SetSatelliteStep(StepView view, SatNode& sat, TSatRecord after,
                                    const QString& name)
     : QUndoCommand(name),
-      view_(std::move(view)), sat_(sat), before_(sat.Record), after_(std::move(after)) {}
+      view_(std::move(view)),
+      sat_(sat),
+      before_(sat.Record),
+      after_(std::move(after)) {}
 
 void SetSatelliteStep::undo() {
   view_.Model.setRecord(sat_, before_);

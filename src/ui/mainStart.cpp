@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QStyleFactory>
 
 #include "byte_text.h"
@@ -61,8 +62,13 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
     lines->setParent(view);
     view->setStyle(lines);
   }
+  view->setDragDropMode(QAbstractItemView::DragDrop);
+  view->setDefaultDropAction(Qt::MoveAction);
+  view->setDropIndicatorShown(true);
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
   tree_.setDeletionHandler([this](std::int32_t kind) { TreeView1Deletion(kind); });
   connectHandlers();
+  setupCommands();
   ui_->Button2->setFocus();
 }
 
@@ -81,11 +87,31 @@ void TForm1::connectHandlers() {
     connect(button, &QPushButton::clicked, this,
             [this, h = handler] { Guard([&] { (this->*h)(); }); });
   }
+  connect(ui_->TreeView1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { showContextMenu(at); });
+  connect(
+      &model_, &SatelliteModel::moveRequested, this,
+      [this](NodeRef node, SatNode* to, int row) { Guard([&] { moveDropped(node, to, row); }); });
+  // Enter on a focused button presses it, as on the program's home platform.
+  for (const auto& entry : buttons)
+    entry.first->installEventFilter(this);
   connect(ui_->TreeView1, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { Guard([&] { TreeView1Click(index); }); });
   // The panels follow the selection however it moves: keyboard, or a delete.
   connect(ui_->TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { Guard([&] { showPanels(model_.node(current)); }); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      button->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::Guard(const std::function<void()>& work) {
@@ -139,19 +165,18 @@ NodeRef TForm1::selected() const {
 }
 
 StepView TForm1::stepView() {
-  return StepView{
-      model_,
-      [this](NodeRef node) {
-        if (pushing_ || !node)
-          return;
-        QModelIndex index = model_.indexOf(node);
-        ui_->TreeView1->scrollTo(index);
-        ui_->TreeView1->selectionModel()->setCurrentIndex(index,
-                                                          QItemSelectionModel::ClearAndSelect);
-      },
-      [this](SatNode* parent, int row) {
-        selectNear(parent ? model_.indexOf(NodeRef{parent, -1}) : QModelIndex(), row);
-      }};
+  return StepView{model_,
+                  [this](NodeRef node) {
+                    if (pushing_ || !node)
+                      return;
+                    QModelIndex index = model_.indexOf(node);
+                    ui_->TreeView1->scrollTo(index);
+                    ui_->TreeView1->selectionModel()->setCurrentIndex(
+                        index, QItemSelectionModel::ClearAndSelect);
+                  },
+                  [this](SatNode* parent, int row) {
+                    selectNear(parent ? model_.indexOf(NodeRef{parent, -1}) : QModelIndex(), row);
+                  }};
 }
 
 // A new step is done as it is pushed; only undo and redo move the selection

@@ -5,6 +5,8 @@
 // is shown in the application-wide error box, and the window goes on.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QUndoStack>
 #include <QWidget>
@@ -21,7 +23,12 @@ namespace Ui {
 class TForm1;
 }
 
+class QAction;
+class QMenu;
+
 namespace orbilog {
+
+class FindBox;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -65,6 +72,7 @@ class TForm1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void connectHandlers();
@@ -75,6 +83,31 @@ class TForm1 : public QWidget {
   void selectNear(const QModelIndex& parent, int row);
   bool mayDiscardChanges();
   void openFile(const QString& path);
+  // The commands of the context menu and the keys (mainStart_commands.cpp,
+  // mainStart_clipboard.cpp).
+  QAction* addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys,
+                      void (TForm1::*handler)());
+  void setupCommands();
+  void showContextMenu(const QPoint& at);
+  void contextMenuAtSelection();
+  void saveByKey();
+  void closeByKey();
+  void deleteSelected();
+  void moveUp();
+  void moveDown();
+  void moveSelected(int delta);
+  void moveDropped(NodeRef node, SatNode* to, int row);
+  void sortTransponders();
+  void sortSatellites();
+  void removeDuplicatesHere();
+  void removeDuplicatesEverywhere();
+  void removeDuplicates(const std::vector<SatNode*>& sats);
+  void copySelected();
+  void cutSelected();
+  void pasteClipboard();
+  void showFind();
+  QString findText(const QString& text, bool forward);
+
   StepView stepView();
   // Does the step, as one that undo can take back.
   void push(QUndoCommand* step);
@@ -91,6 +124,9 @@ class TForm1 : public QWidget {
   QString ConvertPath;
   QUndoStack undo_;
   bool pushing_ = false;
+  std::vector<QAction*> menuActions_;  // nullptr: a separator
+  QMenu* contextMenu_ = nullptr;       // while it is open
+  FindBox* findBox_ = nullptr;
   int releasedSats_ = 0;
   int releasedTps_ = 0;
 };

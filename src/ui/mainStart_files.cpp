@@ -70,7 +70,7 @@ void TForm1::openFile(const QString& path) {
 void TForm1::Button3Click() {
   if (tree_.empty())
     return;
-  auto chosen = prompts_->saveFileName("Save File(*.obw)|*.obw");
+  auto chosen = prompts_->saveFileName("Save File(*.obw)|*.obw", ui_->Label1->text());
   if (!chosen)
     return;
   ui_->Label1->setText(SaveTarget(*chosen));

@@ -73,8 +73,8 @@ std::optional<QString> QtPrompts::openFileName(const QString& filter) {
   return path;
 }
 
-std::optional<QString> QtPrompts::saveFileName(const QString& filter) {
-  QString path = QFileDialog::getSaveFileName(window_, QString(), QString(), QtFileFilter(filter));
+std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QString& start) {
+  QString path = QFileDialog::getSaveFileName(window_, QString(), start, QtFileFilter(filter));
   if (path.isEmpty())
     return std::nullopt;
   return path;

@@ -28,7 +28,8 @@ class Prompts {
                          Owner owner) = 0;
   // filter is in the form "Description|*.a;*.b"; nothing when cancelled.
   virtual std::optional<QString> openFileName(const QString& filter) = 0;
-  virtual std::optional<QString> saveFileName(const QString& filter) = 0;
+  // start is where the dialog begins: a folder and a file name in it.
+  virtual std::optional<QString> saveFileName(const QString& filter, const QString& start = {}) = 0;
 };
 
 // "Support File(*.obd;*.obw)|*.obd;*.obw" as Qt's dialogs take it.
@@ -45,7 +46,7 @@ class QtPrompts : public Prompts {
   Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
                  Owner owner) override;
   std::optional<QString> openFileName(const QString& filter) override;
-  std::optional<QString> saveFileName(const QString& filter) override;
+  std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
 
  private:
   QWidget* window_;

@@ -185,8 +185,7 @@ void SatelliteModel::moveTransponder(SatNode& from, int fromRow, SatNode& to, in
 }
 
 // Persistent indexes under parent follow their nodes to the new rows.
-void SatelliteModel::remapRows(const std::vector<std::size_t>& order,
-                                  const QModelIndex& parent) {
+void SatelliteModel::remapRows(const std::vector<std::size_t>& order, const QModelIndex& parent) {
   std::vector<int> newRow(order.size());
   for (std::size_t i = 0; i < order.size(); ++i)
     newRow[order[i]] = Row(i);

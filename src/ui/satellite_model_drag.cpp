@@ -60,8 +60,8 @@ NodeRef SatelliteModel::dragged(const QMimeData* data) const {
 
 // A satellite goes among the satellites, a transponder into a satellite
 // (onto it or between its transponders); nothing else makes sense.
-bool SatelliteModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int,
-                                     int column, const QModelIndex& parent) const {
+bool SatelliteModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int column,
+                                     const QModelIndex& parent) const {
   if (action != Qt::MoveAction || column > 0)
     return false;
   NodeRef from = dragged(data);
@@ -71,8 +71,8 @@ bool SatelliteModel::canDropMimeData(const QMimeData* data, Qt::DropAction actio
   return from.isSatellite() ? !parent.isValid() : onto.isSatellite();
 }
 
-bool SatelliteModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
-                                  int column, const QModelIndex& parent) {
+bool SatelliteModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                  const QModelIndex& parent) {
   if (!canDropMimeData(data, action, row, column, parent))
     return false;
   NodeRef onto = node(parent);

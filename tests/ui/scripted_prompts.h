@@ -40,7 +40,11 @@ class ScriptedPrompts : public Prompts {
     return a;
   }
   std::optional<QString> openFileName(const QString& filter) override { return nextFile(filter); }
-  std::optional<QString> saveFileName(const QString& filter) override { return nextFile(filter); }
+  std::vector<QString> saveStarts;
+  std::optional<QString> saveFileName(const QString& filter, const QString& start) override {
+    saveStarts.push_back(start);
+    return nextFile(filter);
+  }
 
   // The one box shown since the last call, checked and forgotten.
   void expectOnly(const QString& text, const QString& caption, Icon icon,

@@ -1,0 +1,48 @@
+#include "find_box.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orbilog {
+
+FindBox::FindBox(QWidget* window, Finder find) : QWidget(window, Qt::Tool), find_(std::move(find)) {
+  setWindowTitle("Find");
+  field_ = new QLineEdit(this);
+  field_->setPlaceholderText("Name, transponder or position (19.2E)");
+  auto* next = new QPushButton("Find Next", this);
+  status_ = new QLabel(this);
+  auto* row = new QHBoxLayout;
+  row->addWidget(field_, 1);
+  row->addWidget(next);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(row);
+  column->addWidget(status_);
+  connect(field_, &QLineEdit::returnPressed, this, &FindBox::findNext);
+  connect(next, &QPushButton::clicked, this, &FindBox::findNext);
+  auto* again = new QAction(this);
+  again->setShortcut(QKeySequence(Qt::Key_F3));
+  connect(again, &QAction::triggered, this, &FindBox::findNext);
+  auto* back = new QAction(this);
+  back->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  connect(back, &QAction::triggered, this, &FindBox::findPrevious);
+  addAction(again);
+  addAction(back);
+  // F3 also works from the window, so the user can go on with the tree.
+  window->addAction(again);
+  window->addAction(back);
+  resize(320, sizeHint().height());
+}
+
+void FindBox::findNext() {
+  status_->setText(find_(field_->text(), true));
+}
+
+void FindBox::findPrevious() {
+  status_->setText(find_(field_->text(), false));
+}
+
+}  // namespace orbilog
