@@ -73,5 +73,49 @@ TEST(SatelliteModel, TellsViewsOfEveryChange) {
   EXPECT_EQ(model.index(0, 0).data().toString(), "A2");
 }
 
+TEST(SatelliteModel, StaysConsistentThroughTakesMovesAndReorders) {
+  SatelliteTree tree;
+  SatelliteModel model(tree);
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  for (const char* name : {"A", "B", "C", "D"}) {
+    SatNode& sat = model.appendSatellite(Sat(name));
+    for (int i = 0; i < 3; ++i)
+      model.appendTransponder(sat, Tp(std::string(name) + std::to_string(i)));
+  }
+  auto names = [&] {
+    std::string all;
+    for (const auto& sat : tree) {
+      all += sat->text() + ":";
+      for (const TpNode& tp : sat->Children)
+        all += tp.text() + " ";
+    }
+    return all;
+  };
+  QPersistentModelIndex followC = model.index(2, 0);
+  QPersistentModelIndex followB1 = model.index(1, 0, model.index(1, 0));
+
+  std::unique_ptr<SatNode> a = model.takeSatellite(0);
+  model.insertSatellite(3, std::move(a));
+  model.moveSatellite(0, 2);  // B to the end but one
+  model.moveSatellite(2, 0);
+  model.moveTransponder(tree.satellite(0), 1, tree.satellite(0), 2);
+  model.moveTransponder(tree.satellite(0), 2, tree.satellite(2), 0);
+  EXPECT_EQ(followB1.data().toString(), "B1") << "a moved row is followed";
+  EXPECT_EQ(model.parent(followB1).data().toString(), "D");
+  TpNode tp = model.takeTransponder(tree.satellite(2), 0);
+  model.insertTransponder(tree.satellite(1), 3, std::move(tp));
+  EXPECT_EQ(names(), "B:B0 B2 C:C0 C1 C2 B1 D:D0 D1 D2 A:A0 A1 A2 ");
+  EXPECT_EQ(followC.data().toString(), "C");
+
+  QPersistentModelIndex followC2 = model.index(2, 0, model.index(1, 0));
+  model.reorderSatellites({3, 2, 1, 0});
+  model.reorderTransponders(tree.satellite(2), {3, 2, 1, 0});
+  EXPECT_EQ(names(), "A:A0 A1 A2 D:D0 D1 D2 C:B1 C2 C1 C0 B:B0 B2 ");
+  EXPECT_EQ(followC.row(), 2);
+  EXPECT_EQ(followC2.data().toString(), "C2");
+  EXPECT_EQ(followC2.row(), 1);
+  EXPECT_EQ(model.parent(followC2), model.index(2, 0));
+}
+
 }  // namespace
 }  // namespace orbilog

@@ -1,0 +1,262 @@
+// The commands of the context menu and the keys, apart from their undo:
+// the clipboard's forms, refused drops, find, and which keys go where.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+#include "data/channel_list.h"
+#include "find_box.h"
+#include "window_fixture.h"
+
+namespace orbilog {
+namespace {
+
+using testing::WindowTest;
+
+class ListCommandsTest : public WindowTest {
+ protected:
+  std::string list() { return FormatChannelList(window->tree(), window->deviceModel()); }
+  QString current() { return ui.TreeView1->currentIndex().data().toString(); }
+  void trigger(const char* action) { window->findChild<QAction*>(action)->trigger(); }
+  void showActive() {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+};
+
+TEST_F(ListCommandsTest, CopyPutsTheListLinesOnTheClipboardInBothForms) {
+  openList();
+  click(at(0));
+  trigger("actionCopy");
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  const std::string lines =
+      "Astra\t9750\t10600\t19.2E\t1\t2\t3\t16\t7\t1210\r\n\t11362\t22000\tH\r\n"
+      "\t11778\t27500\tV\r\n";
+  EXPECT_EQ(data->text().toStdString(), lines);
+  EXPECT_EQ(data->data("application/x-orbilog-list-lines").toStdString(), lines);
+  click(at(1, 0));
+  trigger("actionCopy");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "\t10872\t25000\tH\r\n");
+}
+
+TEST_F(ListCommandsTest, ACopyPastesIntoAnotherWindowByteForByte) {
+  openList("RX2135S\r\nCaf\xe9 \"1\"\t9750\t10600\t19.2E\t1\t2\t3\t16\t7\t1210\r\n\t1\t2\tV\r\n");
+  click(at(0));
+  trigger("actionCopy");
+  testing::ScriptedPrompts otherPrompts;
+  TForm1 other(&otherPrompts);
+  other.openFromCommandLine(QString::fromStdString(put("other.obw", testing::kListA)));
+  other.ui().TreeView1->setCurrentIndex(other.model().index(0, 0));
+  other.findChild<QAction*>("actionPaste")->trigger();
+  ASSERT_EQ(other.model().rowCount(), 3);
+  EXPECT_EQ(other.tree().satellite(1).Record.Name, "Caf\xe9 \"1\"") << "after the selected one";
+  EXPECT_EQ(other.tree().satellite(1).Children.size(), 1u);
+  EXPECT_TRUE(otherPrompts.shown.empty());
+}
+
+TEST_F(ListCommandsTest, PasteTakesListLinesAndTheTreesFormWhereTheSelectionIs) {
+  openList();
+  struct {
+    const char* text;
+    int selectSat, selectTp;
+    const char* after;  // the list's satellite and transponder captions after the paste
+  } cases[] = {
+      {"\t3000\t1000\tV\r\n", 0, 0,
+       "Astra[11362 H 22000,3000 V 1000,11778 V 27500]Thor[10872 H 25000]"},
+      {"  12000 H 27500\n\n11000 V 22000", 1, -1,
+       "Astra[11362 H 22000,11778 V 27500]Thor[10872 H 25000,12000 H 27500,11000 V 22000]"},
+      {"New\t5150\t0\t5.0W\t0\t0\t0\t0\t0\t0\n\t4000\t2000\tH\n", 0, 1,
+       "Astra[11362 H 22000,11778 V 27500]New[4000 H 2000]Thor[10872 H 25000]"},
+  };
+  for (const auto& c : cases) {
+    window->undoStack().setIndex(0);
+    click(at(c.selectSat, c.selectTp));
+    QApplication::clipboard()->setText(c.text);
+    trigger("actionPaste");
+    prompts.expectNone();
+    std::string shape;
+    for (const auto& sat : window->tree()) {
+      shape += sat->text() + "[";
+      for (const TpNode& tp : sat->Children)
+        shape += tp.text() + (&tp == &sat->Children.back() ? "" : ",");
+      shape += "]";
+    }
+    EXPECT_EQ(shape, c.after) << c.text;
+  }
+}
+
+TEST_F(ListCommandsTest, TextThatDoesNotReadChangesNothingAndNamesItsLine) {
+  openList();
+  click(at(0));
+  const std::string before = list();
+  struct {
+    QString text;
+    QString says;
+  } cases[] = {
+      {"11362 H 22000\n11000 X 22000\n",
+       "Cannot paste: line 2: not a satellite or transponder line"},
+      {"\t1\t2\tV\n\tx\t2\tV\n", "Cannot paste: line 2: 'x' is not a valid integer value"},
+      {QString("\t1\t2\tV\n") + QChar(0x263A),
+       "The text holds a character that a list cannot hold."},
+  };
+  for (const auto& c : cases) {
+    QApplication::clipboard()->setText(c.text);
+    trigger("actionPaste");
+    ASSERT_EQ(prompts.shown.size(), 1u) << c.text.toStdString();
+    EXPECT_EQ(prompts.shown[0].text.toStdString(), c.says.toStdString());
+    prompts.shown.clear();
+    EXPECT_EQ(list(), before);
+  }
+  EXPECT_EQ(window->undoStack().count(), 0);
+}
+
+TEST_F(ListCommandsTest, DropsThatMakeNoSenseAreRefused) {
+  openList();
+  SatelliteModel& model = window->model();
+  auto dragged = [&](const QModelIndex& node) {
+    return std::unique_ptr<QMimeData>(model.mimeData({node}));
+  };
+  struct {
+    QModelIndex node, parent;
+    int row;
+    bool allowed;
+  } cases[] = {
+      {at(0), at(1), -1, false},        // a satellite into a satellite
+      {at(0), at(1), 0, false},         // a satellite among transponders
+      {at(0, 0), {}, 1, false},         // a transponder among the satellites
+      {at(0, 0), at(0, 1), -1, false},  // onto a transponder
+      {at(0), {}, 2, true},
+      {at(0, 0), at(1), -1, true},
+      {at(0, 0), at(1), 0, true},
+  };
+  for (const auto& c : cases) {
+    auto data = dragged(c.node);
+    EXPECT_EQ(model.canDropMimeData(data.get(), Qt::MoveAction, c.row, 0, c.parent), c.allowed)
+        << c.node.data().toString().toStdString() << " row " << c.row;
+  }
+  const std::string before = list();
+  auto data = dragged(at(0));
+  EXPECT_FALSE(model.dropMimeData(data.get(), Qt::MoveAction, -1, 0, at(1)));
+  QMimeData foreign;
+  foreign.setText("Astra");
+  EXPECT_FALSE(model.canDropMimeData(&foreign, Qt::MoveAction, 0, 0, {}));
+  EXPECT_EQ(list(), before);
+}
+
+TEST_F(ListCommandsTest, RemovingDuplicatesKeepsTheFirstAndSaysHowMany) {
+  openList(
+      "RX2135S\r\nA\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t1\t2\tH\r\n\t1\t3\tH\r\n"
+      "\t1\t2\tV\r\n\t1\t4\tH\r\nB\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t1\t2\tH\r\n"
+      "\t1\t2\tH\r\n");
+  click(at(0));
+  trigger("actionRemoveDuplicates");
+  prompts.expectOnly("2 duplicate transponders were removed.", "INFO", Icon::Information);
+  EXPECT_EQ(window->tree().satellite(0).Children.size(), 2u);
+  EXPECT_EQ(window->tree().satellite(0).Children[0].Record.SymbolRate, 2);
+  EXPECT_EQ(window->tree().satellite(1).Children.size(), 2u) << "only the selected satellite";
+  trigger("actionRemoveAllDuplicates");
+  prompts.expectOnly("1 duplicate transponder was removed.", "INFO", Icon::Information);
+  EXPECT_EQ(window->tree().satellite(1).Children.size(), 1u);
+  trigger("actionRemoveAllDuplicates");
+  prompts.expectOnly("0 duplicate transponders were removed.", "INFO", Icon::Information);
+  EXPECT_EQ(window->undoStack().count(), 2) << "nothing removed, no step";
+}
+
+TEST_F(ListCommandsTest, SortingIsStableAndRunsFromWestToEast) {
+  openList(
+      "RX2135S\r\nE13\t1\t2\t13.0E\t0\t0\t0\t0\t0\t0\r\nW30\t1\t2\t30.0W\t0\t0\t0\t0\t0\t0\r\n"
+      "E0\t1\t2\t0.0E\t0\t0\t0\t0\t0\t0\r\n\t3\t9\tV\r\n\t3\t1\tH\r\n\t2\t5\tH\r\n\t3\t0\tH\r\n"
+      "W0.8\t1\t2\t0.8W\t0\t0\t0\t0\t0\t0\r\nE13b\t1\t2\t13.0E\t0\t0\t0\t0\t0\t0\r\n");
+  trigger("actionSortSatellites");
+  std::string order;
+  for (const auto& sat : window->tree())
+    order += sat->text() + " ";
+  EXPECT_EQ(order, "W30 W0.8 E0 E13 E13b ");
+  click(at(2));
+  trigger("actionSortTransponders");
+  std::string tps;
+  for (const TpNode& tp : window->tree().satellite(2).Children)
+    tps += tp.text() + ",";
+  EXPECT_EQ(tps, "2 H 5,3 V 9,3 H 0,3 H 1,") << "frequency, then polarity (V before H), then rate";
+}
+
+TEST_F(ListCommandsTest, FindGoesOnFromTheSelectionWrapsAndFindsPositions) {
+  openList();
+  trigger("actionFind");
+  auto* box = window->findChild<FindBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isModal());
+  struct {
+    const char* text;
+    bool forward;
+    const char* selected;
+    const char* status;
+  } steps[] = {
+      {"v 2", true, "11778 V 27500", ""},
+      {"h", true, "Thor", ""},
+      {"h", true, "10872 H 25000", ""},
+      {"h", true, "11362 H 22000", "Passed the end; went on from the top"},
+      {"h", false, "10872 H 25000", "Passed the top; went on from the end"},
+      {"0.8w", true, "Thor", "Passed the end; went on from the top"},
+      {"nothing like it", true, "Thor", "Not found"},
+  };
+  for (const auto& s : steps) {
+    box->field()->setText(s.text);
+    if (s.forward)
+      box->findNext();
+    else
+      box->findPrevious();
+    EXPECT_EQ(current().toStdString(), s.selected) << s.text;
+    EXPECT_EQ(box->status()->text().toStdString(), s.status) << s.text;
+  }
+  EXPECT_EQ(ui.Edit1->text(), "Thor") << "the panels follow";
+}
+
+TEST_F(ListCommandsTest, TheDeleteKeyAsksFirstAndBoxesKeepTheirOwnKeys) {
+  openList();
+  showActive();
+  click(at(0, 0));
+  ui.TreeView1->setFocus();
+  prompts.answers = {Answer::No};
+  QTest::keyClick(ui.TreeView1, Qt::Key_Delete);
+  prompts.expectOnly("del TP [ 11362 H 22000 ]", "INFO", Icon::Information);
+
+  const std::string before = list();
+  ui.Button6->click();
+  ui.Edit1->setFocus();
+  ui.Edit1->setText("Typed");
+  for (auto key : {QKeySequence::Undo, QKeySequence::Copy, QKeySequence::Paste,
+                   QKeySequence::SelectAll, QKeySequence::Delete}) {
+    QTest::keySequence(ui.Edit1, QKeySequence(key));
+  }
+  EXPECT_EQ(window->model().rowCount(), 3) << "Ctrl+Z in the box undid no step";
+  ui.TreeView1->setFocus();
+  QTest::keyClick(ui.TreeView1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(list(), before) << "in the tree it undoes the step";
+  prompts.expectNone();
+}
+
+TEST_F(ListCommandsTest, KeysOpenSaveAndPressTheFocusedButton) {
+  openList();
+  showActive();
+  ui.Button6->setFocus();
+  QTest::keyClick(ui.Button6, Qt::Key_Return);
+  EXPECT_EQ(window->model().rowCount(), 3) << "Enter pressed Add Sat";
+  prompts.files.push_back(QString::fromStdString(dir.file("keys.obw")));
+  QTest::keyClick(ui.TreeView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("keys.obw")));
+  prompts.files.push_back("");
+  QTest::keyClick(ui.TreeView1, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(prompts.filters.back(), "Support File(*.obd;*.obw)|*.obd;*.obw");
+  prompts.expectNone();
+}
+
+}  // namespace
+}  // namespace orbilog
