@@ -167,16 +167,22 @@ NodeRef TForm1::selected() const {
 StepView TForm1::stepView() {
   return StepView{model_,
                   [this](NodeRef node) {
-                    if (pushing_ || !node)
-                      return;
-                    QModelIndex index = model_.indexOf(node);
-                    ui_->TreeView1->scrollTo(index);
-                    ui_->TreeView1->selectionModel()->setCurrentIndex(
-                        index, QItemSelectionModel::ClearAndSelect);
+                    if (!pushing_)
+                      selectNode(node);
                   },
                   [this](SatNode* parent, int row) {
                     selectNear(parent ? model_.indexOf(NodeRef{parent, -1}) : QModelIndex(), row);
                   }};
+}
+
+void TForm1::selectNode(NodeRef node) {
+  if (!node)
+    return;
+  QModelIndex index = model_.indexOf(node);
+  ui_->TreeView1->scrollTo(index);
+  ui_->TreeView1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  // A node that moved stays current without a signal; its panels may not.
+  showPanels(node);
 }
 
 // A new step is done as it is pushed; only undo and redo move the selection

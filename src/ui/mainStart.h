@@ -108,6 +108,7 @@ class TForm1 : public QWidget {
   void showFind();
   QString findText(const QString& text, bool forward);
 
+  void selectNode(NodeRef node);
   StepView stepView();
   // Does the step, as one that undo can take back.
   void push(QUndoCommand* step);

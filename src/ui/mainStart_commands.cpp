@@ -169,8 +169,10 @@ void TForm1::moveDropped(NodeRef node, SatNode* to, int row) {
     const int from = static_cast<int>(node.Sat->row());
     const int count = static_cast<int>(tree_.satelliteCount());
     int final = row < 0 ? count - 1 : (row > from ? row - 1 : row);
-    if (final != from)
+    if (final != from) {
       push(new MoveStep(stepView(), from, final, "Move " + NameOf(node)));
+      selectNode(NodeRef{&tree_.satellite(static_cast<std::size_t>(final)), -1});
+    }
     return;
   }
   const int count = static_cast<int>(to->Children.size());
@@ -181,6 +183,10 @@ void TForm1::moveDropped(NodeRef node, SatNode* to, int row) {
       return;
   }
   push(new MoveStep(stepView(), *node.Sat, node.Tp, *to, final, "Move " + NameOf(node)));
+  // The view clears its selection after a drag; the moved node is the one
+  // the user is looking at.
+  ui_->TreeView1->expand(model_.indexOf(NodeRef{to, -1}));
+  selectNode(NodeRef{to, final});
 }
 
 void TForm1::sortTransponders() {

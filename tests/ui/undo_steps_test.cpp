@@ -39,6 +39,12 @@ class UndoTest : public WindowTest {
 
   std::string list() { return FormatChannelList(window->tree(), window->deviceModel()); }
   QString current() { return ui.TreeView1->currentIndex().data().toString(); }
+  // The satellite panel shows the current node's satellite.
+  void expectPanelsFollow(const char* when) {
+    QModelIndex index = ui.TreeView1->currentIndex();
+    QModelIndex sat = index.parent().isValid() ? index.parent() : index;
+    EXPECT_EQ(ui.Edit1->text(), sat.data().toString()) << when;
+  }
   void trigger(const char* action) {
     QAction* a = window->findChild<QAction*>(action);
     ASSERT_NE(a, nullptr) << action;
@@ -76,10 +82,12 @@ TEST_P(StepTest, UndoAndRedoPutBackTheListAndSelectWhatChanged) {
     window->undoStack().undo();
     EXPECT_EQ(list(), before) << "undo " << round;
     EXPECT_EQ(current().toStdString(), c.selectedAfterUndo) << "undo " << round;
+    expectPanelsFollow("undo");
     EXPECT_FALSE(window->isModified());
     window->undoStack().redo();
     EXPECT_EQ(list(), after) << "redo " << round;
     EXPECT_EQ(current().toStdString(), c.selectedAfterRedo) << "redo " << round;
+    expectPanelsFollow("redo");
     EXPECT_TRUE(window->isModified());
   }
   prompts.expectNone();
