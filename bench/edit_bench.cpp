@@ -1,0 +1,159 @@
+// Undo and redo on a 1-million-line list, headless: each must feel instant
+// however large the list, since a step keeps only what it changed.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QTreeView>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "data/channel_list.h"
+#include "list_generator.h"
+#include "mainStart.h"
+#include "ui_mainStart.h"
+
+namespace orbilog::bench {
+namespace {
+
+constexpr std::size_t kLines = 1'000'000;
+
+// Says Yes to every question, so that Del Sat goes ahead.
+class YesPrompts : public Prompts {
+ public:
+  Answer message(const QString&, const QString&, Icon, Buttons buttons, Owner) override {
+    return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+  }
+  std::optional<QString> openFileName(const QString&) override { return std::nullopt; }
+  std::optional<QString> saveFileName(const QString&, const QString&) override {
+    return std::nullopt;
+  }
+};
+
+// The window with the big list open, a 200-transponder satellite at row
+// 5000, and a block of such a satellite on the clipboard.
+struct BigWindow {
+  YesPrompts prompts;
+  TForm1 window{&prompts};
+
+  BigWindow() {
+    auto path = std::filesystem::temp_directory_path() / "orbilog-edit-bench.obw";
+    std::ofstream(path, std::ios::binary) << MakeListText(kLines);
+    window.show();
+    window.openFromCommandLine(QString::fromStdString(path.string()));
+    std::filesystem::remove(path);
+    std::string block = "Big\t9750\t10600\t28.2E\t1\t0\t1\t0\t0\t0\r\n";
+    for (int i = 0; i < 200; ++i)
+      block += "\t" + std::to_string(10700 + 10 * i) + "\t27500\tH\r\n";
+    QApplication::clipboard()->setText(QString::fromStdString(block));
+    select(4999);
+    trigger("actionPaste");
+    window.undoStack().clear();
+    QApplication::processEvents();
+  }
+  void select(int row) {
+    QTreeView* view = window.ui().TreeView1;
+    view->setCurrentIndex(window.model().index(row, 0));
+  }
+  void trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
+};
+
+BigWindow& Big() {
+  static BigWindow big;
+  return big;
+}
+
+enum Direction { kUndo, kRedo };
+
+// Times the undo (or the redo) of a step that doStep makes on the big list.
+template <typename DoStep>
+void TimeStep(benchmark::State& state, DoStep doStep) {
+  BigWindow& big = Big();
+  QUndoStack& stack = big.window.undoStack();
+  doStep(big);
+  if (stack.count() != 1) {
+    state.SkipWithError("the command made no step");
+    return;
+  }
+  const bool timeUndo = state.range(0) == kUndo;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    timeUndo ? stack.undo() : stack.redo();
+    QApplication::processEvents();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    timeUndo ? stack.redo() : stack.undo();
+    QApplication::processEvents();
+  }
+  stack.clear();
+}
+
+void BM_DeleteBigSatellite(benchmark::State& state) {
+  TimeStep(state, [](BigWindow& big) {
+    big.select(5000);
+    big.window.Button8Click();
+  });
+}
+
+void BM_MoveSatellite(benchmark::State& state) {
+  TimeStep(state, [](BigWindow& big) {
+    big.select(5000);
+    big.trigger("actionMoveDown");
+  });
+}
+
+void BM_PasteSatellite(benchmark::State& state) {
+  TimeStep(state, [](BigWindow& big) {
+    big.select(7000);
+    big.trigger("actionPaste");
+  });
+}
+
+// Positions spread over the arc, so that sorting has work to do; each round
+// undoes the sort again while the clock is stopped.
+void BM_SortSatellitesByPosition(benchmark::State& state) {
+  BigWindow& big = Big();
+  SatelliteTree& tree = big.window.tree();
+  for (std::size_t i = 0; i < tree.satelliteCount(); ++i) {
+    tree.satellite(i).Record.Longitude = static_cast<std::int32_t>((i * 7919) % 1800);
+    tree.satellite(i).Record.West = static_cast<std::int32_t>(i % 2);
+  }
+  for (auto _ : state) {
+    big.trigger("actionSortSatellites");
+    QApplication::processEvents();
+    state.PauseTiming();
+    big.window.undoStack().undo();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  big.window.undoStack().clear();
+}
+
+BENCHMARK(BM_DeleteBigSatellite)
+    ->Arg(kUndo)
+    ->Arg(kRedo)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveSatellite)->Arg(kUndo)->Arg(kRedo)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteSatellite)
+    ->Arg(kUndo)
+    ->Arg(kRedo)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortSatellitesByPosition)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orbilog::bench
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
