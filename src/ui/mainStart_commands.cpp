@@ -277,12 +277,15 @@ QString TForm1::findText(const QString& text, bool forward) {
 }
 
 void TForm1::showFind() {
-  if (findBox_ == nullptr)
+  if (findBox_ == nullptr) {
     findBox_ = new FindBox(this, [this](const QString& text, bool forward) {
       QString said;
       Guard([&] { said = findText(text, forward); });
       return said;
     });
+    // Over the lower right of the window, where it hides the least.
+    findBox_->move(mapToGlobal(QPoint(width() - findBox_->width() - 16, height() - 120)));
+  }
   findBox_->show();
   findBox_->raise();
   findBox_->activateWindow();
