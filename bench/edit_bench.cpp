@@ -22,14 +22,11 @@ namespace {
 constexpr std::size_t kLines = 1'000'000;
 
 // Says Yes to every question, so that Del Sat goes ahead.
-class YesPrompts : public Prompts {
+class YesPrompts : public QtPrompts {
  public:
+  YesPrompts() : QtPrompts(nullptr) {}
   Answer message(const QString&, const QString&, Icon, Buttons buttons, Owner) override {
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
-  }
-  std::optional<QString> openFileName(const QString&) override { return std::nullopt; }
-  std::optional<QString> saveFileName(const QString&, const QString&) override {
-    return std::nullopt;
   }
 };
 

@@ -16,6 +16,7 @@
 #include "data/satellite_tree.h"
 #include "edit_steps.h"
 #include "image/image_builder.h"
+#include "import/scan_import.h"
 #include "prompts.h"
 #include "satellite_model.h"
 
@@ -106,6 +107,12 @@ class TForm1 : public QWidget {
   void cutSelected();
   void pasteClipboard();
   void showFind();
+  // Import and update from scan tables (mainStart_import.cpp).
+  QString scanFolder() const;
+  std::vector<QString> askScanFiles();
+  std::optional<std::vector<ScanSatellite>> readScanFiles(const std::vector<QString>& files,
+                                                          ImportWarnings& warnings);
+  void importSatellites();
   QString findText(const QString& text, bool forward);
 
   void selectNode(NodeRef node);

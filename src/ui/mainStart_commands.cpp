@@ -83,6 +83,8 @@ void TForm1::setupCommands() {
        &TForm1::removeDuplicatesEverywhere},
       {nullptr, nullptr, {}, nullptr},
       {"actionFind", "Find...", {QKeySequence(Qt::CTRL | Qt::Key_F)}, &TForm1::showFind},
+      {nullptr, nullptr, {}, nullptr},
+      {"actionImport", "Import Satellites...", {}, &TForm1::importSatellites},
   };
   for (const auto& c : commands) {
     menuActions_.push_back(c.name ? addCommand(c.name, c.text, c.keys, c.handler) : nullptr);

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "satellite_chooser.h"
+
 namespace orbilog {
 namespace {
 
@@ -71,6 +73,20 @@ std::optional<QString> QtPrompts::openFileName(const QString& filter) {
   if (path.isEmpty())
     return std::nullopt;
   return path;
+}
+
+std::vector<QString> QtPrompts::openFileNames(const QString& filter, const QString& folder) {
+  const QStringList paths =
+      QFileDialog::getOpenFileNames(window_, QString(), folder, QtFileFilter(filter));
+  return std::vector<QString>(paths.begin(), paths.end());
+}
+
+std::optional<std::vector<bool>> QtPrompts::chooseSatellites(const SatelliteTree& found,
+                                                             const QString& details) {
+  SatelliteChooser chooser(found, details, window_);
+  if (chooser.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return chooser.checked();
 }
 
 std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QString& start) {

@@ -5,6 +5,9 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "data/satellite_tree.h"
 
 class QMessageBox;
 class QWidget;
@@ -28,6 +31,11 @@ class Prompts {
                          Owner owner) = 0;
   // filter is in the form "Description|*.a;*.b"; nothing when cancelled.
   virtual std::optional<QString> openFileName(const QString& filter) = 0;
+  // Several files at once, starting in folder; none when cancelled.
+  virtual std::vector<QString> openFileNames(const QString& filter, const QString& folder) = 0;
+  // Which of the satellites found to import; nothing when cancelled.
+  virtual std::optional<std::vector<bool>> chooseSatellites(const SatelliteTree& found,
+                                                            const QString& details) = 0;
   // start is where the dialog begins: a folder and a file name in it.
   virtual std::optional<QString> saveFileName(const QString& filter, const QString& start = {}) = 0;
 };
@@ -47,6 +55,9 @@ class QtPrompts : public Prompts {
                  Owner owner) override;
   std::optional<QString> openFileName(const QString& filter) override;
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
+  std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
+  std::optional<std::vector<bool>> chooseSatellites(const SatelliteTree& found,
+                                                    const QString& details) override;
 
  private:
   QWidget* window_;

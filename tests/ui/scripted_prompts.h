@@ -40,7 +40,33 @@ class ScriptedPrompts : public Prompts {
     return a;
   }
   std::optional<QString> openFileName(const QString& filter) override { return nextFile(filter); }
+  std::deque<std::vector<QString>> fileLists;          // for openFileNames, in order
+  std::deque<std::optional<std::vector<bool>>> picks;  // for chooseSatellites
+  std::vector<std::string> offered;                    // the names chooseSatellites was shown
   std::vector<QString> saveStarts;
+  std::vector<QString> openFileNames(const QString& filter, const QString&) override {
+    filters.push_back(filter);
+    if (fileLists.empty()) {
+      ADD_FAILURE() << "unexpected file dialog";
+      return {};
+    }
+    auto files = fileLists.front();
+    fileLists.pop_front();
+    return files;
+  }
+  std::optional<std::vector<bool>> chooseSatellites(const SatelliteTree& found,
+                                                    const QString&) override {
+    offered.clear();
+    for (const auto& sat : found)
+      offered.push_back(sat->text());
+    if (picks.empty()) {
+      ADD_FAILURE() << "unexpected satellite choice";
+      return std::nullopt;
+    }
+    auto pick = picks.front();
+    picks.pop_front();
+    return pick;
+  }
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override {
     saveStarts.push_back(start);
     return nextFile(filter);

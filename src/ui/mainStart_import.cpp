@@ -1,0 +1,89 @@
+// "Import Satellites...": satellites from scan tables and satellites.xml,
+// read with a progress dialog that can be cancelled, chosen in a list, and
+// put in after the selected satellite as one step.
+#include <QDir>
+#include <QProgressDialog>
+
+#include "byte_text.h"
+#include "import/scan_import.h"
+#include "mainStart.h"
+#include "ui_mainStart.h"
+
+namespace orbilog {
+namespace {
+
+constexpr const char* kScanFilter = "Scan tables and satellites.xml(*)|*";
+constexpr const char* kScanFolder = "/usr/share/dvb/dvb-s";
+
+QString WarningsText(const ImportWarnings& warnings) {
+  QStringList lines;
+  for (const ImportWarning& w : warnings)
+    lines << SystemText(w.where) + ": " + BytesToText(w.message);
+  return lines.join('\n');
+}
+
+}  // namespace
+
+QString TForm1::scanFolder() const {
+  return QDir(kScanFolder).exists() ? QString(kScanFolder) : QString();
+}
+
+std::vector<QString> TForm1::askScanFiles() {
+  return prompts_->openFileNames(kScanFilter, scanFolder());
+}
+
+// Reads the files one by one so that the user can stop a long read; a
+// cancel gives nothing, and nothing changes.
+std::optional<std::vector<ScanSatellite>> TForm1::readScanFiles(const std::vector<QString>& files,
+                                                                ImportWarnings& warnings) {
+  std::vector<std::string> paths;
+  for (const QString& file : files)
+    paths.push_back(SystemBytes(file));
+  QProgressDialog progress("Reading scan tables...", "Cancel", 0, static_cast<int>(paths.size()),
+                           this);
+  progress.setWindowModality(Qt::WindowModal);
+  std::vector<ScanSatellite> read;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    progress.setValue(static_cast<int>(i));
+    if (progress.wasCanceled())
+      return std::nullopt;
+    for (ScanSatellite& sat : ReadScanPaths({paths[i]}, warnings))
+      read.push_back(std::move(sat));
+  }
+  progress.setValue(static_cast<int>(paths.size()));
+  return read;
+}
+
+void TForm1::importSatellites() {
+  std::vector<QString> files = askScanFiles();
+  if (files.empty())
+    return;
+  ImportWarnings warnings;
+  std::optional<std::vector<ScanSatellite>> read = readScanFiles(files, warnings);
+  if (!read)
+    return;
+  SatelliteTree found;
+  AddToTree(*read, found, warnings, deviceModel());
+  if (found.empty()) {
+    ask("The files hold no satellite with DVB-S transponders.", "INFO", Icon::Information);
+    return;
+  }
+  std::optional<std::vector<bool>> picks =
+      prompts_->chooseSatellites(found, WarningsText(warnings));
+  if (!picks)
+    return;
+  NodeRef node = selected();
+  int row = node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(tree_.satelliteCount());
+  auto step = std::make_unique<QUndoCommand>("Import Satellites");
+  std::size_t taken = 0;
+  for (std::size_t i = 0; i < picks->size() && i < found.satelliteCount() + taken; ++i) {
+    if (!(*picks)[i])
+      continue;
+    new SatelliteStep(stepView(), row++, found.takeSatellite(i - taken), "", step.get());
+    ++taken;
+  }
+  if (taken > 0)
+    push(step.release());
+}
+
+}  // namespace orbilog

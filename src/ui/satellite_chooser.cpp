@@ -1,0 +1,101 @@
+#include "satellite_chooser.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "byte_text.h"
+#include "data/number_conversion.h"
+
+namespace orbilog {
+namespace {
+
+QString PositionText(const TSatRecord& sat) {
+  return SystemText(LongitudeText(sat.Longitude)) + (sat.West != 0 ? "W" : "E");
+}
+
+}  // namespace
+
+QString BandOf(const SatNode& sat) {
+  std::size_t inC = 0;
+  for (const TpNode& tp : sat.Children)
+    inC += tp.Record.Freq < 6000 ? 1 : 0;
+  return inC * 2 > sat.Children.size() ? "C" : "Ku";
+}
+
+SatelliteChooser::SatelliteChooser(const SatelliteTree& found, const QString& details,
+                                   QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle("Import Satellites");
+  filter_ = new QLineEdit(this);
+  filter_->setPlaceholderText("Filter by name or position");
+  auto* all = new QPushButton("Select All", this);
+  auto* none = new QPushButton("Select None", this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(filter_, 1);
+  top->addWidget(all);
+  top->addWidget(none);
+
+  list_ = new QTreeWidget(this);
+  list_->setRootIsDecorated(false);
+  list_->setHeaderLabels({"Position", "Name", "Band", "Transponders"});
+  for (const auto& sat : found) {
+    auto* row = new QTreeWidgetItem(list_, {PositionText(sat->Record), BytesToText(sat->text()),
+                                            BandOf(*sat), QString::number(sat->Children.size())});
+    row->setCheckState(0, Qt::Unchecked);
+  }
+  list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  details_ = new QPlainTextEdit(details, this);
+  details_->setReadOnly(true);
+  details_->hide();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  QPushButton* more = buttons->addButton("Details", QDialogButtonBox::ActionRole);
+  more->setCheckable(true);
+  more->setEnabled(!details.isEmpty());
+
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(top);
+  column->addWidget(list_, 1);
+  column->addWidget(details_);
+  column->addWidget(buttons);
+  connect(filter_, &QLineEdit::textChanged, this, &SatelliteChooser::setFilter);
+  connect(all, &QPushButton::clicked, this, [this] { checkAll(true); });
+  connect(none, &QPushButton::clicked, this, [this] { checkAll(false); });
+  connect(more, &QPushButton::toggled, details_, &QWidget::setVisible);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  resize(520, 420);
+}
+
+std::vector<bool> SatelliteChooser::checked() const {
+  std::vector<bool> on;
+  for (int i = 0; i < list_->topLevelItemCount(); ++i)
+    on.push_back(list_->topLevelItem(i)->checkState(0) == Qt::Checked);
+  return on;
+}
+
+void SatelliteChooser::setFilter(const QString& text) {
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = list_->topLevelItem(i);
+    bool shown = text.isEmpty() || row->text(0).contains(text, Qt::CaseInsensitive) ||
+                 row->text(1).contains(text, Qt::CaseInsensitive);
+    row->setHidden(!shown);
+  }
+}
+
+// All or none of the rows the filter shows.
+void SatelliteChooser::checkAll(bool on) {
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = list_->topLevelItem(i);
+    if (!row->isHidden())
+      row->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+}  // namespace orbilog
