@@ -97,8 +97,6 @@ class Checker {
   void checkTree(const SatelliteTree& tree, std::vector<Finding>& findings);
 
  private:
-  void checkTransponders(const SatNode& sat, std::vector<Finding>& findings);
-
   DeviceModel model_;
   CodeSet codes_;
   SeenSet seen_;

@@ -6,16 +6,7 @@ void Checker::checkSatellite(const SatNode& sat, std::vector<Finding>& findings)
   const SatelliteFacts facts{model_, OscillatorsOf(sat.Record), LnbUnset(sat.Record)};
   Report report(findings, sat.row(), codes_);
   CheckSatelliteRecord(sat, facts, report);
-  const bool duplicates = codes_.has(CheckCode::Duplicate);
-  if (duplicates)
-    seen_.reset(sat.Children.size());
-  int row = 0;
-  for (const TpNode& tp : sat.Children) {
-    CheckTransponderRecord(row, tp.Record, facts, report);
-    if (duplicates && !seen_.insert(tp.Record.Freq, tp.Record.Polarity))
-      ReportDuplicate(row, tp.Record, report);
-    ++row;
-  }
+  CheckTransponders(sat, facts, report, seen_);
 }
 
 void Checker::checkTree(const SatelliteTree& tree, std::vector<Finding>& findings) {

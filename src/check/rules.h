@@ -47,19 +47,34 @@ inline std::uint32_t StoredByte(std::int32_t value) {
 
 enum class Width { Byte, Word };
 
-// image-value for one field of the node (-1 the satellite).
-void CheckWidth(Report& report, int node, const char* field, std::int32_t value, Width width);
+// The findings themselves, kept out of line: they are the rare case.
+void ReportWidth(Report& report, int node, const char* field, std::int32_t value,
+                 std::uint32_t stored);
+void ReportIndex(Report& report, int node, const char* field, std::int32_t value, std::int32_t max);
+
+// image-value for one field of the node (-1 the satellite). Inline, as it
+// runs for every field of every transponder.
+inline void CheckWidth(Report& report, int node, const char* field, std::int32_t value,
+                       Width width) {
+  const std::uint32_t stored = width == Width::Word ? StoredWord(value) : StoredByte(value);
+  if (static_cast<std::int64_t>(stored) != value && report.wants(CheckCode::ImageValue))
+    ReportWidth(report, node, field, value, stored);
+}
+
 // index for one field that picks from a list of 0 to max.
-void CheckIndex(Report& report, int node, const char* field, std::int32_t value, std::int32_t max);
+inline void CheckIndex(Report& report, int node, const char* field, std::int32_t value,
+                       std::int32_t max) {
+  if ((value < 0 || value > max) && report.wants(CheckCode::Index))
+    ReportIndex(report, node, field, value, max);
+}
 
 // lnb-unset, position, index, image-value, image-transponders, image-name,
 // band-type and unicable of the satellite itself.
 void CheckSatelliteRecord(const SatNode& sat, const SatelliteFacts& facts, Report& report);
 
-// if-range, symbol-rate, index, image-value of one transponder; duplicate
-// is the caller's, which holds the set of those seen.
-void CheckTransponderRecord(int row, const TTpRecord& tp, const SatelliteFacts& facts,
-                            Report& report);
-void ReportDuplicate(int row, const TTpRecord& tp, Report& report);
+// if-range, symbol-rate, index, image-value and duplicate of every
+// transponder of sat; seen is the scratch set for duplicate.
+void CheckTransponders(const SatNode& sat, const SatelliteFacts& facts, Report& report,
+                       SeenSet& seen);
 
 }  // namespace orbilog::check

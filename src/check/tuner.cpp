@@ -3,11 +3,6 @@
 namespace orbilog::check {
 namespace {
 
-std::int64_t IfOf(std::int32_t freq, std::int32_t lo) {
-  std::int64_t difference = static_cast<std::int64_t>(freq) - lo;
-  return difference < 0 ? -difference : difference;
-}
-
 // How far an IF lies outside the tuner's range; 0 inside it.
 std::int64_t DistanceToRange(std::int64_t intermediate) {
   if (intermediate < kTunerIfMin)
@@ -27,18 +22,10 @@ LocalOscillators OscillatorsOf(const TSatRecord& sat) {
   return los;
 }
 
-bool ReachesTuner(std::int32_t freq, const LocalOscillators& los) {
-  for (int i = 0; i < los.Count; ++i) {
-    if (IfInRange(IfOf(freq, los.Lo[i])))
-      return true;
-  }
-  return false;
-}
-
 std::int64_t NearestIf(std::int32_t freq, const LocalOscillators& los) {
-  std::int64_t nearest = IfOf(freq, los.Lo[0]);
+  std::int64_t nearest = IntermediateFrequency(freq, los.Lo[0]);
   for (int i = 1; i < los.Count; ++i) {
-    std::int64_t candidate = IfOf(freq, los.Lo[i]);
+    std::int64_t candidate = IntermediateFrequency(freq, los.Lo[i]);
     if (DistanceToRange(candidate) < DistanceToRange(nearest))
       nearest = candidate;
   }

@@ -46,8 +46,17 @@ inline bool IfInRange(std::int64_t intermediate) {
   return intermediate >= kTunerIfMin && intermediate <= kTunerIfMax;
 }
 
-// Whether some LO brings freq into the tuner's range.
-bool ReachesTuner(std::int32_t freq, const LocalOscillators& los);
+inline std::int64_t IntermediateFrequency(std::int32_t freq, std::int32_t lo) {
+  const std::int64_t difference = static_cast<std::int64_t>(freq) - lo;
+  return difference < 0 ? -difference : difference;
+}
+
+// Whether some LO brings freq into the tuner's range. Inline: it runs for
+// every transponder.
+inline bool ReachesTuner(std::int32_t freq, const LocalOscillators& los) {
+  return IfInRange(IntermediateFrequency(freq, los.Lo[0])) ||
+         (los.Count > 1 && IfInRange(IntermediateFrequency(freq, los.Lo[1])));
+}
 
 // Of the IFs the LOs give, the one nearest the tuner's range.
 std::int64_t NearestIf(std::int32_t freq, const LocalOscillators& los);
