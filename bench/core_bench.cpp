@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "check/check.h"
 #include "data/channel_list.h"
 #include "data/file_system.h"
 #include "data/whole_file_writer.h"
@@ -99,6 +101,30 @@ void BM_BuildImage(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 
+// Every check over the whole tree, as lint runs it; the window's target is
+// under 100 ms for the million-line list.
+void BM_CheckTree(benchmark::State& state) {
+  ChannelList list = LoadChannelList(ListFile(static_cast<std::size_t>(state.range(0))));
+  check::Checker checker(list.Model);
+  std::vector<check::Finding> findings;
+  for (auto _ : state) {
+    findings.clear();
+    checker.checkTree(list.Tree, findings);
+    benchmark::DoNotOptimize(findings.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(list.Tree.transponderCount()) * state.iterations());
+}
+
+// One satellite of 99 transponders, as the window re-checks it after an edit.
+void BM_CheckOneSatellite(benchmark::State& state) {
+  ChannelList list = LoadChannelList(ListFile(1000));
+  for (auto _ : state) {
+    std::vector<check::Finding> findings =
+        check::CheckSatellite(list.Tree.satellite(0), list.Model);
+    benchmark::DoNotOptimize(findings.data());
+  }
+}
+
 BENCHMARK(BM_ReadAndFindLineEnds)
     ->Arg(1000)
     ->Arg(100000)
@@ -109,6 +135,8 @@ BENCHMARK(BM_ParseInMemory)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmar
 BENCHMARK(BM_FillBaseline)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormatAndWrite)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildImage)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckTree)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckOneSatellite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orbilog::bench

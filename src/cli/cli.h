@@ -16,6 +16,10 @@
 #include "data/error.h"
 #include "data/records.h"
 
+namespace orbilog::check {
+struct Finding;
+}  // namespace orbilog::check
+
 namespace CLI {
 class App;
 class Option;
@@ -47,6 +51,7 @@ Command AddFormatCommand(CLI::App& app);
 Command AddConvertCommand(CLI::App& app);
 Command AddDumpCommand(CLI::App& app);
 Command AddImportCommand(CLI::App& app);
+Command AddLintCommand(CLI::App& app);
 
 // Options several commands share. Each may be given once.
 CLI::Option* AddOutputOption(CLI::App& command, std::string& path, const std::string& what);
@@ -66,6 +71,11 @@ void PrintWarning(std::ostream& err, const std::string& file, int line, const st
 // transponder is lost when the list is saved again.
 void PrintSkippedLines(std::ostream& err, const std::string& file,
                        const std::vector<SkippedLine>& skipped);
+
+// Prints "FILE:LINE: warning: message [code]" for every finding, at the
+// line of its node.
+void PrintFindings(std::ostream& stream, const std::string& file, const NodeLines& lines,
+                   const std::vector<check::Finding>& findings);
 
 // The path that stands for standard output.
 inline constexpr std::string_view kStandardOutput = "-";

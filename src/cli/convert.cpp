@@ -1,9 +1,10 @@
-// orbilog-cli convert LIST [-o IMAGE] [--medium usb|programmer]
+// orbilog-cli convert LIST [-o IMAGE] [--medium usb|programmer] [--strict]
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 
+#include "check/check.h"
 #include "cli.h"
 #include "data/channel_list.h"
 #include "image/image_builder.h"
@@ -15,6 +16,7 @@ struct ConvertOptions {
   std::string List;
   std::string Output;  // empty: beside the list
   int Medium = 0;
+  bool Strict = false;  // refuse to write an image that loses data
 };
 
 // Beside the list, named by the model, as the window's Convert does.
@@ -22,12 +24,23 @@ std::string ImagePathBeside(const std::string& list, DeviceModel model) {
   return (std::filesystem::path(list).parent_path() / ImageFileName(model)).string();
 }
 
+// Warns of what the image cannot hold as the list has it; true when
+// there was anything.
+bool WarnOfLoss(const std::string& path, const ChannelList& list, const NodeLines& lines,
+                std::ostream& err) {
+  std::vector<check::Finding> findings =
+      check::CheckTree(list.Tree, list.Model, check::CodeSet::Image());
+  PrintFindings(err, path, lines, findings);
+  return !findings.empty();
+}
+
 int Convert(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.Output.empty() && RefuseOverwrite(options.Output, {options.List}, err))
     return kFailure;
   ChannelList list;
+  NodeLines lines;
   try {
-    list = LoadChannelList(options.List);
+    list = LoadChannelList(options.List, &lines);
   } catch (const Error& e) {
     PrintError(err, options.List, e);
     return kFailure;
@@ -36,6 +49,8 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream& err)
     err << EscapeControls(options.List) << ": No Data to Convert!\n";
     return kFailure;
   }
+  if (WarnOfLoss(options.List, list, lines, err) && options.Strict)
+    return kFailure;
   std::string imagePath =
       options.Output.empty() ? ImagePathBeside(options.List, list.Model) : options.Output;
   // A list that is itself named like the image it would get beside it.
@@ -61,6 +76,8 @@ Command AddConvertCommand(CLI::App& app) {
   command->add_option("LIST", options->List, "the list file")->required();
   AddOutputOption(*command, options->Output, "the image to write");
   AddMediumOption(*command, options->Medium);
+  command->add_flag("--strict", options->Strict,
+                    "write nothing when a value, transponder or name would not fit the image");
   return {command, "convert needs exactly one LIST",
           [options](std::ostream& out, std::ostream& err) { return Convert(*options, out, err); }};
 }

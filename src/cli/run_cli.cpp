@@ -13,8 +13,10 @@ constexpr const char* kHelp =
     "\n"
     "commands:\n"
     "  check LIST...                  load each list and report those that fail\n"
+    "  lint LIST... [--ignore CODE,...]\n"
+    "                                 warn of values the receiver or its image cannot take\n"
     "  format LIST -o OUT             write LIST again as the editor saves it\n"
-    "  convert LIST [-o IMAGE] [--medium usb|programmer]\n"
+    "  convert LIST [-o IMAGE] [--medium usb|programmer] [--strict]\n"
     "                                 build the receiver image (default: beside LIST)\n"
     "  dump IMAGE --model ID [--medium usb|programmer] [-o LIST]\n"
     "                                 read an image back into a list\n"
@@ -31,7 +33,7 @@ constexpr const char* kShortUsage = "usage: orbilog-cli COMMAND [ARGS]  (see orb
 
 using AddCommand = Command (*)(CLI::App&);
 constexpr AddCommand kCommands[] = {AddCheckCommand, AddFormatCommand, AddConvertCommand,
-                                    AddDumpCommand, AddImportCommand};
+                                    AddDumpCommand,  AddImportCommand, AddLintCommand};
 
 const Command* FindCommand(const std::vector<Command>& commands, const std::string& name) {
   auto it = std::find_if(commands.begin(), commands.end(),

@@ -8,6 +8,7 @@
 //   \r\n                                  (the closing empty line)
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,13 +46,32 @@ struct SkippedLine {
   std::size_t Fields = 0;
 };
 
+// The 1-based file line of every node of a tree just parsed, so that a
+// report on a node can name its line. Valid only until the tree changes:
+// an edit moves nodes but not these lines. Transponder lines are kept in
+// one array in tree order, which costs one int a line and no allocation a
+// satellite.
+struct NodeLines {
+  std::vector<int> Satellite;                 // by satellite row
+  std::vector<std::size_t> FirstTransponder;  // by satellite row, into Transponder
+  std::vector<int> Transponder;               // every transponder, in tree order
+
+  // The line of satellite sat (tp -1) or of its transponder tp.
+  int lineOf(std::size_t sat, int tp) const {
+    return tp < 0 ? Satellite[sat]
+                  : Transponder[FirstTransponder[sat] + static_cast<std::size_t>(tp)];
+  }
+};
+
 // Parses the lines after the first into a new tree. Ten fields make a
 // satellite, three a transponder of the satellite above; other lines are
 // skipped, and those that held any field are added to skipped when given.
-// Throws the first conversion Error, with its 1-based file line
+// The file line of every node is added to nodeLines when given (it should
+// be empty). Throws the first conversion Error, with its 1-based file line
 // (firstLineNumber is the line number of lines[0]).
 SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber = 2,
-                                std::vector<SkippedLine>* skipped = nullptr);
+                                std::vector<SkippedLine>* skipped = nullptr,
+                                NodeLines* nodeLines = nullptr);
 
 // A satellite line's ten fields and a transponder line's three, converted
 // in file order. Throw the first conversion Error.
@@ -65,10 +85,11 @@ struct ChannelList {
   std::vector<SkippedLine> Skipped;
 };
 
-// Reads, checks and parses a list file. Throws Error: the read errors,
-// "List index out of bounds (0)" for a file with no first line,
-// "Unkown Device Type!" (line 1) and the conversion errors with their lines.
-ChannelList LoadChannelList(const std::string& path);
+// Reads, checks and parses a list file; fills nodeLines when given. Throws
+// Error: the read errors, "List index out of bounds (0)" for a file with no
+// first line, "Unkown Device Type!" (line 1) and the conversion errors with
+// their lines.
+ChannelList LoadChannelList(const std::string& path, NodeLines* nodeLines = nullptr);
 
 // The bytes that WriteChannelList writes.
 std::string FormatChannelList(const SatelliteTree& tree, DeviceModel model);

@@ -28,6 +28,11 @@ std::size_t CountLineFeeds(std::string_view text) {
   return count;
 }
 
+void RecordSatelliteLine(NodeLines& lines, int line) {
+  lines.Satellite.push_back(line);
+  lines.FirstTransponder.push_back(lines.Transponder.size());
+}
+
 }  // namespace
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -146,33 +151,39 @@ TTpRecord ParseTransponderFields(const std::vector<std::string_view>& f) {
 }
 
 SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber,
-                                std::vector<SkippedLine>* skipped) {
+                                std::vector<SkippedLine>* skipped, NodeLines* nodeLines) {
   SatelliteTree tree;
   SatNode* current = nullptr;
   std::vector<std::string_view> fields;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SplitFields(lines[i], fields);
+    const int line = firstLineNumber + static_cast<int>(i);
     try {
       if (fields.size() == 10) {
         current = &tree.appendSatellite(ParseSatelliteFields(fields));
+        if (nodeLines != nullptr)
+          RecordSatelliteLine(*nodeLines, line);
       } else if (fields.size() == 3) {
         TTpRecord tp = ParseTransponderFields(fields);
         // A transponder with no satellite above it has nowhere to go.
-        if (current != nullptr)
+        if (current != nullptr) {
           tree.appendTransponder(*current, std::move(tp));
+          if (nodeLines != nullptr)
+            nodeLines->Transponder.push_back(line);
+        }
       } else if (!fields.empty() && skipped != nullptr) {
-        skipped->push_back({firstLineNumber + static_cast<int>(i), fields.size()});
+        skipped->push_back({line, fields.size()});
       }
     } catch (Error& e) {
       // The message may hold a whole field; it is passed on, not copied.
-      e.setLine(firstLineNumber + static_cast<int>(i));
+      e.setLine(line);
       throw;
     }
   }
   return tree;
 }
 
-ChannelList LoadChannelList(const std::string& path) {
+ChannelList LoadChannelList(const std::string& path, NodeLines* nodeLines) {
   ChannelListText text = ReadChannelList(path);
   if (text.Lines.empty())
     throw Error("List index out of bounds (0)");
@@ -181,7 +192,7 @@ ChannelList LoadChannelList(const std::string& path) {
     throw Error("Unkown Device Type!", 1);
   ChannelList list;
   list.Model = *model;
-  list.Tree = ParseChannelLines(std::span(text.Lines).subspan(1), 2, &list.Skipped);
+  list.Tree = ParseChannelLines(std::span(text.Lines).subspan(1), 2, &list.Skipped, nodeLines);
   return list;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "cli_fixture.h"
 #include "data/channel_list.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
@@ -13,27 +14,6 @@
 
 namespace orbilog::cli {
 namespace {
-
-const std::string kGoodList =
-    "RX2135S\r\nAstra\t9750\t10600\t19.2E\t1\t0\t1\t0\t0\t0\r\n\t11362\t22000\tH\r\n\r\n";
-
-class CliTest : public ::testing::Test {
- protected:
-  orbilog::testing::ScratchDir dir;
-  std::ostringstream out;
-  std::ostringstream err;
-
-  int Run(Args args) {
-    out.str("");
-    err.str("");
-    return RunCli(std::move(args), out, err);
-  }
-  std::string Put(const std::string& name, const std::string& bytes) {
-    std::string path = dir.file(name);
-    orbilog::testing::WriteFile(path, bytes);
-    return path;
-  }
-};
 
 TEST_F(CliTest, HelpVersionAndUsageErrors) {
   EXPECT_EQ(Run({"--help"}), 0);
@@ -47,6 +27,11 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
       {{}, "usage:"},
       {{"frobnicate"}, "unknown command 'frobnicate'"},
       {{"check"}, "check needs at least one LIST"},
+      {{"lint"}, "lint needs at least one LIST"},
+      {{"lint", "a.obw", "--ignore", "if-range,bogus"}, "unknown code 'bogus' (if-range, "},
+      {{"lint", "a.obw", "--ignore"}, "option --ignore needs a value"},
+      {{"lint", "a.obw", "--ignore", ""}, "unknown code ''"},
+      {{"lint", "a", "--ignore", "index", "--ignore", "index"}, "option --ignore given twice"},
       {{"check", "--bogus", "x"}, "unknown option --bogus"},
       {{"format", "a.obw"}, "format needs LIST and -o OUT"},
       {{"format", "a.obw", "-o"}, "option -o needs a value"},
@@ -74,11 +59,8 @@ TEST_F(CliTest, EachCommandHasItsOwnHelp) {
   struct {
     const char* command;
     const char* option;  // one option that only this command has
-  } cases[] = {{"check", "LIST"},
-               {"format", "-o"},
-               {"convert", "--medium"},
-               {"dump", "--model"},
-               {"import", "--only"}};
+  } cases[] = {{"check", "LIST"},   {"format", "-o"},     {"convert", "--medium"},
+               {"dump", "--model"}, {"import", "--only"}, {"lint", "--ignore"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Run({c.command, "--help"}), 0) << c.command;
     EXPECT_NE(out.str().find(std::string("orbilog-cli ") + c.command), std::string::npos)

@@ -128,6 +128,33 @@ TEST(ParseChannelLines, SkipsOtherFieldCountsAndOrphanTransponders) {
   EXPECT_EQ(tree.satellite(1).Record.Name, "\"Q\"");
 }
 
+TEST(ParseChannelLines, RecordsTheFileLineOfEveryNode) {
+  Strings lines = {
+      "\t3000\t1000\tV",                  // 2: no satellite yet: dropped, no line
+      "A\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0",  // 3
+      "",                                 // 4
+      "\t3000\t1000\tV",                  // 5
+      "\t3000\t1000",                     // 6: skipped
+      "\t3100\t1000\tH",                  // 7
+      "B\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0",  // 8: no transponders
+      "C\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0",  // 9
+      "\t4000\t1000\tV",                  // 10
+  };
+  NodeLines nodeLines;
+  SatelliteTree tree = ParseChannelLines(Views(lines), 2, nullptr, &nodeLines);
+  struct {
+    std::size_t sat;
+    int tp;
+    int line;
+  } cases[] = {{0, -1, 3}, {0, 0, 5}, {0, 1, 7}, {1, -1, 8}, {2, -1, 9}, {2, 0, 10}};
+  for (const auto& c : cases)
+    EXPECT_EQ(nodeLines.lineOf(c.sat, c.tp), c.line) << c.sat << "/" << c.tp;
+  EXPECT_EQ(nodeLines.Transponder.size(), tree.transponderCount());
+  EXPECT_EQ(FormatChannelList(tree, DeviceModel::RX2135S),
+            FormatChannelList(ParseChannelLines(Views(lines)), DeviceModel::RX2135S))
+      << "recording lines changes nothing in the tree";
+}
+
 TEST(ParseChannelLines, ConversionErrorFailsWholeParseWithItsLine) {
   struct {
     Strings lines;

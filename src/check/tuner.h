@@ -1,0 +1,67 @@
+// What the receiver's tuner and the dish's LNB allow, as the checks see it.
+//
+// The tuner takes an intermediate frequency (IF) of 950 to 2150 MHz and a
+// symbol rate of 1 to 45 Msym/s, the range that DVB-S/S2 frontends declare.
+// The LNB turns a transponder's frequency into the IF by its local
+// oscillator (LO): IF = |Freq - LO|. A satellite's LOs are its LnbLow, and
+// its LnbHigh where that is neither 0 nor the same as LnbLow.
+#pragma once
+
+#include <cstdint>
+
+#include "data/records.h"
+
+namespace orbilog::check {
+
+inline constexpr std::int64_t kTunerIfMin = 950;       // MHz
+inline constexpr std::int64_t kTunerIfMax = 2150;      // MHz
+inline constexpr std::int32_t kSymbolRateMin = 1000;   // kS/s
+inline constexpr std::int32_t kSymbolRateMax = 45000;  // kS/s
+inline constexpr std::int32_t kMaxLongitude = 1800;    // tenths of a degree
+// An LO below this is a C band LNB's (5150 and the like); Ku band LOs
+// start at 9750.
+inline constexpr std::int32_t kCBandLoLimit = 6000;  // MHz
+
+// ModeOrBand on RX2135S and RX4357S: the window's DiSEqC mode list.
+inline constexpr std::int32_t kModeDiseqc = 0;
+inline constexpr std::int32_t kModeUnicableA = 1;
+inline constexpr std::int32_t kModeUnicableB = 2;
+// ModeOrBand on RX5173K: the window's band type list.
+inline constexpr std::int32_t kBandC = 0;
+inline constexpr std::int32_t kBandKu = 1;
+
+struct LocalOscillators {
+  std::int32_t Lo[2] = {0, 0};
+  int Count = 0;
+};
+
+LocalOscillators OscillatorsOf(const TSatRecord& sat);
+
+// Both LNB values 0: nothing is known of the LNB.
+inline bool LnbUnset(const TSatRecord& sat) {
+  return sat.LnbLow == 0 && sat.LnbHigh == 0;
+}
+
+inline bool IfInRange(std::int64_t intermediate) {
+  return intermediate >= kTunerIfMin && intermediate <= kTunerIfMax;
+}
+
+inline std::int64_t IntermediateFrequency(std::int32_t freq, std::int32_t lo) {
+  const std::int64_t difference = static_cast<std::int64_t>(freq) - lo;
+  return difference < 0 ? -difference : difference;
+}
+
+// Whether some LO brings freq into the tuner's range. Inline: it runs for
+// every transponder.
+inline bool ReachesTuner(std::int32_t freq, const LocalOscillators& los) {
+  return IfInRange(IntermediateFrequency(freq, los.Lo[0])) ||
+         (los.Count > 1 && IfInRange(IntermediateFrequency(freq, los.Lo[1])));
+}
+
+// Of the IFs the LOs give, the one nearest the tuner's range.
+std::int64_t NearestIf(std::int32_t freq, const LocalOscillators& los);
+
+// A C band LNB: every LO below kCBandLoLimit.
+bool IsCBand(const LocalOscillators& los);
+
+}  // namespace orbilog::check
