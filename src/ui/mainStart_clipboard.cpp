@@ -45,10 +45,10 @@ void TForm1::copySelected() {
   if (!node)
     return;
   const std::string lines = LinesOf(node);
-  auto* data = new QMimeData;
-  data->setText(BytesToText(lines));
-  data->setData(kLinesType, QByteArray(lines.data(), static_cast<qsizetype>(lines.size())));
-  QApplication::clipboard()->setMimeData(data);
+  auto* mime = new QMimeData;
+  mime->setText(BytesToText(lines));
+  mime->setData(kLinesType, QByteArray(lines.data(), static_cast<qsizetype>(lines.size())));
+  QApplication::clipboard()->setMimeData(mime);
 }
 
 void TForm1::cutSelected() {

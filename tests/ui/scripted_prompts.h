@@ -50,9 +50,9 @@ class ScriptedPrompts : public Prompts {
       ADD_FAILURE() << "unexpected file dialog";
       return {};
     }
-    auto files = fileLists.front();
+    auto chosen = fileLists.front();
     fileLists.pop_front();
-    return files;
+    return chosen;
   }
   std::optional<std::vector<bool>> chooseSatellites(const SatelliteTree& found,
                                                     const QString&) override {

@@ -191,7 +191,7 @@ const StepCase kSteps[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, StepTest, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(UndoTest, TheCleanStateIsWhereTheListWasSavedOrOpened) {
   openList(kList);
