@@ -26,23 +26,21 @@ std::vector<ScanSatellite> MakeSources() {
   return sources;
 }
 
-ChannelList MakeList(std::size_t lines, const std::string& text) {
+ChannelList MakeList(const std::string& text) {
   std::vector<std::string_view> split = SplitLines(text);
   ChannelList list;
   list.Tree = ParseChannelLines(std::span(split).subspan(1));
-  benchmark::DoNotOptimize(lines);
   return list;
 }
 
 void BM_UpdateTransponders(benchmark::State& state) {
-  const auto lines = static_cast<std::size_t>(state.range(0));
-  const std::string text = MakeListText(lines);
+  const std::string text = MakeListText(static_cast<std::size_t>(state.range(0)));
   const std::vector<ScanSatellite> sources = MakeSources();
   UpdateOptions options;
   options.AddNew = true;
   for (auto _ : state) {
     state.PauseTiming();
-    ChannelList list = MakeList(lines, text);
+    ChannelList list = MakeList(text);
     state.ResumeTiming();
     UpdateResult result = UpdateTransponders(std::move(list), sources, options);
     benchmark::DoNotOptimize(result.Report.Satellites.size());
