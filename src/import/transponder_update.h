@@ -6,7 +6,8 @@
 // all its LO values (LnbLow, and LnbHigh unless 0 or equal to LnbLow) are
 // below 6000 MHz, else Ku; a source is of the band of most of its
 // transponders, as import decides it. Sources at one position and band are
-// merged in the order given, duplicates dropped as import drops them.
+// merged in the order given, duplicates dropped as import drops them; a
+// source without a single transponder is none.
 //
 // An updated satellite's transponders become the merged source's, in source
 // order and mapped as import maps them; its record stays exactly as it was.

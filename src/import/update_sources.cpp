@@ -48,7 +48,9 @@ SourceGroups GroupSources(const std::vector<ScanSatellite>& sources,
   std::vector<SeenTransponders> seen;
   for (std::size_t i = 0; i < sources.size(); ++i) {
     const ScanSatellite& in = sources[i];
-    if (!AtOneOf(in, only))
+    // A satellites.xml entry without transponders tells nothing of them;
+    // taken as a source, it would empty the satellite.
+    if (!AtOneOf(in, only) || in.Transponders.empty())
       continue;
     const PositionBand where{std::abs(in.Position), in.Position < 0 ? 1 : 0, SourceIsCBand(in)};
     auto [it, isNew] = result.Index.try_emplace(where, result.Groups.size());

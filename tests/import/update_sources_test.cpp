@@ -26,6 +26,7 @@ const std::vector<ScanSatellite> kSources = {
     // Most of its transponders decide a source's band; Ku on a tie.
     Source("Mostly C", 100, {{3800, 'V', 1000}, {3900, 'V', 1000}, {11000, 'V', 1000}}),
     Source("Tie", 200, {{3800, 'V', 1000}, {11000, 'V', 1000}}),
+    Source("Empty", 300, {}),
 };
 
 TEST(UpdateSources, ListSatelliteTakesTheSourceOfItsPositionAndBand) {
@@ -47,6 +48,7 @@ TEST(UpdateSources, ListSatelliteTakesTheSourceOfItsPositionAndBand) {
       {"no Ku source where it is mostly C", 9750, 10600, 100, 0, nullptr},
       {"a tie is Ku", 9750, 10600, 200, 0, "3800 V 1000"},
       {"no C source on a tie", 5150, 5150, 200, 0, nullptr},
+      {"a source without transponders is none", 9750, 10600, 300, 0, nullptr},
   };
   ChannelList list;
   for (const auto& c : cases) {
