@@ -5,8 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset ci >/dev/null
-cmake --build --preset ci --target orbilog_core_bench orbilog_window_bench orbilog_edit_bench orbilog-render
+cmake --build --preset ci --target orbilog_core_bench orbilog_update_bench orbilog_window_bench \
+  orbilog_edit_bench orbilog-render
 build/ci/bench/orbilog_core_bench
+build/ci/bench/orbilog_update_bench
 QT_QPA_PLATFORM=offscreen build/ci/bench/orbilog_window_bench
 QT_QPA_PLATFORM=offscreen build/ci/bench/orbilog_edit_bench
 

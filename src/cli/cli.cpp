@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 
 #include "data/file_system.h"
 #include "data/whole_file_writer.h"
 #include "image/image_layout.h"
+#include "import/scan_import.h"
 
 namespace orbilog::cli {
 namespace {
@@ -55,6 +57,19 @@ CLI::Option* AddMediumOption(CLI::App& command, int& medium) {
       ->type_name("usb|programmer")
       ->check(OneOf({"usb", "programmer"}, "medium", "usb or programmer"))
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+}
+
+std::vector<std::int32_t> ParseOnlyPositions(const std::string& list) {
+  std::vector<std::int32_t> positions;
+  std::stringstream items(list);
+  for (std::string item; std::getline(items, item, ',');) {
+    auto position = ParsePosition(item);
+    if (!position)
+      throw CLI::ValidationError("--only",
+                                 "takes positions such as 19.2E,13.0E, not '" + Quoted(item) + "'");
+    positions.push_back(*position);
+  }
+  return positions;
 }
 
 std::string Quoted(std::string_view value) {

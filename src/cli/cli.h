@@ -5,6 +5,7 @@
 // and options there and returns what runs once they are parsed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <stdexcept>
@@ -52,11 +53,16 @@ Command AddConvertCommand(CLI::App& app);
 Command AddDumpCommand(CLI::App& app);
 Command AddImportCommand(CLI::App& app);
 Command AddLintCommand(CLI::App& app);
+Command AddUpdateCommand(CLI::App& app);
 
 // Options several commands share. Each may be given once.
 CLI::Option* AddOutputOption(CLI::App& command, std::string& path, const std::string& what);
 CLI::Option* AddModelOption(CLI::App& command, DeviceModel& model);
 CLI::Option* AddMediumOption(CLI::App& command, int& medium);
+
+// The positions of an --only value such as "19.2E,13.0E", in signed
+// tenths; throws CLI::ValidationError naming the first that is none.
+std::vector<std::int32_t> ParseOnlyPositions(const std::string& list);
 
 // A value from the command line made fit for a message.
 std::string Quoted(std::string_view value);

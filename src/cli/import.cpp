@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <sstream>
 
 #include "cli.h"
 #include "data/channel_list.h"
@@ -20,19 +19,6 @@ struct ImportOptions {
   std::vector<std::int32_t> Only;
   bool HasOnly = false;
 };
-
-std::vector<std::int32_t> ParseOnly(const std::string& list) {
-  std::vector<std::int32_t> positions;
-  std::stringstream items(list);
-  for (std::string item; std::getline(items, item, ',');) {
-    auto position = ParsePosition(item);
-    if (!position)
-      throw CLI::ValidationError("--only",
-                                 "takes positions such as 19.2E,13.0E, not '" + Quoted(item) + "'");
-    positions.push_back(*position);
-  }
-  return positions;
-}
 
 std::string PositionText(std::int32_t tenths) {
   std::int32_t degrees = tenths < 0 ? -tenths : tenths;
@@ -103,7 +89,7 @@ Command AddImportCommand(CLI::App& app) {
       ->add_option_function<std::string>(
           "--only",
           [options](const std::string& list) {
-            options->Only = ParseOnly(list);
+            options->Only = ParseOnlyPositions(list);
             options->HasOnly = true;
           },
           "keep only the satellites at these positions")

@@ -22,6 +22,9 @@ constexpr const char* kHelp =
     "                                 read an image back into a list\n"
     "  import --model ID FILE... -o LIST [--only POS,...]\n"
     "                                 build a list from DVB-S scan tables and satellites.xml\n"
+    "  update LIST --from SOURCE... -o OUT [--only POS,...] [--add-new] [--keep-missing]\n"
+    "         [--dry-run]             bring LIST's transponders up to date from the same\n"
+    "                                 sources, keeping each satellite's own settings\n"
     "\n"
     "-o - writes to standard output. orbilog-cli COMMAND --help shows a command's options.\n"
     "\n"
@@ -33,7 +36,8 @@ constexpr const char* kShortUsage = "usage: orbilog-cli COMMAND [ARGS]  (see orb
 
 using AddCommand = Command (*)(CLI::App&);
 constexpr AddCommand kCommands[] = {AddCheckCommand, AddFormatCommand, AddConvertCommand,
-                                    AddDumpCommand,  AddImportCommand, AddLintCommand};
+                                    AddDumpCommand,  AddImportCommand, AddLintCommand,
+                                    AddUpdateCommand};
 
 const Command* FindCommand(const std::vector<Command>& commands, const std::string& name) {
   auto it = std::find_if(commands.begin(), commands.end(),

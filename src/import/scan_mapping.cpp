@@ -2,13 +2,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <set>
-#include <tuple>
 
 #include "data/channel_list.h"
 #include "data/error.h"
 #include "data/safe_name.h"
-#include "scan_import.h"
+#include "scan_mapping.h"
 
 namespace orbilog {
 namespace {
@@ -95,11 +93,10 @@ constexpr std::int32_t kCBandType = 0, kKuBandType = 1;
 
 // The band of most of the transponders; Ku, like the LNB values, on a tie.
 std::int32_t BandType(const std::vector<TTpRecord>& tps) {
-  auto inC = std::count_if(tps.begin(), tps.end(), [](const TTpRecord& tp) {
-    return tp.Freq >= kCLow && tp.Freq <= kCHigh;
-  });
-  return static_cast<std::size_t>(inC) * 2 > tps.size() ? kCBandType : kKuBandType;
+  return MostlyCBand(tps) ? kCBandType : kKuBandType;
 }
+
+}  // namespace
 
 void SetBand(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatellite& in,
              DeviceModel model, ImportWarnings& warnings) {
@@ -123,35 +120,55 @@ void SetBand(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatel
   warnings.push_back({in.Where, message});
 }
 
-}  // namespace
+bool MostlyCBand(const std::vector<TTpRecord>& tps) {
+  auto inC = std::count_if(tps.begin(), tps.end(), [](const TTpRecord& tp) {
+    return tp.Freq >= kCLow && tp.Freq <= kCHigh;
+  });
+  return static_cast<std::size_t>(inC) * 2 > tps.size();
+}
+
+void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<TTpRecord>& tps,
+                  ImportWarnings& warnings) {
+  for (const ScanTransponder& raw : in.Transponders) {
+    auto tp = MapTransponder(raw, warnings);
+    if (!tp)
+      continue;
+    if (!seen.insert({tp->Freq, tp->Polarity, tp->SymbolRate}).second) {
+      warnings.push_back({raw.Where, "duplicate transponder " + tp->Caption + " dropped"});
+      continue;
+    }
+    tps.push_back(std::move(*tp));
+  }
+}
+
+TSatRecord NamedSatellite(const ScanSatellite& in, ImportWarnings& warnings) {
+  TSatRecord sat;
+  sat.Name = FitName(in.Name, in, warnings);
+  sat.Longitude = std::abs(in.Position);
+  sat.West = in.Position < 0 ? 1 : 0;
+  return sat;
+}
+
+void WarnImageLimit(const ScanSatellite& in, const TSatRecord& sat, std::size_t transponders,
+                    ImportWarnings& warnings) {
+  if (transponders > kImageTransponders) {
+    warnings.push_back({in.Where, "satellite " + QuotedName(sat.Name) + " has " +
+                                      std::to_string(transponders) +
+                                      " transponders; the receiver image takes 192"});
+  }
+}
 
 void AddToTree(const std::vector<ScanSatellite>& satellites, SatelliteTree& tree,
                ImportWarnings& warnings, DeviceModel model, const std::vector<std::int32_t>* only) {
   for (const ScanSatellite& in : satellites) {
     if (only && std::find(only->begin(), only->end(), in.Position) == only->end())
       continue;
-    TSatRecord sat;
-    sat.Name = FitName(in.Name, in, warnings);
-    sat.Longitude = std::abs(in.Position);
-    sat.West = in.Position < 0 ? 1 : 0;
+    TSatRecord sat = NamedSatellite(in, warnings);
     std::vector<TTpRecord> tps;
-    std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> seen;
-    for (const ScanTransponder& raw : in.Transponders) {
-      auto tp = MapTransponder(raw, warnings);
-      if (!tp)
-        continue;
-      if (!seen.insert({tp->Freq, tp->Polarity, tp->SymbolRate}).second) {
-        warnings.push_back({raw.Where, "duplicate transponder " + tp->Caption + " dropped"});
-        continue;
-      }
-      tps.push_back(std::move(*tp));
-    }
+    SeenTransponders seen;
+    AppendMapped(in, seen, tps, warnings);
     SetBand(sat, tps, in, model, warnings);
-    if (tps.size() > kImageTransponders) {
-      warnings.push_back({in.Where, "satellite " + QuotedName(sat.Name) + " has " +
-                                        std::to_string(tps.size()) +
-                                        " transponders; the receiver image takes 192"});
-    }
+    WarnImageLimit(in, sat, tps.size(), warnings);
     SatNode& node = tree.appendSatellite(std::move(sat));
     for (TTpRecord& tp : tps)
       tree.appendTransponder(node, std::move(tp));

@@ -1,0 +1,128 @@
+// orbilog-cli update LIST --from SOURCE... -o OUT [--only POS,...]
+//                        [--add-new] [--keep-missing] [--dry-run]
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "cli.h"
+#include "data/channel_list.h"
+#include "import/scan_import.h"
+#include "import/transponder_update.h"
+
+namespace orbilog::cli {
+namespace {
+
+struct UpdateCommandOptions {
+  std::string List;
+  std::vector<std::string> Sources;
+  std::string Output;
+  UpdateOptions Update;
+  bool DryRun = false;
+};
+
+std::optional<ChannelList> LoadList(const std::string& path, std::ostream& err) {
+  try {
+    ChannelList list = LoadChannelList(path);
+    PrintSkippedLines(err, path, list.Skipped);
+    return list;
+  } catch (const Error& e) {
+    PrintError(err, path, e);
+    return std::nullopt;
+  }
+}
+
+// The source satellites; none when no source reads or none holds one.
+std::optional<std::vector<ScanSatellite>> ReadSources(const std::vector<std::string>& paths,
+                                                      ImportWarnings& warnings, std::ostream& err) {
+  std::vector<ScanSatellite> sources;
+  try {
+    sources = ReadScanPaths(paths, warnings);
+  } catch (const Error& e) {
+    err << e.shown(kTerminalQuoteLimit, true) << '\n';
+    return std::nullopt;
+  } catch (const std::filesystem::filesystem_error& e) {
+    err << EscapeControls(e.what()) << '\n';
+    return std::nullopt;
+  }
+  if (sources.empty()) {
+    err << "orbilog-cli: no satellite in the sources; nothing written\n";
+    return std::nullopt;
+  }
+  return sources;
+}
+
+void PrintWarnings(const ImportWarnings& warnings, std::ostream& err) {
+  for (const ImportWarning& w : warnings)
+    err << EscapeControls(w.where + ": warning: " + w.message) << '\n';
+}
+
+void PrintReport(const UpdateReport& report, std::ostream& out) {
+  for (const SatelliteReport& sat : report.Satellites)
+    out << EscapeControls(ReportLine(sat, report.KeepMissing)) << '\n';
+  out << TotalsLine(report) << '\n';
+}
+
+int Update(const UpdateCommandOptions& options, std::ostream& out, std::ostream& err) {
+  // Rewriting the list itself is what an update in place means; a source
+  // is never overwritten.
+  const bool writes = !options.DryRun;
+  try {
+    if (writes && RefuseOverwrite(options.Output, ListScanFiles(options.Sources), err))
+      return kFailure;
+  } catch (const std::filesystem::filesystem_error& e) {
+    err << EscapeControls(e.what()) << '\n';
+    return kFailure;
+  }
+  std::optional<ChannelList> list = LoadList(options.List, err);
+  if (!list)
+    return kFailure;
+  ImportWarnings readWarnings;
+  auto sources = ReadSources(options.Sources, readWarnings, err);
+  PrintWarnings(readWarnings, err);
+  if (!sources)
+    return kFailure;
+  UpdateResult result = UpdateTransponders(std::move(*list), *sources, options.Update);
+  PrintWarnings(result.Warnings, err);
+  if (writes && !WriteOutput(options.Output, FormatChannelList(result.List.Tree, result.List.Model),
+                             out, err))
+    return kFailure;
+  // The list itself may be going to standard output.
+  PrintReport(result.Report, writes && options.Output == kStandardOutput ? err : out);
+  return kSuccess;
+}
+
+}  // namespace
+
+Command AddUpdateCommand(CLI::App& app) {
+  auto options = std::make_shared<UpdateCommandOptions>();
+  CLI::App* command = app.add_subcommand(
+      "update", "Bring the transponders of LIST's satellites up to date from scan tables.");
+  command->add_option("LIST", options->List, "the list to update")->required();
+  command->add_option("--from", options->Sources, "scan tables, folders and satellites.xml files")
+      ->type_name("SOURCE...")
+      ->required();
+  AddOutputOption(*command, options->Output, "the list to write (may be LIST itself)");
+  command
+      ->add_option_function<std::string>(
+          "--only",
+          [options](const std::string& list) { options->Update.Only = ParseOnlyPositions(list); },
+          "update only the satellites at these positions")
+      ->type_name("POS,...")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  command->add_flag("--add-new", options->Update.AddNew,
+                    "append the satellites that only the sources have");
+  command->add_flag("--keep-missing", options->Update.KeepMissing,
+                    "keep the transponders that no source has");
+  command->add_flag("--dry-run", options->DryRun, "print the report and write nothing");
+  // Only a run that writes needs somewhere to write to.
+  command->callback([options] {
+    if (options->Output.empty() && !options->DryRun)
+      throw CLI::RequiredError("-o");
+  });
+  return {command, "update needs LIST, --from SOURCE... and -o OUT",
+          [options](std::ostream& out, std::ostream& err) { return Update(*options, out, err); }};
+}
+
+}  // namespace orbilog::cli

@@ -1,0 +1,41 @@
+// The rules by which import turns scan-table values into the editor's
+// records, shared by AddToTree and by the transponder update so that both
+// map, warn, drop duplicates and choose bands alike. Internal to src/import.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "scan_import.h"
+
+namespace orbilog {
+
+// The values that make two mapped transponders duplicates.
+using TransponderKey = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
+using SeenTransponders = std::set<TransponderKey>;
+
+// Maps each of in's transponders (MHz, kS/s, L as H, R as V) and appends
+// those not in seen to tps, adding them to seen; warns of every value it
+// changed, every transponder out of range and every duplicate dropped.
+void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<TTpRecord>& tps,
+                  ImportWarnings& warnings);
+
+// Whether most of the transponders are in the C band (Ku on a tie).
+bool MostlyCBand(const std::vector<TTpRecord>& tps);
+
+// The record import starts a satellite with: name fitted to the editor
+// and made safe, and position; warns of each change to the name.
+TSatRecord NamedSatellite(const ScanSatellite& in, ImportWarnings& warnings);
+
+// Sets the LNB values by the transponders' band, and on the RX5173K the
+// band type; warns when the transponders lie outside one band.
+void SetBand(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatellite& in,
+             DeviceModel model, ImportWarnings& warnings);
+
+// Warns when a satellite holds more transponders than the image takes.
+void WarnImageLimit(const ScanSatellite& in, const TSatRecord& sat, std::size_t transponders,
+                    ImportWarnings& warnings);
+
+}  // namespace orbilog
