@@ -66,6 +66,7 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   view->setDefaultDropAction(Qt::MoveAction);
   view->setDropIndicatorShown(true);
   view->setContextMenuPolicy(Qt::CustomContextMenu);
+  marks_ = std::make_unique<ListMarks>(model_, [this] { return deviceModel(); });
   tree_.setDeletionHandler([this](std::int32_t kind) { TreeView1Deletion(kind); });
   connectHandlers();
   setupCommands();

@@ -17,6 +17,7 @@
 #include "edit_steps.h"
 #include "image/image_builder.h"
 #include "import/scan_import.h"
+#include "list_marks.h"
 #include "prompts.h"
 #include "satellite_model.h"
 
@@ -29,6 +30,7 @@ class QMenu;
 
 namespace orbilog {
 
+class CheckListWindow;
 class FindBox;
 
 class TForm1 : public QWidget {
@@ -41,6 +43,7 @@ class TForm1 : public QWidget {
   Ui::TForm1& ui() { return *ui_; }
   SatelliteTree& tree() { return tree_; }
   SatelliteModel& model() { return model_; }
+  ListMarks& marks() { return *marks_; }
   DeviceModel deviceModel() const;
   const QString& sourcePath() const { return SourcePath; }
   const QString& convertPath() const { return ConvertPath; }
@@ -84,6 +87,7 @@ class TForm1 : public QWidget {
   void selectNear(const QModelIndex& parent, int row);
   bool mayDiscardChanges();
   void openFile(const QString& path);
+  bool mayLoseInImage();
   // The commands of the context menu and the keys (mainStart_commands.cpp,
   // mainStart_clipboard.cpp).
   QAction* addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys,
@@ -113,6 +117,7 @@ class TForm1 : public QWidget {
   std::optional<std::vector<ScanSatellite>> readScanFiles(const std::vector<QString>& files,
                                                           ImportWarnings& warnings);
   void importSatellites();
+  void showCheckList();
   QString findText(const QString& text, bool forward);
 
   void selectNode(NodeRef node);
@@ -135,6 +140,8 @@ class TForm1 : public QWidget {
   std::vector<QAction*> menuActions_;  // nullptr: a separator
   QMenu* contextMenu_ = nullptr;       // while it is open
   FindBox* findBox_ = nullptr;
+  std::unique_ptr<ListMarks> marks_;
+  CheckListWindow* checkList_ = nullptr;
   int releasedSats_ = 0;
   int releasedTps_ = 0;
 };

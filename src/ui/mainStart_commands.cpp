@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "byte_text.h"
+#include "check_list_window.h"
 #include "data/node_search.h"
 #include "find_box.h"
 #include "mainStart.h"
@@ -84,6 +85,7 @@ void TForm1::setupCommands() {
       {nullptr, nullptr, {}, nullptr},
       {"actionFind", "Find...", {QKeySequence(Qt::CTRL | Qt::Key_F)}, &TForm1::showFind},
       {nullptr, nullptr, {}, nullptr},
+      {"actionCheckList", "Check List...", {}, &TForm1::showCheckList},
       {"actionImport", "Import Satellites...", {}, &TForm1::importSatellites},
   };
   for (const auto& c : commands) {
@@ -276,6 +278,20 @@ QString TForm1::findText(const QString& text, bool forward) {
   if (!result.Wrapped)
     return "";
   return forward ? "Passed the end; went on from the top" : "Passed the top; went on from the end";
+}
+
+void TForm1::showCheckList() {
+  if (checkList_ == nullptr) {
+    checkList_ = new CheckListWindow(this, *marks_, [this](NodeRef node) {
+      QModelIndex index = model_.indexOf(node);
+      if (index.parent().isValid())
+        ui_->TreeView1->expand(index.parent());
+      selectNode(node);
+    });
+  }
+  checkList_->refresh();
+  checkList_->show();
+  checkList_->raise();
 }
 
 void TForm1::showFind() {

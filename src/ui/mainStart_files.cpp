@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 
 #include "byte_text.h"
+#include "check/convert_loss.h"
 #include "data/channel_list.h"
 #include "data/error.h"
 #include "data/file_system.h"
@@ -78,11 +79,24 @@ void TForm1::Button3Click() {
   undo_.setClean();
 }
 
+// A list whose values the image cannot hold as they are is converted only
+// when the user says so, knowing what is lost.
+bool TForm1::mayLoseInImage() {
+  check::ConvertLoss loss =
+      check::SumConvertLoss(check::CheckTree(tree_, deviceModel(), check::CodeSet::Image()));
+  if (!loss.any())
+    return true;
+  return ask(SystemText(check::ConvertAnywayQuestion(loss)), "WARNING", Icon::Warning,
+             Buttons::YesNoDefaultNo) == Answer::Yes;
+}
+
 void TForm1::Button1Click() {
   if (tree_.empty()) {
     ask("No Data to Convert!", "WARNING", Icon::Warning);
     return;
   }
+  if (!mayLoseInImage())
+    return;
   const QString imagePath = ImagePath(SourcePath, deviceModel());
   if (IsSameFile(SystemBytes(imagePath), SystemBytes(SourcePath))) {
     throw Error::Quoting("Cannot write the image \"", SystemBytes(imagePath),

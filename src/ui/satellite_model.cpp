@@ -1,5 +1,10 @@
 #include "satellite_model.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+
 #include "byte_text.h"
 
 namespace orbilog {
@@ -7,6 +12,24 @@ namespace {
 
 int Row(std::size_t row) {
   return static_cast<int>(row);
+}
+
+// The style's warning sign, small; paler for a satellite whose own values
+// are fine but some of whose transponders are not.
+QVariant MarkIcon(NodeMarks::Mark mark) {
+  if (mark == NodeMarks::Mark::None)
+    return {};
+  static const QPixmap own =
+      QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(12, 12);
+  static const QPixmap inner = [] {
+    QPixmap pale(own.size());
+    pale.fill(Qt::transparent);
+    QPainter painter(&pale);
+    painter.setOpacity(0.35);
+    painter.drawPixmap(0, 0, own);
+    return pale;
+  }();
+  return mark == NodeMarks::Mark::Own ? own : inner;
 }
 
 }  // namespace
@@ -52,12 +75,19 @@ bool SatelliteModel::hasChildren(const QModelIndex& parent) const {
 }
 
 QVariant SatelliteModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole)
-    return {};
   NodeRef ref = node(index);
   if (!ref)
     return {};
-  return BytesToText(ref.text());
+  switch (role) {
+    case Qt::DisplayRole:
+      return BytesToText(ref.text());
+    case Qt::DecorationRole:
+      return marks_ ? MarkIcon(marks_->mark(ref)) : QVariant();
+    case Qt::ToolTipRole:
+      return marks_ ? QVariant(marks_->tooltip(ref)) : QVariant();
+    default:
+      return {};
+  }
 }
 
 Qt::ItemFlags SatelliteModel::flags(const QModelIndex& index) const {

@@ -13,6 +13,16 @@
 
 namespace orbilog {
 
+// Marks beside nodes, with their tooltips: a node's own findings, or (on a
+// satellite) findings of its transponders.
+class NodeMarks {
+ public:
+  enum class Mark { None, Own, Inner };
+  virtual ~NodeMarks() = default;
+  virtual Mark mark(NodeRef node) const = 0;
+  virtual QString tooltip(NodeRef node) const = 0;
+};
+
 class SatelliteModel : public QAbstractItemModel {
   Q_OBJECT
  public:
@@ -43,6 +53,8 @@ class SatelliteModel : public QAbstractItemModel {
   // The steps that undo needs: nodes taken out whole and put back, moves,
   // and new orders. Rows are final rows: after a move the node stands there.
   SatelliteTree& tree() { return tree_; }
+  // The marks the nodes show, if any; not owned.
+  void setMarks(const NodeMarks* marks) { marks_ = marks; }
   SatNode& insertSatellite(int row, std::unique_ptr<SatNode> sat);
   std::unique_ptr<SatNode> takeSatellite(int row);
   void insertTransponder(SatNode& sat, int row, TpNode tp);
@@ -74,6 +86,7 @@ class SatelliteModel : public QAbstractItemModel {
   void remapRows(const std::vector<std::size_t>& order, const QModelIndex& parent);
 
   SatelliteTree& tree_;
+  const NodeMarks* marks_ = nullptr;
 };
 
 }  // namespace orbilog
