@@ -97,6 +97,20 @@ void TransponderStep::flip(bool putIn) {
   }
 }
 
+ReplaceTranspondersStep::ReplaceTranspondersStep(StepView view, SatNode& sat,
+                                                 std::vector<TpNode> tps, QUndoCommand* parent)
+    : QUndoCommand(parent), view_(std::move(view)), sat_(sat), held_(std::move(tps)) {}
+
+ReplaceTranspondersStep::~ReplaceTranspondersStep() {
+  for (const TpNode& tp : held_)
+    view_.Model.tree().release(tp);
+}
+
+void ReplaceTranspondersStep::swap() {
+  view_.Model.swapTransponders(sat_, held_);
+  view_.Select(NodeRef{&sat_, -1});
+}
+
 MoveStep::MoveStep(StepView view, int fromRow, int toRow, const QString& name)
     : QUndoCommand(name),
       view_(std::move(view)),

@@ -95,6 +95,23 @@ class TransponderStep : public QUndoCommand {
   std::optional<TpNode> held_;
 };
 
+// A satellite's transponders replaced all at once: an update from scan
+// tables. Undo and redo swap the two lists.
+class ReplaceTranspondersStep : public QUndoCommand {
+ public:
+  ReplaceTranspondersStep(StepView view, SatNode& sat, std::vector<TpNode> tps,
+                          QUndoCommand* parent);
+  ~ReplaceTranspondersStep() override;
+  void undo() override { swap(); }
+  void redo() override { swap(); }
+
+ private:
+  void swap();
+  StepView view_;
+  SatNode& sat_;
+  std::vector<TpNode> held_;
+};
+
 // A node moved: a satellite among the satellites, a transponder within its
 // satellite or into another. Rows are final rows.
 class MoveStep : public QUndoCommand {

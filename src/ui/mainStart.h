@@ -117,6 +117,7 @@ class TForm1 : public QWidget {
   std::optional<std::vector<ScanSatellite>> readScanFiles(const std::vector<QString>& files,
                                                           ImportWarnings& warnings);
   void importSatellites();
+  void updateTransponders();
   void showCheckList();
   QString findText(const QString& text, bool forward);
 

@@ -87,6 +87,7 @@ void TForm1::setupCommands() {
       {nullptr, nullptr, {}, nullptr},
       {"actionCheckList", "Check List...", {}, &TForm1::showCheckList},
       {"actionImport", "Import Satellites...", {}, &TForm1::importSatellites},
+      {"actionUpdate", "Update Transponders...", {}, &TForm1::updateTransponders},
   };
   for (const auto& c : commands) {
     menuActions_.push_back(c.name ? addCommand(c.name, c.text, c.keys, c.handler) : nullptr);

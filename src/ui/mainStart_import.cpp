@@ -6,6 +6,7 @@
 
 #include "byte_text.h"
 #include "import/scan_import.h"
+#include "import/transponder_update.h"
 #include "mainStart.h"
 #include "ui_mainStart.h"
 
@@ -14,6 +15,28 @@ namespace {
 
 constexpr const char* kScanFilter = "Scan tables and satellites.xml(*)|*";
 constexpr const char* kScanFolder = "/usr/share/dvb/dvb-s";
+
+constexpr std::size_t kReportLines = 20;
+
+// The report as the question before the update: a line a satellite (the
+// first few), and the totals.
+QString ReportText(const UpdateReport& report) {
+  QStringList lines;
+  for (std::size_t i = 0; i < report.Satellites.size() && i < kReportLines; ++i)
+    lines << BytesToText(ReportLine(report.Satellites[i], report.KeepMissing));
+  if (report.Satellites.size() > kReportLines)
+    lines << QString("... and %1 more satellites").arg(report.Satellites.size() - kReportLines);
+  lines << "" << BytesToText(TotalsLine(report)) << ""
+        << "Apply the update?";
+  return lines.join('\n');
+}
+
+// With the selected satellite only, the plan keeps just its row.
+void KeepOnly(UpdatePlan& plan, std::size_t row) {
+  std::erase_if(plan.Updates, [row](const SatelliteUpdate& u) { return u.Row != row; });
+  std::erase_if(plan.WithoutSource, [row](std::size_t r) { return r != row; });
+  plan.NewSatellites.clear();
+}
 
 QString WarningsText(const ImportWarnings& warnings) {
   QStringList lines;
@@ -83,6 +106,45 @@ void TForm1::importSatellites() {
     ++taken;
   }
   if (taken > 0)
+    push(step.release());
+}
+
+void TForm1::updateTransponders() {
+  std::vector<QString> files = askScanFiles();
+  if (files.empty())
+    return;
+  NodeRef node = selected();
+  std::optional<UpdateChoice> choice = prompts_->chooseUpdate(bool(node));
+  if (!choice)
+    return;
+  if (choice->SelectedOnly && !node) {
+    ask("No select any Sat!", "ERROR", Icon::Error);
+    return;
+  }
+  ImportWarnings warnings;
+  std::optional<std::vector<ScanSatellite>> sources = readScanFiles(files, warnings);
+  if (!sources)
+    return;
+  UpdateOptions options;
+  options.KeepMissing = choice->KeepMissing;
+  options.AddNew = choice->AddNew;
+  UpdatePlan plan = PlanUpdate(tree_, deviceModel(), *sources, options);
+  if (choice->SelectedOnly)
+    KeepOnly(plan, node.Sat->row());
+  UpdateReport report = ReportPlan(tree_, plan, options.KeepMissing);
+  if (ask(ReportText(report), "Update Transponders", Icon::Information, Buttons::OkCancel) !=
+      Answer::Ok) {
+    return;
+  }
+  auto step = std::make_unique<QUndoCommand>("Update Transponders");
+  for (SatelliteUpdate& update : plan.Updates) {
+    new ReplaceTranspondersStep(stepView(), tree_.satellite(update.Row),
+                                std::move(update.Transponders), step.get());
+  }
+  int row = static_cast<int>(tree_.satelliteCount());
+  for (NewSatellite& sat : plan.NewSatellites)
+    new SatelliteStep(stepView(), row++, std::move(sat.Node), "", step.get());
+  if (step->childCount() > 0)
     push(step.release());
 }
 

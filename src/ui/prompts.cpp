@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "satellite_chooser.h"
+#include "update_chooser.h"
 
 namespace orbilog {
 namespace {
@@ -36,7 +37,9 @@ QString QtFileFilter(const QString& filter) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
                                             Buttons buttons, QWidget* parent) {
-  auto standard = buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No;
+  auto standard = buttons == Buttons::Ok         ? QMessageBox::Ok
+                  : buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                 : QMessageBox::Yes | QMessageBox::No;
   auto box = std::make_unique<QMessageBox>(BoxIcon(icon), caption, text, standard, parent);
   if (buttons == Buttons::YesNoDefaultNo) {
     box->setDefaultButton(QMessageBox::No);
@@ -63,7 +66,11 @@ Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon
       return Answer::Yes;
     case QMessageBox::No:
       return Answer::No;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
     default:
+      if (buttons == Buttons::OkCancel)
+        return Answer::Ok;
       return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
   }
 }
@@ -87,6 +94,13 @@ std::optional<std::vector<bool>> QtPrompts::chooseSatellites(const SatelliteTree
   if (chooser.exec() != QDialog::Accepted)
     return std::nullopt;
   return chooser.checked();
+}
+
+std::optional<UpdateChoice> QtPrompts::chooseUpdate(bool hasSelection) {
+  UpdateChooser chooser(hasSelection, window_);
+  if (chooser.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return chooser.choice();
 }
 
 std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QString& start) {

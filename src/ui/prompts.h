@@ -17,8 +17,16 @@ namespace orbilog {
 enum class Icon { Information, Warning, Error };
 // YesNoDefaultNo is for questions whose Yes loses work: Enter and Escape
 // both answer No.
-enum class Buttons { Ok, YesNo, YesNoDefaultNo };
-enum class Answer { Ok, Yes, No };
+enum class Buttons { Ok, YesNo, YesNoDefaultNo, OkCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+// How an update from scan tables goes: which satellites, and what becomes
+// of what only one side has.
+struct UpdateChoice {
+  bool SelectedOnly = true;
+  bool KeepMissing = false;
+  bool AddNew = false;
+};
 
 // Who owns a box: the main window and the application block the window
 // while the box is open; a box without an owner leaves the window usable.
@@ -36,6 +44,8 @@ class Prompts {
   // Which of the satellites found to import; nothing when cancelled.
   virtual std::optional<std::vector<bool>> chooseSatellites(const SatelliteTree& found,
                                                             const QString& details) = 0;
+  // How to update; nothing when cancelled.
+  virtual std::optional<UpdateChoice> chooseUpdate(bool hasSelection) = 0;
   // start is where the dialog begins: a folder and a file name in it.
   virtual std::optional<QString> saveFileName(const QString& filter, const QString& start = {}) = 0;
 };
@@ -56,6 +66,7 @@ class QtPrompts : public Prompts {
   std::optional<QString> openFileName(const QString& filter) override;
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
+  std::optional<UpdateChoice> chooseUpdate(bool hasSelection) override;
   std::optional<std::vector<bool>> chooseSatellites(const SatelliteTree& found,
                                                     const QString& details) override;
 

@@ -192,6 +192,22 @@ TpNode SatelliteModel::takeTransponder(SatNode& sat, int row) {
   return tp;
 }
 
+void SatelliteModel::swapTransponders(SatNode& sat, std::vector<TpNode>& tps) {
+  const QModelIndex parent = indexOf(NodeRef{&sat, -1});
+  std::vector<TpNode> old;
+  if (!sat.Children.empty()) {
+    beginRemoveRows(parent, 0, Row(sat.Children.size()) - 1);
+    old.swap(sat.Children);
+    endRemoveRows();
+  }
+  if (!tps.empty()) {
+    beginInsertRows(parent, 0, Row(tps.size()) - 1);
+    sat.Children.swap(tps);
+    endInsertRows();
+  }
+  tps = std::move(old);
+}
+
 // Qt names the destination by the row it goes before, counted before the
 // move; within one parent that is one past the final row when moving down.
 void SatelliteModel::moveSatellite(int from, int to) {

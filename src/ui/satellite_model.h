@@ -59,6 +59,8 @@ class SatelliteModel : public QAbstractItemModel {
   std::unique_ptr<SatNode> takeSatellite(int row);
   void insertTransponder(SatNode& sat, int row, TpNode tp);
   TpNode takeTransponder(SatNode& sat, int row);
+  // Puts tps in place of sat's transponders, and sat's old ones into tps.
+  void swapTransponders(SatNode& sat, std::vector<TpNode>& tps);
   void moveSatellite(int from, int to);
   void moveTransponder(SatNode& from, int fromRow, SatNode& to, int toRow);
   // order[i] is the row of the node that goes to row i.

@@ -146,5 +146,54 @@ TEST_F(ChecksTest, ImportPutsTheChosenSatellitesAfterTheSelectedOneAsOneStep) {
   EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()), before);
 }
 
+std::string ScanEntry(int khz, const char* polarization, int rate) {
+  return "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS2\n\tFREQUENCY = " + std::to_string(khz) +
+         "\n\tPOLARIZATION = " + polarization + "\n\tSYMBOL_RATE = " + std::to_string(rate) +
+         "\n\n";
+}
+
+// Astra's source keeps 11362 H, moves 11778 V by 1 MHz and adds 12000 H;
+// the list's 10714 H is not in it.
+TEST_F(ChecksTest, AnUpdateShowsItsReportFirstAndIsOneStep) {
+  openList(
+      "RX2135S\r\nAstra\t9750\t10600\t19.2E\t1\t2\t3\t16\t7\t1210\r\n"
+      "\t11362\t22000\tH\r\n\t11778\t27500\tV\r\n\t10714\t22000\tH\r\n"
+      "Thor\t9750\t10600\t0.8W\t0\t0\t1\t0\t0\t0\r\n\t10872\t25000\tH\r\n");
+  const std::string source = put("Astra-19.2E", ScanEntry(11362000, "HORIZONTAL", 22000000) +
+                                                    ScanEntry(11779000, "VERTICAL", 27500000) +
+                                                    ScanEntry(12000000, "HORIZONTAL", 27500000));
+  const std::string before = FormatChannelList(window->tree(), window->deviceModel());
+  const TSatRecord astra = window->tree().satellite(0).Record;
+  click(at(0));
+  auto update = [&](Answer answer) {
+    prompts.fileLists = {{QString::fromStdString(source)}};
+    prompts.updateChoices = {UpdateChoice{false, false, false}};
+    prompts.answers = {answer};
+    window->findChild<QAction*>("actionUpdate")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].buttons, Buttons::OkCancel);
+    EXPECT_TRUE(prompts.shown[0].text.contains("1 kept, 1 changed, 1 added, 1 removed"))
+        << prompts.shown[0].text.toStdString();
+    EXPECT_TRUE(prompts.shown[0].text.contains("Thor")) << "the satellite without a source";
+    prompts.shown.clear();
+  };
+  update(Answer::Cancel);
+  EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()), before);
+  EXPECT_EQ(window->undoStack().count(), 0);
+
+  update(Answer::Ok);
+  std::string tps;
+  for (const TpNode& tp : window->tree().satellite(0).Children)
+    tps += tp.text() + ",";
+  EXPECT_EQ(tps, "11362 H 22000,11779 V 27500,12000 H 27500,");
+  EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()).find("Astra\t9750\t10600"), 9u)
+      << "the satellite's own record stays";
+  EXPECT_EQ(window->tree().satellite(0).Record.CenterFreq, astra.CenterFreq);
+  EXPECT_EQ(window->tree().satellite(1).Children.size(), 1u) << "Thor is left as it was";
+  ASSERT_EQ(window->undoStack().count(), 1);
+  window->undoStack().undo();
+  EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()), before);
+}
+
 }  // namespace
 }  // namespace orbilog

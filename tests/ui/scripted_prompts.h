@@ -43,6 +43,16 @@ class ScriptedPrompts : public Prompts {
   std::deque<std::vector<QString>> fileLists;          // for openFileNames, in order
   std::deque<std::optional<std::vector<bool>>> picks;  // for chooseSatellites
   std::vector<std::string> offered;                    // the names chooseSatellites was shown
+  std::deque<std::optional<UpdateChoice>> updateChoices;
+  std::optional<UpdateChoice> chooseUpdate(bool) override {
+    if (updateChoices.empty()) {
+      ADD_FAILURE() << "unexpected update choice";
+      return std::nullopt;
+    }
+    auto choice = updateChoices.front();
+    updateChoices.pop_front();
+    return choice;
+  }
   std::vector<QString> saveStarts;
   std::vector<QString> openFileNames(const QString& filter, const QString&) override {
     filters.push_back(filter);

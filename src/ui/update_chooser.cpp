@@ -1,0 +1,39 @@
+#include "update_chooser.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+namespace orbilog {
+
+UpdateChooser::UpdateChooser(bool hasSelection, QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Update Transponders");
+  selected_ = new QCheckBox("The selected satellite", this);
+  all_ = new QCheckBox("All satellites", this);
+  // One of the two, as check boxes that exclude each other.
+  auto* which = new QButtonGroup(this);
+  which->addButton(selected_);
+  which->addButton(all_);
+  which->setExclusive(true);
+  selected_->setEnabled(hasSelection);
+  (hasSelection ? selected_ : all_)->setChecked(true);
+  keepMissing_ = new QCheckBox("Keep transponders that the sources do not have", this);
+  addNew_ = new QCheckBox("Add satellites that only the sources have", this);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  auto* column = new QVBoxLayout(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{selected_, all_, keepMissing_, addNew_})
+    column->addWidget(w);
+  column->addWidget(buttons);
+  connect(all_, &QCheckBox::toggled, addNew_, &QWidget::setEnabled);
+  addNew_->setEnabled(all_->isChecked());
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+UpdateChoice UpdateChooser::choice() const {
+  return {selected_->isChecked(), keepMissing_->isChecked(),
+          all_->isChecked() && addNew_->isChecked()};
+}
+
+}  // namespace orbilog
