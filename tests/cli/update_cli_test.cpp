@@ -1,10 +1,5 @@
 // orbilog-cli update end to end, on lists and scan tables written here.
-#include <gtest/gtest.h>
-
-#include <sstream>
-
-#include "cli/cli.h"
-#include "test_support.h"
+#include "cli_fixture.h"
 
 namespace orbilog::cli {
 namespace {
@@ -26,24 +21,10 @@ const std::string kAstraTable = Channel("11362000", "HORIZONTAL", "22000000") +
                                 Channel("11597000", "LEFT", "22000000");
 const std::string kHispasatTable = Channel("12000000", "VERTICAL", "27500000");
 
-class UpdateCliTest : public ::testing::Test {
+class UpdateCliTest : public CliTest {
  protected:
-  orbilog::testing::ScratchDir dir;
-  std::ostringstream out;
-  std::ostringstream err;
   std::string list = Put("dish.obw", kList);
   std::string astra = Put("Astra-19.2E", kAstraTable);
-
-  int Run(Args args) {
-    out.str("");
-    err.str("");
-    return RunCli(std::move(args), out, err);
-  }
-  std::string Put(const std::string& name, const std::string& bytes) {
-    std::string path = dir.file(name);
-    orbilog::testing::WriteFile(path, bytes);
-    return path;
-  }
 };
 
 TEST_F(UpdateCliTest, UpdatesTheListInPlaceKeepingItsSettings) {
