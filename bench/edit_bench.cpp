@@ -144,13 +144,3 @@ BENCHMARK(BM_SortSatellitesByPosition)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbilog::bench
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

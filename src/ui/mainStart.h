@@ -26,7 +26,6 @@ class TForm1;
 }
 
 class QAction;
-class QMenu;
 
 namespace orbilog {
 
@@ -139,7 +138,6 @@ class TForm1 : public QWidget {
   QUndoStack undo_;
   bool pushing_ = false;
   std::vector<QAction*> menuActions_;  // nullptr: a separator
-  QMenu* contextMenu_ = nullptr;       // while it is open
   FindBox* findBox_ = nullptr;
   std::unique_ptr<ListMarks> marks_;
   CheckListWindow* checkList_ = nullptr;

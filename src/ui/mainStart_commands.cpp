@@ -112,9 +112,7 @@ void TForm1::showContextMenu(const QPoint& at) {
     else
       menu.addSeparator();
   }
-  contextMenu_ = &menu;
   menu.exec(ui_->TreeView1->viewport()->mapToGlobal(at));
-  contextMenu_ = nullptr;
 }
 
 void TForm1::contextMenuAtSelection() {
