@@ -52,7 +52,7 @@ std::string ShownName(const std::string& name) {
 std::string AnglesLine(const TSatRecord& sat, const Place& dish) {
   const double longitude = sat.Longitude / 10.0 * (sat.West != 0 ? -1.0 : 1.0);
   const LookAngles angles = LookAnglesFrom(dish, longitude);
-  std::string position = LongitudeText(sat.Longitude) + (sat.West != 0 ? "W" : "E");
+  std::string position = PositionText(sat.Longitude, sat.West != 0);
   std::string line = position + std::string(position.size() < 6 ? 6 - position.size() : 0, ' ');
   line += "  " + ShownName(sat.Name) +
           std::string(sat.Name.size() < 15 ? 15 - sat.Name.size() : 0, ' ');

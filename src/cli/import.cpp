@@ -7,6 +7,7 @@
 
 #include "cli.h"
 #include "data/channel_list.h"
+#include "data/number_conversion.h"
 #include "import/scan_import.h"
 
 namespace orbilog::cli {
@@ -19,12 +20,6 @@ struct ImportOptions {
   std::vector<std::int32_t> Only;
   bool HasOnly = false;
 };
-
-std::string PositionText(std::int32_t tenths) {
-  std::int32_t degrees = tenths < 0 ? -tenths : tenths;
-  return std::to_string(degrees / 10) + "." + std::to_string(degrees % 10) +
-         (tenths < 0 ? "W" : "E");
-}
 
 // Each position of --only that no satellite read stands at.
 void WarnMissingPositions(const std::vector<ScanSatellite>& satellites,

@@ -184,4 +184,15 @@ std::string LongitudeText(std::int32_t tenths) {
   return text;
 }
 
+std::string PositionText(std::int32_t tenths, bool west) {
+  return LongitudeText(tenths) + (west ? "W" : "E");
+}
+
+std::string PositionText(std::int32_t signedTenths) {
+  // In 64 bits, so that the most negative value has a magnitude too.
+  const std::int64_t magnitude = signedTenths < 0 ? -std::int64_t{signedTenths} : signedTenths;
+  return std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10) +
+         (signedTenths < 0 ? "W" : "E");
+}
+
 }  // namespace orbilog

@@ -26,4 +26,9 @@ std::int32_t DecimalTimesTen(std::string_view text);
 // Longitude in tenths as the editor's box shows it: "13.0", "-1.5".
 std::string LongitudeText(std::int32_t tenths);
 
+// A position as lists and messages write it: the longitude as above and its
+// hemisphere, "19.2E" or "5.0W". The signed form takes west as negative.
+std::string PositionText(std::int32_t tenths, bool west);
+std::string PositionText(std::int32_t signedTenths);
+
 }  // namespace orbilog

@@ -16,7 +16,7 @@ namespace orbilog {
 namespace {
 
 QString PositionText(const TSatRecord& sat) {
-  return SystemText(LongitudeText(sat.Longitude)) + (sat.West != 0 ? "W" : "E");
+  return SystemText(orbilog::PositionText(sat.Longitude, sat.West != 0));
 }
 
 }  // namespace

@@ -109,5 +109,17 @@ TEST(LongitudeText, WritesMagnitudeSplitSoEveryValueReadsBack) {
   }
 }
 
+TEST(PositionText, SignedFormPutsTheSignIntoTheHemisphere) {
+  struct {
+    std::int32_t signedTenths;
+    const char* text;
+  } cases[] = {{192, "19.2E"}, {-50, "5.0W"}, {0, "0.0E"}, {-5, "0.5W"}, {INT32_MIN, "214748364.8W"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(PositionText(c.signedTenths), c.text);
+  // The record's form keeps a stored sign as the box shows it.
+  EXPECT_EQ(PositionText(-15, false), "-1.5E");
+  EXPECT_EQ(PositionText(300, true), "30.0W");
+}
+
 }  // namespace
 }  // namespace orbilog
