@@ -113,7 +113,8 @@ TEST(PositionText, SignedFormPutsTheSignIntoTheHemisphere) {
   struct {
     std::int32_t signedTenths;
     const char* text;
-  } cases[] = {{192, "19.2E"}, {-50, "5.0W"}, {0, "0.0E"}, {-5, "0.5W"}, {INT32_MIN, "214748364.8W"}};
+  } cases[] = {
+      {192, "19.2E"}, {-50, "5.0W"}, {0, "0.0E"}, {-5, "0.5W"}, {INT32_MIN, "214748364.8W"}};
   for (const auto& c : cases)
     EXPECT_EQ(PositionText(c.signedTenths), c.text);
   // The record's form keeps a stored sign as the box shows it.
