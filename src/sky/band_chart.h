@@ -21,6 +21,16 @@ inline constexpr double kOccupiedPerSymbol = 1.35;
 // Where a universal LNB switches from its low to its high oscillator.
 inline constexpr double kUniversalSwitch = 11700;
 
+enum class Band { C, Ku, Ka };
+
+// The band of a satellite: by its LNB's oscillators (below 6000 MHz C,
+// from 17000 MHz Ka, else Ku), and with no LNB set, by where most of its
+// transponders are.
+Band BandOf(const SatNode& sat);
+
+// "C", "Ku" or "Ka".
+const char* BandName(Band band);
+
 struct FrequencyRange {
   double Low = 0;
   double High = 0;
@@ -33,7 +43,9 @@ struct ChartBar {
 };
 
 struct BandChart {
-  // The satellite's band, 10700–12750 for Ku and 3400–4200 for C, widened
+  Band SatelliteBand = Band::Ku;
+  // The satellite's band, 10700–12750 for Ku, 3400–4200 for C and
+  // 17300–22200 for Ka, widened
   // to hold every bar.
   FrequencyRange Axis;
   std::vector<ChartBar> Bars;  // in the satellite's order

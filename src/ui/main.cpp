@@ -1,18 +1,26 @@
 // Start-up: the application, its title and icon, the window, the event loop.
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 #include "app_icon.h"
 #include "mainStart.h"
+#include "picture_command.h"
 
 namespace {
 
 constexpr const char* kHelp =
     "usage: orbilog [LIST]\n"
+    "       orbilog --chart POS LIST -o FILE.png|FILE.svg\n"
+    "       orbilog --orbit LIST -o FILE.png|FILE.svg [--at LAT,LON]\n"
     "\n"
     "Opens the satellite list LIST (.obw or .obd) in the editor window, or an empty window.\n"
+    "--chart draws the transponder chart of the satellite at POS (such as 19.2E), and\n"
+    "--orbit the orbit view of the whole list, seen from LAT,LON (such as 52.52N,13.40E)\n"
+    "when given; both save the picture to FILE without opening a window.\n"
     "\n"
     "options:\n"
     "  --help       show this text\n"
@@ -41,6 +49,13 @@ int main(int argc, char** argv) {
   int result = 0;
   if (AnswerBeforeTheWindow(argc, argv, result))
     return result;
+  if (orbilog::IsPictureCommand(argc, argv)) {
+    // Pictures need fonts but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return orbilog::RunPictureCommand(QGuiApplication::arguments().mid(1), std::cerr);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbilog");
   QApplication::setApplicationVersion(ORBILOG_VERSION);

@@ -29,8 +29,11 @@ class QAction;
 
 namespace orbilog {
 
+class ChartWindow;
 class CheckListWindow;
 class FindBox;
+class OrbitWindow;
+struct PictureHost;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -118,6 +121,11 @@ class TForm1 : public QWidget {
   void importSatellites();
   void updateTransponders();
   void showCheckList();
+  // The chart and the orbit view (mainStart_pictures.cpp).
+  void showChart();
+  void showOrbit();
+  PictureHost pictureHost();
+  void selectAndOpen(NodeRef node);
   QString findText(const QString& text, bool forward);
 
   void selectNode(NodeRef node);
@@ -141,6 +149,8 @@ class TForm1 : public QWidget {
   FindBox* findBox_ = nullptr;
   std::unique_ptr<ListMarks> marks_;
   CheckListWindow* checkList_ = nullptr;
+  ChartWindow* chart_ = nullptr;
+  OrbitWindow* orbit_ = nullptr;
   int releasedSats_ = 0;
   int releasedTps_ = 0;
 };

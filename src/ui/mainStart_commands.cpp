@@ -86,6 +86,8 @@ void TForm1::setupCommands() {
       {"actionFind", "Find...", {QKeySequence(Qt::CTRL | Qt::Key_F)}, &TForm1::showFind},
       {nullptr, nullptr, {}, nullptr},
       {"actionCheckList", "Check List...", {}, &TForm1::showCheckList},
+      {"actionShowChart", "Show Chart", {QKeySequence(Qt::Key_F6)}, &TForm1::showChart},
+      {"actionShowOrbit", "Show Orbit", {QKeySequence(Qt::Key_F7)}, &TForm1::showOrbit},
       {"actionImport", "Import Satellites...", {}, &TForm1::importSatellites},
       {"actionUpdate", "Update Transponders...", {}, &TForm1::updateTransponders},
   };
@@ -281,12 +283,7 @@ QString TForm1::findText(const QString& text, bool forward) {
 
 void TForm1::showCheckList() {
   if (checkList_ == nullptr) {
-    checkList_ = new CheckListWindow(this, *marks_, [this](NodeRef node) {
-      QModelIndex index = model_.indexOf(node);
-      if (index.parent().isValid())
-        ui_->TreeView1->expand(index.parent());
-      selectNode(node);
-    });
+    checkList_ = new CheckListWindow(this, *marks_, [this](NodeRef node) { selectAndOpen(node); });
   }
   checkList_->refresh();
   checkList_->show();

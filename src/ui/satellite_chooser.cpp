@@ -11,6 +11,7 @@
 
 #include "byte_text.h"
 #include "data/number_conversion.h"
+#include "sky/band_chart.h"
 
 namespace orbilog {
 namespace {
@@ -20,13 +21,6 @@ QString PositionText(const TSatRecord& sat) {
 }
 
 }  // namespace
-
-QString BandOf(const SatNode& sat) {
-  std::size_t inC = 0;
-  for (const TpNode& tp : sat.Children)
-    inC += tp.Record.Freq < 6000 ? 1 : 0;
-  return inC * 2 > sat.Children.size() ? "C" : "Ku";
-}
 
 SatelliteChooser::SatelliteChooser(const SatelliteTree& found, const QString& details,
                                    QWidget* parent)
@@ -45,8 +39,9 @@ SatelliteChooser::SatelliteChooser(const SatelliteTree& found, const QString& de
   list_->setRootIsDecorated(false);
   list_->setHeaderLabels({"Position", "Name", "Band", "Transponders"});
   for (const auto& sat : found) {
-    auto* row = new QTreeWidgetItem(list_, {PositionText(sat->Record), BytesToText(sat->text()),
-                                            BandOf(*sat), QString::number(sat->Children.size())});
+    auto* row =
+        new QTreeWidgetItem(list_, {PositionText(sat->Record), BytesToText(sat->text()),
+                                    BandName(BandOf(*sat)), QString::number(sat->Children.size())});
     row->setCheckState(0, Qt::Unchecked);
   }
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -14,9 +14,6 @@ class QLineEdit;
 
 namespace orbilog {
 
-// The band a satellite's transponders are mostly in: "C" or "Ku".
-QString BandOf(const SatNode& sat);
-
 class SatelliteChooser : public QDialog {
   Q_OBJECT
  public:

@@ -57,6 +57,11 @@ TEST(BandChart, LaysOutTheBandTheBarsAndWhatTheLnbReaches) {
        {3400, 4200},
        {},
        false},
+      {"Ka band LNB: 21200 brings 19050 to 20250 in, and 22150 up",
+       Satellite(21200, 21200, {{19700, 27500, true}}),
+       {17300, 22200},
+       {{19050, 20250}, {22150, 22200}},
+       false},
       {"an empty satellite shows its band",
        Satellite(9750, 10600, {}),
        {10700, 12750},
@@ -75,6 +80,28 @@ TEST(BandChart, LaysOutTheBandTheBarsAndWhatTheLnbReaches) {
     EXPECT_EQ(chart.Switch.has_value(), c.universal) << c.what;
     ASSERT_EQ(chart.Bars.size(), c.sat.Children.size()) << c.what;
   }
+}
+
+TEST(BandChart, TellsTheBandByTheLnbOrElseByMostTransponders) {
+  struct {
+    const char* what;
+    SatNode sat;
+    Band band;
+  } cases[] = {
+      {"universal LNB", Satellite(9750, 10600, {{3700, 3000, true}}), Band::Ku},
+      {"C band LNB", Satellite(5150, 5750, {}), Band::C},
+      {"Ka band LNB", Satellite(21200, 21200, {}), Band::Ka},
+      {"an 18250/19250 Ka LNB", Satellite(18250, 19250, {}), Band::Ka},
+      {"a Ku and a Ka oscillator: Ku", Satellite(10600, 21200, {}), Band::Ku},
+      {"no LNB, most in C", Satellite(0, 0, {{3700, 1, true}, {3800, 1, true}, {11000, 1, true}}),
+       Band::C},
+      {"no LNB, C and Ku tied: C", Satellite(0, 0, {{3700, 1, true}, {11000, 1, true}}), Band::C},
+      {"no LNB, most in Ka",
+       Satellite(0, 0, {{19700, 1, true}, {11000, 1, true}, {20000, 1, true}}), Band::Ka},
+      {"no LNB, no transponders", Satellite(0, 0, {}), Band::Ku},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(BandOf(c.sat), c.band) << c.what;
 }
 
 TEST(BandChart, ABarIsCentredOnItsFrequencyAndAsWideAsItsBand) {

@@ -1,0 +1,155 @@
+#include "chart_window.h"
+
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "byte_text.h"
+#include "list_marks.h"
+#include "satellite_model.h"
+
+namespace orbilog {
+
+ChartView::ChartView(QWidget* parent, ListMarks& marks, std::function<SatNode*()> current,
+                     std::function<void(NodeRef)> select)
+    : QWidget(parent), marks_(marks), current_(std::move(current)), select_(std::move(select)) {
+  setMouseTracking(true);
+  setMinimumSize(360, 220);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void ChartView::invalidate() {
+  dirty_ = true;
+  update();
+}
+
+const ChartScene& ChartView::scene() {
+  if (!dirty_)
+    return scene_;
+  dirty_ = false;
+  SatNode* sat = current_();
+  if (sat == nullptr) {
+    scene_ = ChartScene{};
+  } else {
+    std::vector<char> flagged(sat->Children.size());
+    for (std::size_t row = 0; row < flagged.size(); ++row)
+      flagged[row] = marks_.mark(NodeRef{sat, static_cast<int>(row)}) != NodeMarks::Mark::None;
+    const bool own = marks_.mark(NodeRef{sat, -1}) == NodeMarks::Mark::Own;
+    scene_ = MakeChartScene(*sat, std::move(flagged), own);
+  }
+  if (hovered_ && *hovered_ >= scene_.Chart.Bars.size())
+    hovered_.reset();
+  return scene_;
+}
+
+PictureStyle ChartView::style() const {
+  return StyleFrom(palette(), font());
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintChart(painter, size(), scene(), style(), hovered_);
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  hovered_.reset();
+}
+
+std::optional<std::size_t> ChartView::barAt(const QPointF& at) {
+  const ChartScene& s = scene();
+  std::optional<std::size_t> row = TransponderAt(s, size(), font(), at);
+  SatNode* sat = current_();
+  if (row && (sat == nullptr || *row >= sat->Children.size()))
+    return std::nullopt;
+  return row;
+}
+
+QString ChartView::captionOf(std::size_t row) {
+  SatNode* sat = current_();
+  const NodeRef node{sat, static_cast<int>(row)};
+  const TTpRecord& tp = node.tp()->Record;
+  QString text = BytesToText(node.text());
+  text += QString("\n%1 MHz wide")
+              .arg(std::abs(tp.SymbolRate) / 1000.0 * kOccupiedPerSymbol, 0, 'f', 1);
+  const QString findings = marks_.tooltip(node);
+  if (!findings.isEmpty())
+    text += "\n" + findings;
+  return text;
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+  const std::optional<std::size_t> now = barAt(event->position());
+  if (now != hovered_) {
+    hovered_ = now;
+    update();
+  }
+}
+
+void ChartView::leaveEvent(QEvent*) {
+  if (hovered_) {
+    hovered_.reset();
+    update();
+  }
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton)
+    return;
+  if (const std::optional<std::size_t> row = barAt(event->position()))
+    select_(NodeRef{current_(), static_cast<int>(*row)});
+}
+
+bool ChartView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip)
+    return QWidget::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  if (const std::optional<std::size_t> row = barAt(help->pos()))
+    QToolTip::showText(help->globalPos(), captionOf(*row), this);
+  else
+    QToolTip::hideText();
+  return true;
+}
+
+ChartWindow::ChartWindow(QWidget* window, SatelliteModel& model, ListMarks& marks,
+                         std::function<SatNode*()> current, PictureHost host)
+    : QWidget(window, Qt::Window), host_(std::move(host)) {
+  setWindowTitle("Transponder Chart");
+  view_ = new ChartView(this, marks, std::move(current), host_.Select);
+  auto* save = new QPushButton("Save Picture...", this);
+  save->setObjectName("savePicture");
+  connect(save, &QPushButton::clicked, this, &ChartWindow::savePicture);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(save);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(view_, 1);
+  column->addLayout(buttons);
+  FollowChanges(model, this, [this] { refresh(); });
+  connect(&marks, &ListMarks::changed, this, [this] { refresh(); });
+  resize(900, 420);
+}
+
+void ChartWindow::refresh() {
+  view_->invalidate();
+}
+
+void ChartWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  refresh();
+}
+
+void ChartWindow::savePicture() {
+  const ChartScene scene = view_->scene();
+  const PictureStyle style = view_->style();
+  const QSize size = view_->size();
+  AskAndSavePicture(
+      host_, "chart.png", size, [&](QPainter& painter) { PaintChart(painter, size, scene, style); },
+      windowTitle());
+}
+
+}  // namespace orbilog

@@ -1,0 +1,74 @@
+// "Show Chart": the transponders of the selected satellite on a frequency
+// axis, in a window of its own beside the main window. It follows the
+// selection and every change to the list; hovering a bar shows its
+// transponder, a click selects it in the tree.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "chart_picture.h"
+#include "picture_host.h"
+
+class QLabel;
+
+namespace orbilog {
+
+class ListMarks;
+class SatelliteModel;
+
+class ChartView : public QWidget {
+  Q_OBJECT
+ public:
+  // current gives the satellite to show, or none.
+  ChartView(QWidget* parent, ListMarks& marks, std::function<SatNode*()> current,
+            std::function<void(NodeRef)> select);
+
+  // Shows the list as it is now, at the next paint.
+  void invalidate();
+  const ChartScene& scene();
+  PictureStyle style() const;
+  std::optional<std::size_t> hovered() const { return hovered_; }
+
+  QSize sizeHint() const override { return {880, 360}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::optional<std::size_t> barAt(const QPointF& at);
+  QString captionOf(std::size_t row);
+
+  ListMarks& marks_;
+  std::function<SatNode*()> current_;
+  std::function<void(NodeRef)> select_;
+  ChartScene scene_;
+  bool dirty_ = true;
+  std::optional<std::size_t> hovered_;
+};
+
+class ChartWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ChartWindow(QWidget* window, SatelliteModel& model, ListMarks& marks,
+              std::function<SatNode*()> current, PictureHost host);
+
+  ChartView* view() const { return view_; }
+  void refresh();
+  void savePicture();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  PictureHost host_;
+  ChartView* view_;
+};
+
+}  // namespace orbilog

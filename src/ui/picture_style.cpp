@@ -1,0 +1,57 @@
+#include "picture_style.h"
+
+namespace orbilog {
+namespace {
+
+bool IsDark(const QColor& background) {
+  return background.lightnessF() < 0.5;
+}
+
+// Two hues for each role: the darker reads on a light background, the
+// lighter on a dark one.
+QColor Pick(bool dark, QRgb onLight, QRgb onDark) {
+  return QColor::fromRgb(dark ? onDark : onLight);
+}
+
+}  // namespace
+
+QColor PictureStyle::bandColour(Band band) const {
+  switch (band) {
+    case Band::C:
+      return C;
+    case Band::Ka:
+      return Ka;
+    case Band::Ku:
+      break;
+  }
+  return Ku;
+}
+
+PictureStyle StyleFrom(const QPalette& palette, const QFont& font) {
+  PictureStyle style;
+  style.Background = palette.color(QPalette::Base);
+  style.Text = palette.color(QPalette::Text);
+  const bool dark = IsDark(style.Background);
+  style.Faint = style.Text;
+  style.Faint.setAlphaF(0.45f);
+  style.Reach = Pick(dark, 0xfff2c94c, 0xff8a6d1f);
+  style.Reach.setAlphaF(dark ? 0.35f : 0.25f);
+  style.Horizontal = Pick(dark, 0xff2f6fc4, 0xff6ea8ff);
+  style.Vertical = Pick(dark, 0xff2a8a5c, 0xff5fd39c);
+  style.Warning = Pick(dark, 0xffd9480f, 0xffff8a50);
+  style.BelowHorizon = Pick(dark, 0xffa0a0a0, 0xff6a6a6a);
+  style.C = Pick(dark, 0xff2a8a5c, 0xff5fd39c);
+  style.Ku = Pick(dark, 0xff2f6fc4, 0xff6ea8ff);
+  style.Ka = Pick(dark, 0xff8e44ad, 0xffc990e8);
+  style.Font = font;
+  return style;
+}
+
+QFont PictureFont() {
+  QFont font;
+  font.setFamilies({"Tahoma", "Liberation Sans", "Arial", "Nimbus Sans", "DejaVu Sans"});
+  font.setPointSize(9);
+  return font;
+}
+
+}  // namespace orbilog
