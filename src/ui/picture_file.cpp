@@ -40,6 +40,8 @@ QByteArray RenderPicture(PictureFormat format, QSize size, const PaintPicture& p
   svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
+  // At CSS's 96 pixels an inch, a browser shows it pixel for pixel.
+  svg.setResolution(96);
   svg.setTitle(title);
   svg.setDescription("Made by Orbilog");
   {

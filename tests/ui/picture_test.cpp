@@ -1,0 +1,261 @@
+// The chart and orbit pictures: what a point of them hits, how the orbit's
+// labels stack, and the files they export to.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "chart_picture.h"
+#include "data/error.h"
+#include "orbit_picture.h"
+#include "picture_file.h"
+#include "test_support.h"
+
+namespace orbilog {
+namespace {
+
+struct Tp {
+  std::int32_t freq, rate;
+  bool horizontal;
+};
+
+TSatRecord Sat(const char* name, std::int32_t tenths, bool west, std::int32_t port10 = 0) {
+  TSatRecord r = NewSatRecord();
+  r.Name = name;
+  r.LnbLow = 9750;
+  r.LnbHigh = 10600;
+  r.Longitude = tenths;
+  r.West = west ? 1 : 0;
+  r.Diseqc10Port = port10;
+  return r;
+}
+
+void AddTps(SatelliteTree& tree, SatNode& sat, std::initializer_list<Tp> tps) {
+  for (const Tp& tp : tps) {
+    TTpRecord t = NewTpRecord();
+    t.Freq = tp.freq;
+    t.SymbolRate = tp.rate;
+    t.Polarity = tp.horizontal ? 1 : 0;
+    tree.appendTransponder(sat, t);
+  }
+}
+
+const QSizeF kChart(900, 400);
+
+class ChartPictureTest : public ::testing::Test {
+ protected:
+  SatelliteTree tree;
+  SatNode& sat = tree.appendSatellite(Sat("Astra", 192, false));
+  QFont font = PictureFont();
+
+  void SetUp() override {
+    // 0 and 2 overlap; 1 shares 0's frequency on the other polarisation.
+    AddTps(
+        tree, sat,
+        {{11362, 22000, true}, {11362, 22000, false}, {11380, 27500, true}, {12500, 27500, false}});
+  }
+  ChartScene scene() { return MakeChartScene(sat, std::vector<char>(4), false); }
+  QPointF at(double freq, double above) {
+    const ChartFrame f = FrameOf(kChart, font);
+    return {f.Left + ChartX(scene().Chart, freq, f.Width), f.AxisY - above};
+  }
+};
+
+TEST_F(ChartPictureTest, APointOnABarGivesItsTransponderBySideAndNearestCentre) {
+  const ChartScene s = scene();
+  const double bar = FrameOf(kChart, font).BarHeight;
+  struct {
+    const char* what;
+    QPointF point;
+    std::optional<std::size_t> tp;
+  } cases[] = {
+      {"above the axis on 11362 H", at(11362, bar / 2), 0},
+      {"below the axis on 11362 V", at(11362, -bar / 2), 1},
+      {"overlapping H bars: the nearer centre", at(11385, bar / 2), 2},
+      {"V far from other V bars", at(12500, -1), 3},
+      {"nothing vertical there", at(11400, -bar / 2), std::nullopt},
+      {"a gap in the band", at(11000, bar / 2), std::nullopt},
+      {"far above the bars", at(11362, bar + 30), std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TransponderAt(s, kChart, font, c.point), c.tp) << c.what;
+}
+
+TEST_F(ChartPictureTest, NoSatelliteHitsNothing) {
+  EXPECT_EQ(TransponderAt(ChartScene{}, kChart, font, at(11362, 10)), std::nullopt);
+}
+
+class OrbitPictureTest : public ::testing::Test {
+ protected:
+  SatelliteTree tree;
+  QFont font = PictureFont();
+
+  void SetUp() override {
+    tree.appendSatellite(Sat("Astra 1", 192, false, 1));
+    tree.appendSatellite(Sat("Hotbird", 130, false, 2));
+    tree.appendSatellite(Sat("Astra 2", 192, false));
+    tree.appendSatellite(Sat("Astra 3", 192, false));
+    tree.appendSatellite(Sat("AsiaSat", 1055, false));
+    tree.appendSatellite(Sat("Galaxy", 1010, true));
+  }
+};
+
+TEST_F(OrbitPictureTest, LabelsNeverOverlapAndEachPointsBackToItsSatellite) {
+  const OrbitScene scene = MakeOrbitScene(tree, std::nullopt, 1000, 0, font);
+  ASSERT_EQ(scene.Labels.size(), tree.satelliteCount());
+  for (std::size_t i = 0; i < scene.Labels.size(); ++i) {
+    const OrbitLabel& label = scene.Labels[i];
+    EXPECT_GE(label.Box.top(), 0) << i;
+    EXPECT_LE(label.Box.bottom(), scene.ArcY) << i;
+    EXPECT_LE(label.Box.right(), scene.Width) << i;
+    EXPECT_EQ(SatelliteAt(scene, label.Box.center()), label.Satellite) << i;
+    for (std::size_t j = i + 1; j < scene.Labels.size(); ++j)
+      EXPECT_FALSE(label.Box.intersects(scene.Labels[j].Box)) << i << " and " << j;
+  }
+  // The three at 19.2E stand one above the other, in list order.
+  std::vector<double> tops;
+  for (const OrbitLabel& label : scene.Labels) {
+    if (label.Position == 19.2)
+      tops.push_back(label.Box.top());
+  }
+  ASSERT_EQ(tops.size(), 3u);
+  EXPECT_GT(tops[0], tops[1]);
+  EXPECT_GT(tops[1], tops[2]);
+}
+
+TEST_F(OrbitPictureTest, TheMarkOnTheArcIsHitAsWellAsTheLabel) {
+  const OrbitScene scene = MakeOrbitScene(tree, std::nullopt, 1000, 0, font);
+  const auto markOf = [&](std::size_t row) {
+    for (const OrbitLabel& label : scene.Labels) {
+      if (label.Satellite == row)
+        return label;
+    }
+    return OrbitLabel{};
+  };
+  // The left edge of a label stands over its mark.
+  const double galaxy = markOf(5).Box.left();
+  EXPECT_EQ(SatelliteAt(scene, {galaxy, scene.ArcY + 2}), 5u);
+  EXPECT_EQ(SatelliteAt(scene, {galaxy + 40, scene.ArcY}), std::nullopt);
+  EXPECT_EQ(SatelliteAt(scene, {galaxy, scene.ArcY - 12}), std::nullopt);
+}
+
+TEST_F(OrbitPictureTest, WithADishEachLabelTellsItsAnglesAndThoseBelowTheHorizonGrey) {
+  // Berlin sees 19.2E in the south; 101W is under its horizon.
+  const OrbitScene scene = MakeOrbitScene(tree, Place{52.52, 13.40}, 1000, 0, font);
+  for (const OrbitLabel& label : scene.Labels) {
+    EXPECT_TRUE(label.Detail.startsWith("az ")) << label.Detail.toStdString();
+    EXPECT_EQ(label.BelowHorizon, label.Position < -60 || label.Position > 90) << label.Position;
+  }
+  const OrbitScene plain = MakeOrbitScene(tree, std::nullopt, 1000, 0, font);
+  EXPECT_EQ(plain.Labels.front().Detail, "101.0W");
+  EXPECT_EQ(plain.Labels.front().Badge, "");
+  EXPECT_EQ(plain.Labels.back().Badge, "");  // AsiaSat
+  EXPECT_NE(std::find_if(plain.Labels.begin(), plain.Labels.end(),
+                         [](const OrbitLabel& l) { return l.Badge == "1.0:1"; }),
+            plain.Labels.end());
+}
+
+TEST_F(OrbitPictureTest, TheSceneIsAtLeastAsHighAsAsked) {
+  const OrbitScene low = MakeOrbitScene(tree, std::nullopt, 1000, 0, font);
+  const OrbitScene high = MakeOrbitScene(tree, std::nullopt, 1000, 900, font);
+  EXPECT_LT(low.Height, 900);
+  EXPECT_DOUBLE_EQ(high.Height, 900);
+  EXPECT_GT(high.ArcY, low.ArcY);
+}
+
+// Each picture, in each format: the size asked for, and a change to what
+// it shows (a transponder's polarity in the chart) shows in the file.
+struct ExportCase {
+  const char* name;
+  PictureFormat format;
+  bool chart;
+};
+
+class PictureExportTest : public ::testing::TestWithParam<ExportCase> {
+ protected:
+  SatelliteTree tree;
+  SatNode& sat = tree.appendSatellite(Sat("Astra", 192, false, 1));
+  QSize size{900, 400};
+
+  void SetUp() override { AddTps(tree, sat, {{11362, 22000, true}, {11778, 27500, false}}); }
+
+  QByteArray render() {
+    const PictureStyle style = StyleFrom(QPalette(), PictureFont());
+    if (GetParam().chart) {
+      const ChartScene scene = MakeChartScene(sat, std::vector<char>(2), false);
+      return RenderPicture(
+          GetParam().format, size, [&](QPainter& p) { PaintChart(p, QSizeF(size), scene, style); },
+          "chart");
+    }
+    const OrbitScene scene = MakeOrbitScene(tree, Place{52.5, 13.4}, size.width(), 0, style.Font);
+    size.setHeight(static_cast<int>(std::ceil(scene.Height)));
+    return RenderPicture(
+        GetParam().format, size, [&](QPainter& p) { PaintOrbit(p, scene, style); }, "orbit");
+  }
+  QSize sizeOf(const QByteArray& bytes) {
+    if (GetParam().format == PictureFormat::Png)
+      return QImage::fromData(bytes, "PNG").size();
+    QSvgRenderer svg(bytes);
+    EXPECT_TRUE(svg.isValid());
+    return svg.viewBox().size();
+  }
+  void change() {
+    if (GetParam().chart) {
+      sat.Children[0].Record.Polarity = 0;
+    } else {
+      // The orbit shows no polarity; the change is to what it does show
+      // of a satellite, its port and its band.
+      sat.Record.Diseqc10Port = 3;
+      sat.Record.LnbLow = sat.Record.LnbHigh = 5150;
+    }
+  }
+};
+
+TEST_P(PictureExportTest, HasItsSizeAndShowsAChange) {
+  const QByteArray before = render();
+  EXPECT_EQ(sizeOf(before), size);
+  change();
+  const QByteArray after = render();
+  EXPECT_EQ(sizeOf(after), size);
+  if (GetParam().format == PictureFormat::Png)
+    EXPECT_NE(QImage::fromData(before, "PNG"), QImage::fromData(after, "PNG"));
+  else
+    EXPECT_NE(before, after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureExportTest,
+                         ::testing::Values(ExportCase{"ChartPng", PictureFormat::Png, true},
+                                           ExportCase{"ChartSvg", PictureFormat::Svg, true},
+                                           ExportCase{"OrbitPng", PictureFormat::Png, false},
+                                           ExportCase{"OrbitSvg", PictureFormat::Svg, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SavePicture, WritesByTheSuffixAndRefusesOthersLeavingNothing) {
+  testing::ScratchDir dir;
+  const auto paint = [](QPainter& p) { p.fillRect(0, 0, 10, 10, Qt::red); };
+  const QString svg = QString::fromStdString(dir.file("chart.SVG"));
+  SavePicture(svg, {40, 30}, paint, "t");
+  EXPECT_TRUE(QSvgRenderer(svg).isValid());
+  const QString png = QString::fromStdString(dir.file("chart.png"));
+  SavePicture(png, {40, 30}, paint, "t");
+  EXPECT_EQ(QImage(png).size(), QSize(40, 30));
+  EXPECT_EQ(QImage(png).pixelColor(5, 5), QColor(Qt::red));
+
+  const QString gif = QString::fromStdString(dir.file("chart.gif"));
+  try {
+    SavePicture(gif, {40, 30}, paint, "t");
+    ADD_FAILURE() << "a GIF was written";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "Pictures are saved as .png or .svg files");
+  }
+  EXPECT_FALSE(QFile::exists(gif));
+  // A folder that is not there: the writer's own message reaches the caller.
+  const QString lost = QString::fromStdString(dir.file("none/chart.png"));
+  EXPECT_THROW(SavePicture(lost, {40, 30}, paint, "t"), Error);
+  EXPECT_FALSE(QFile::exists(lost));
+}
+
+}  // namespace
+}  // namespace orbilog

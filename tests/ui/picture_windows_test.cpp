@@ -1,0 +1,222 @@
+// The chart and orbit windows as the user meets them: opened from the
+// menu's keys, following the list, selecting in the tree, remembering the
+// dish's place and saving pictures; and orbilog --chart and --orbit.
+#include <QAction>
+#include <QImage>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSvgRenderer>
+#include <QTest>
+#include <sstream>
+
+#include "chart_window.h"
+#include "orbit_window.h"
+#include "picture_command.h"
+#include "window_fixture.h"
+
+namespace orbilog::testing {
+namespace {
+
+class PictureWindowTest : public WindowTest {
+ protected:
+  ChartWindow* openChart() {
+    window->findChild<QAction*>("actionShowChart")->trigger();
+    auto* chart = window->findChild<ChartWindow*>();
+    EXPECT_NE(chart, nullptr);
+    EXPECT_TRUE(chart != nullptr && chart->isVisible());
+    return chart;
+  }
+  OrbitWindow* openOrbit() {
+    window->findChild<QAction*>("actionShowOrbit")->trigger();
+    auto* orbit = window->findChild<OrbitWindow*>();
+    EXPECT_NE(orbit, nullptr);
+    return orbit;
+  }
+  // Sets the transponder's panel and presses its Update.
+  void updateTp(int sat, int tp, const QString& freq, int polarity) {
+    click(at(sat, tp));
+    ui.Edit7->setText(freq);
+    ui.ComboBox8->setCurrentIndex(polarity);
+    ui.Button5->click();
+  }
+  QPoint barPoint(ChartView* view, double freq, bool horizontal) {
+    const ChartFrame f = FrameOf(view->size(), view->font());
+    const double x = f.Left + ChartX(view->scene().Chart, freq, f.Width);
+    const double y = f.AxisY + (horizontal ? -1 : 1) * f.BarHeight / 2;
+    return QPointF(x, y).toPoint();
+  }
+};
+
+TEST_F(PictureWindowTest, TheChartFollowsTheSelectionAndEveryChange) {
+  openList();
+  click(at(0));
+  ChartView* view = openChart()->view();
+  EXPECT_TRUE(view->scene().Title.startsWith("Astra")) << view->scene().Title.toStdString();
+  ASSERT_EQ(view->scene().Chart.Bars.size(), 2u);
+  EXPECT_TRUE(view->scene().Chart.Bars[0].Horizontal);
+
+  click(at(1));
+  EXPECT_TRUE(view->scene().Title.startsWith("Thor"));
+  // A transponder's satellite is charted.
+  click(at(0, 1));
+  EXPECT_TRUE(view->scene().Title.startsWith("Astra"));
+
+  updateTp(0, 0, "11362", 0);
+  EXPECT_FALSE(view->scene().Chart.Bars[0].Horizontal);
+  window->undoStack().undo();
+  EXPECT_TRUE(view->scene().Chart.Bars[0].Horizontal);
+  // Out of the LNB's reach: the check's finding colours the bar.
+  EXPECT_EQ(view->scene().Flagged, (std::vector<char>{0, 0}));
+  updateTp(0, 0, "14500", 1);
+  EXPECT_EQ(view->scene().Flagged, (std::vector<char>{1, 0}));
+
+  prompts.answers.push_back(Answer::Yes);
+  click(at(0));
+  ui.Button8->click();  // Del Sat
+  EXPECT_TRUE(view->scene().Title.startsWith("Thor"));
+  ui.TreeView1->selectionModel()->clear();
+  EXPECT_FALSE(view->scene().HasSatellite);
+}
+
+TEST_F(PictureWindowTest, AClickOnABarSelectsItsTransponder) {
+  openList();
+  click(at(0));
+  ChartView* view = openChart()->view();
+  QTest::mouseClick(view, Qt::LeftButton, {}, barPoint(view, 11778, false));
+  EXPECT_EQ(ui.TreeView1->currentIndex(), at(0, 1));
+  QTest::mouseMove(view, barPoint(view, 11362, true));
+  EXPECT_EQ(view->hovered(), 0u);
+  // Away from every bar nothing changes.
+  QTest::mouseClick(view, Qt::LeftButton, {}, barPoint(view, 12600, true));
+  EXPECT_EQ(ui.TreeView1->currentIndex(), at(0, 1));
+}
+
+TEST_F(PictureWindowTest, TheOrbitSelectsOnClickAndRemembersTheDish) {
+  openList();
+  OrbitWindow* orbit = openOrbit();
+  OrbitView* view = orbit->view();
+  ASSERT_EQ(view->scene().Labels.size(), 2u);
+  const OrbitLabel thor = view->scene().Labels.front();
+  EXPECT_EQ(thor.Satellite, 1u);
+  QTest::mouseClick(view, Qt::LeftButton, {}, thor.Box.center().toPoint());
+  EXPECT_EQ(ui.TreeView1->currentIndex(), at(1));
+
+  QTest::keyClicks(orbit->latitude(), "52.52N");
+  EXPECT_FALSE(view->scene().Dish.has_value());
+  QTest::keyClicks(orbit->longitude(), "13.40E");
+  ASSERT_TRUE(view->scene().Dish.has_value());
+  EXPECT_TRUE(view->scene().Labels.front().Detail.startsWith("az "));
+  // A place that is none is not remembered.
+  orbit->longitude()->clear();
+  QTest::keyClicks(orbit->longitude(), "east");
+  EXPECT_FALSE(view->scene().Dish.has_value());
+  EXPECT_EQ(QSettings().value("dish/longitude").toString(), "13.40E");
+
+  OrbitWindow again(window.get(), window->model(), window->tree(), {});
+  EXPECT_EQ(again.latitude()->text(), "52.52N");
+  EXPECT_EQ(again.longitude()->text(), "13.40E");
+  ASSERT_TRUE(again.view()->scene().Dish.has_value());
+  EXPECT_NEAR(again.view()->scene().Dish->Latitude, 52.52, 1e-9);
+}
+
+TEST_F(PictureWindowTest, TheOrbitFollowsTheList) {
+  openList();
+  OrbitView* view = openOrbit()->view();
+  ui.Button6->click();  // Add Sat: "No Name" at 0.0E
+  EXPECT_EQ(view->scene().Labels.size(), 3u);
+  window->undoStack().undo();
+  EXPECT_EQ(view->scene().Labels.size(), 2u);
+}
+
+TEST_F(PictureWindowTest, SavePictureWritesWhatTheWindowShows) {
+  openList();
+  click(at(0));
+  ChartWindow* chart = openChart();
+  prompts.files.push_back(QString::fromStdString(dir.file("astra")));
+  chart->findChild<QPushButton*>("savePicture")->click();
+  prompts.expectNone();
+  EXPECT_EQ(QImage(QString::fromStdString(dir.file("astra.png"))).size(), chart->view()->size());
+
+  OrbitWindow* orbit = openOrbit();
+  prompts.files.push_back(QString::fromStdString(dir.file("orbit.svg")));
+  orbit->findChild<QPushButton*>("savePicture")->click();
+  prompts.expectNone();
+  QSvgRenderer svg(QString::fromStdString(dir.file("orbit.svg")));
+  EXPECT_TRUE(svg.isValid());
+  EXPECT_EQ(svg.viewBox().width(), orbit->view()->width());
+
+  prompts.files.push_back(QString::fromStdString(dir.file("orbit.gif")));
+  orbit->findChild<QPushButton*>("savePicture")->click();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].text.toStdString(), "Pictures are saved as .png or .svg files.");
+}
+
+class PictureCommandTest : public ::testing::Test {
+ protected:
+  ScratchDir dir;
+  std::string list = put("list.obw", kListA);
+
+  std::string put(const std::string& name, const std::string& bytes) {
+    WriteFile(dir.file(name), bytes);
+    return dir.file(name);
+  }
+  int run(const QStringList& args, std::string* said = nullptr) {
+    std::ostringstream err;
+    const int status = RunPictureCommand(args, err);
+    if (said)
+      *said = err.str();
+    return status;
+  }
+  QString q(const std::string& s) { return QString::fromStdString(s); }
+};
+
+TEST_F(PictureCommandTest, DrawsTheChartAndTheOrbitWithoutAWindow) {
+  const std::string chart = dir.file("chart.png");
+  ASSERT_EQ(run({"--chart", "19.2E", q(list), "-o", q(chart)}), 0);
+  EXPECT_EQ(QImage(q(chart)).size(), QSize(900, 400));
+  const std::string orbit = dir.file("orbit.svg");
+  ASSERT_EQ(run({"--orbit", q(list), "--at", "52.52N,13.40E", "-o", q(orbit)}), 0);
+  QSvgRenderer svg(q(orbit));
+  EXPECT_TRUE(svg.isValid());
+  EXPECT_EQ(svg.viewBox().width(), 1000);
+}
+
+TEST_F(PictureCommandTest, TellsWhatIsWrongWithTheCommandLineOrTheList) {
+  const std::string broken = put("broken.obw", "RX2135S\r\nA\t1\t2\t3.0E\t4\t5\t6\t7\t8\tx\r\n");
+  const QString out = q(dir.file("out.png"));
+  struct {
+    QStringList args;
+    int status;
+    std::string said;
+  } cases[] = {
+      {{"--chart", q(list), "-o", out}, 2, "orbilog: --chart needs POS LIST and -o FILE\n"},
+      {{"--orbit", q(list)}, 2, "orbilog: --orbit needs LIST and -o FILE\n"},
+      {{"--orbit", q(list), "-o", q(dir.file("out.bmp"))},
+       2,
+       "orbilog: -o takes a .png or .svg file\n"},
+      {{"--orbit", q(list), "-o", out, "--at", "north"},
+       2,
+       "orbilog: --at takes a place such as 52.52N,13.40E, not north\n"},
+      {{"--chart", "1E", q(list), "-o", out, "--at", "1,1"},
+       2,
+       "orbilog: --at belongs to --orbit\n"},
+      {{"--chart", "1E", q(list), "-o", out}, 1, list + ": no satellite at 1.0E\n"},
+      {{"--chart", "up", q(list), "-o", out},
+       2,
+       "orbilog: POS is a position such as 19.2E, not up\n"},
+      {{"--orbit", q(broken), "-o", out}, 1, broken + ":2: 'x' is not a valid integer value\n"},
+      {{"--orbit", q(list), "-o", q(dir.file("none/out.png"))},
+       1,
+       dir.file("none/out.png") + ": Invalid filename: the folder \"" + dir.file("none") +
+           "\" does not exist\n"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(run(c.args, &said), c.status) << c.args.join(' ').toStdString();
+    EXPECT_EQ(said, c.said);
+  }
+  EXPECT_FALSE(QFile::exists(out));
+}
+
+}  // namespace
+}  // namespace orbilog::testing
