@@ -6,11 +6,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci --target orbilog_core_bench orbilog_update_bench orbilog_window_bench \
-  orbilog_edit_bench orbilog-render
+  orbilog_edit_bench orbilog_picture_bench orbilog-render
 build/ci/bench/orbilog_core_bench
 build/ci/bench/orbilog_update_bench
 QT_QPA_PLATFORM=offscreen build/ci/bench/orbilog_window_bench
 QT_QPA_PLATFORM=offscreen build/ci/bench/orbilog_edit_bench
+QT_QPA_PLATFORM=offscreen build/ci/bench/orbilog_picture_bench
 
 list=/tmp/orbilog-bench-1000000.obw   # written by the core benchmark
 echo "== peak memory of the editor opening $list ($(stat -c %s "$list") bytes)"

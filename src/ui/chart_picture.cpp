@@ -46,11 +46,11 @@ void PaintScale(QPainter& p, const ChartScene& scene, const ChartFrame& f, const
   const QFontMetricsF metrics(style.Font);
   const FrequencyRange& axis = scene.Chart.Axis;
   const double step = TickStep(axis.High - axis.Low, f.Width);
-  p.setPen(QPen(style.Faint, 0.5, Qt::DotLine));
+  const QColor grid = Opaque(style.Faint, style.Background);
   const double bottom = f.AxisY + f.BarHeight;
   for (double tick = std::ceil(axis.Low / step) * step; tick <= axis.High; tick += step) {
     const double x = f.Left + ChartX(scene.Chart, tick, f.Width);
-    p.setPen(QPen(style.Faint, 0.5, Qt::DotLine));
+    p.setPen(QPen(grid, 0, Qt::DotLine));
     p.drawLine(QPointF(x, f.Top), QPointF(x, bottom));
     const QString label = QString::number(tick, 'f', 0);
     const double w = metrics.horizontalAdvance(label);
@@ -74,7 +74,7 @@ void PaintReach(QPainter& p, const ChartScene& scene, const ChartFrame& f,
   for (const FrequencyRange& range : scene.Chart.Reachable) {
     const double x1 = f.Left + ChartX(scene.Chart, range.Low, f.Width);
     const double x2 = f.Left + ChartX(scene.Chart, range.High, f.Width);
-    p.fillRect(QRectF(x1, f.Top, x2 - x1, bottom - f.Top), style.Reach);
+    p.fillRect(QRectF(x1, f.Top, x2 - x1, bottom - f.Top), Opaque(style.Reach, style.Background));
   }
   if (!scene.Chart.Switch)
     return;
@@ -140,12 +140,8 @@ void PaintLabels(QPainter& p, const ChartScene& scene, const ChartFrame& f,
 
 void PaintBars(QPainter& p, const ChartScene& scene, const ChartFrame& f, const PictureStyle& style,
                std::optional<std::size_t> hovered) {
-  p.setPen(Qt::NoPen);
-  for (const ChartBar& bar : scene.Chart.Bars) {
-    p.setBrush(BarColour(scene, bar, style));
-    p.drawRect(BarRect(scene, f, bar));
-  }
-  p.setBrush(Qt::NoBrush);
+  for (const ChartBar& bar : scene.Chart.Bars)
+    p.fillRect(BarRect(scene, f, bar), BarColour(scene, bar, style));
   if (!hovered)
     return;
   for (const ChartBar& bar : scene.Chart.Bars) {

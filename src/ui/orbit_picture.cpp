@@ -28,6 +28,22 @@ struct Metrics {
   QFont Font;
   QFontMetricsF M;
   double Line, LabelWidth, BoxHeight, RowHeight, Top, Scale;
+
+  // A text's width as the sum of its characters' widths, kerning left out:
+  // shaping each of thousands of names costs more than a long list's
+  // whole layout may. The labels leave a few pixels to spare for it.
+  double estimate(const QString& text) {
+    if (Widths.empty()) {
+      Widths.resize(256);
+      for (int c = 0; c < 256; ++c)
+        Widths[static_cast<std::size_t>(c)] = M.horizontalAdvance(QChar(c));
+    }
+    double width = 0;
+    for (QChar c : text)
+      width += c.unicode() < 256 ? Widths[c.unicode()] : M.horizontalAdvance(c);
+    return width;
+  }
+  std::vector<double> Widths;
 };
 
 double AxisLeft() {
@@ -63,14 +79,17 @@ QString PlaceText(const Place& dish) {
 }
 
 OrbitLabel LabelOf(const SatNode& sat, const OrbitMark& mark, const std::optional<Place>& dish,
-                   const Metrics& m) {
+                   Metrics& m) {
   OrbitLabel label;
   label.Satellite = mark.Satellite;
   label.Position = mark.Position;
   label.Badge = Badge(sat.Record);
   label.SatelliteBand = BandOf(sat);
-  const double badge = label.Badge.isEmpty() ? 0 : m.M.horizontalAdvance(label.Badge) + 10;
-  label.Name = m.M.elidedText(BytesToText(sat.text()), Qt::ElideRight, m.LabelWidth - 8 - badge);
+  const double badge = label.Badge.isEmpty() ? 0 : m.estimate(label.Badge) + 10;
+  const double room = m.LabelWidth - 8 - badge;
+  label.Name = BytesToText(sat.text());
+  if (m.estimate(label.Name) > room)
+    label.Name = m.M.elidedText(label.Name, Qt::ElideRight, room);
   if (dish) {
     const LookAngles angles = LookAnglesFrom(*dish, mark.Position);
     label.Detail = AnglesText(angles);
@@ -142,9 +161,10 @@ void PaintLabel(QPainter& p, const OrbitLabel& label, const PictureStyle& style,
   const QColor band =
       label.BelowHorizon ? style.BelowHorizon : style.bandColour(label.SatelliteBand);
   const QColor text = label.BelowHorizon ? style.BelowHorizon : style.Text;
-  p.fillRect(label.Box, style.Background);
-  p.setPen(QPen(hovered ? style.Text : band, hovered ? 2 : 1));
-  p.drawRect(label.Box);
+  // The frame as two fills, which take the raster engine's fast path.
+  const double frame = hovered ? 2 : 1;
+  p.fillRect(label.Box, hovered ? style.Text : band);
+  p.fillRect(label.Box.adjusted(frame, frame, -frame, -frame), style.Background);
   p.fillRect(QRectF(label.Box.left(), label.Box.top(), 3, label.Box.height()), band);
   const double x = label.Box.left() + 6;
   const double first = label.Box.top() + 2 + m.M.ascent();
@@ -175,14 +195,14 @@ QString PortText(const TSatRecord& sat) {
 // As wide as the widest name with its badge needs, a name counted at most
 // as wide as fifteen average characters, so that one long name does not
 // widen every label.
-double LabelWidthFor(const SatelliteTree& tree, bool dish, const Metrics& m) {
+double LabelWidthFor(const SatelliteTree& tree, bool dish, Metrics& m) {
   const double longestName = m.M.averageCharWidth() * 15;
   double widest = m.M.horizontalAdvance(dish ? "az 359.9  el -89.9" : "180.0W");
   for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
     const TSatRecord& sat = tree.satellite(row).Record;
     const QString badge = Badge(sat);
-    const double name = std::min(longestName, m.M.horizontalAdvance(BytesToText(sat.Name)));
-    widest = std::max(widest, name + (badge.isEmpty() ? 0 : m.M.horizontalAdvance(badge) + 10));
+    const double name = std::min(longestName, m.estimate(BytesToText(sat.Name)));
+    widest = std::max(widest, name + (badge.isEmpty() ? 0 : m.estimate(badge) + 10));
   }
   return std::max(m.LabelWidth, widest + 14);
 }
@@ -218,21 +238,25 @@ void PaintOrbit(QPainter& painter, const OrbitScene& scene, const PictureStyle& 
   painter.save();
   painter.setFont(style.Font);
   const QRectF all(0, 0, scene.Width, scene.Height);
-  painter.fillRect(all, style.Background);
   const QRectF visible = part.value_or(all);
+  painter.fillRect(visible, style.Background);
   PaintHeading(painter, scene, style, m);
-  painter.setPen(QPen(style.Faint, 1));
+  // Leaders cut to the part painted, as solid fills (see Opaque).
+  const double lowest = std::min(scene.ArcY, visible.bottom());
+  const QColor leader = Opaque(style.Faint, style.Background);
   for (const OrbitLabel& label : scene.Labels) {
-    const double x = MarkX(label.Position, scene.Width);
-    if (x >= visible.left() - 1 && x <= visible.right() + 1)
-      painter.drawLine(QPointF(x, scene.ArcY), QPointF(x, label.Box.bottom()));
+    const double x = std::floor(MarkX(label.Position, scene.Width));
+    const double top = std::max(label.Box.bottom(), visible.top());
+    if (x >= visible.left() - 1 && x <= visible.right() + 1 && top < lowest)
+      painter.fillRect(QRectF(x, top, 1, lowest - top), leader);
   }
   PaintArc(painter, scene, style, m);
   for (const OrbitLabel& label : scene.Labels) {
     const double x = MarkX(label.Position, scene.Width);
     const QColor band =
         label.BelowHorizon ? style.BelowHorizon : style.bandColour(label.SatelliteBand);
-    painter.fillRect(QRectF(x - 2.5, scene.ArcY - 2.5, 5, 5), band);
+    if (visible.bottom() >= scene.ArcY - 3)
+      painter.fillRect(QRectF(x - 2.5, scene.ArcY - 2.5, 5, 5), band);
     if (label.Box.intersects(visible))
       PaintLabel(painter, label, style, m, hovered && *hovered == label.Satellite);
   }

@@ -27,6 +27,13 @@ QColor PictureStyle::bandColour(Band band) const {
   return Ku;
 }
 
+QColor Opaque(const QColor& colour, const QColor& background) {
+  const float a = colour.alphaF();
+  return QColor::fromRgbF(colour.redF() * a + background.redF() * (1 - a),
+                          colour.greenF() * a + background.greenF() * (1 - a),
+                          colour.blueF() * a + background.blueF() * (1 - a));
+}
+
 PictureStyle StyleFrom(const QPalette& palette, const QFont& font) {
   PictureStyle style;
   style.Background = palette.color(QPalette::Base);

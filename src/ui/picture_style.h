@@ -29,6 +29,12 @@ struct PictureStyle {
 
 PictureStyle StyleFrom(const QPalette& palette, const QFont& font);
 
+// colour as it shows over background, with no see-through left. Qt's
+// raster engine hands every see-through fill and every line to its thread
+// pool, which for many small ones costs far more than their pixels; solid
+// fills take its fast path.
+QColor Opaque(const QColor& colour, const QColor& background);
+
 // The font the pictures use when no window lends one: the sans-serif faces
 // the window itself is set in.
 QFont PictureFont();
