@@ -142,10 +142,10 @@ void PaintBars(QPainter& p, const ChartScene& scene, const ChartFrame& f, const 
                std::optional<std::size_t> hovered) {
   for (const ChartBar& bar : scene.Chart.Bars)
     p.fillRect(BarRect(scene, f, bar), BarColour(scene, bar, style));
-  if (!hovered)
-    return;
+  // The selected and the hovered bar framed, so that they stand out of an
+  // overlap.
   for (const ChartBar& bar : scene.Chart.Bars) {
-    if (bar.Transponder == *hovered) {
+    if (bar.Transponder == hovered || bar.Transponder == scene.Selected) {
       p.setPen(QPen(style.Text, 2));
       p.drawRect(BarRect(scene, f, bar));
     }

@@ -25,6 +25,7 @@ struct ChartScene {
   BandChart Chart;
   std::vector<char> Flagged;  // by transponder row: it has check findings
   bool SatelliteFlagged = false;
+  std::optional<std::size_t> Selected;  // the transponder selected in the tree
 };
 
 // flagged holds, by transponder row, whether it has check findings.

@@ -14,9 +14,9 @@
 
 namespace orbilog {
 
-ChartView::ChartView(QWidget* parent, ListMarks& marks, std::function<SatNode*()> current,
+ChartView::ChartView(QWidget* parent, ListMarks& marks, std::function<NodeRef()> selected,
                      std::function<void(NodeRef)> select)
-    : QWidget(parent), marks_(marks), current_(std::move(current)), select_(std::move(select)) {
+    : QWidget(parent), marks_(marks), selected_(std::move(selected)), select_(std::move(select)) {
   setMouseTracking(true);
   setMinimumSize(360, 220);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -31,7 +31,7 @@ const ChartScene& ChartView::scene() {
   if (!dirty_)
     return scene_;
   dirty_ = false;
-  SatNode* sat = current_();
+  SatNode* sat = current();
   if (sat == nullptr) {
     scene_ = ChartScene{};
   } else {
@@ -40,6 +40,9 @@ const ChartScene& ChartView::scene() {
       flagged[row] = marks_.mark(NodeRef{sat, static_cast<int>(row)}) != NodeMarks::Mark::None;
     const bool own = marks_.mark(NodeRef{sat, -1}) == NodeMarks::Mark::Own;
     scene_ = MakeChartScene(*sat, std::move(flagged), own);
+    const NodeRef node = selected_();
+    if (node.isTransponder())
+      scene_.Selected = static_cast<std::size_t>(node.Tp);
   }
   if (hovered_ && *hovered_ >= scene_.Chart.Bars.size())
     hovered_.reset();
@@ -63,14 +66,14 @@ void ChartView::resizeEvent(QResizeEvent* event) {
 std::optional<std::size_t> ChartView::barAt(const QPointF& at) {
   const ChartScene& s = scene();
   std::optional<std::size_t> row = TransponderAt(s, size(), font(), at);
-  SatNode* sat = current_();
+  SatNode* sat = current();
   if (row && (sat == nullptr || *row >= sat->Children.size()))
     return std::nullopt;
   return row;
 }
 
 QString ChartView::captionOf(std::size_t row) {
-  SatNode* sat = current_();
+  SatNode* sat = current();
   const NodeRef node{sat, static_cast<int>(row)};
   const TTpRecord& tp = node.tp()->Record;
   QString text = BytesToText(node.text());
@@ -101,7 +104,7 @@ void ChartView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton)
     return;
   if (const std::optional<std::size_t> row = barAt(event->position()))
-    select_(NodeRef{current_(), static_cast<int>(*row)});
+    select_(NodeRef{current(), static_cast<int>(*row)});
 }
 
 bool ChartView::event(QEvent* event) {
@@ -116,10 +119,10 @@ bool ChartView::event(QEvent* event) {
 }
 
 ChartWindow::ChartWindow(QWidget* window, SatelliteModel& model, ListMarks& marks,
-                         std::function<SatNode*()> current, PictureHost host)
+                         std::function<NodeRef()> selected, PictureHost host)
     : QWidget(window, Qt::Window), host_(std::move(host)) {
   setWindowTitle("Transponder Chart");
-  view_ = new ChartView(this, marks, std::move(current), host_.Select);
+  view_ = new ChartView(this, marks, std::move(selected), host_.Select);
   auto* save = new QPushButton("Save Picture...", this);
   save->setObjectName("savePicture");
   connect(save, &QPushButton::clicked, this, &ChartWindow::savePicture);

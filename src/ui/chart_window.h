@@ -21,8 +21,9 @@ class SatelliteModel;
 class ChartView : public QWidget {
   Q_OBJECT
  public:
-  // current gives the satellite to show, or none.
-  ChartView(QWidget* parent, ListMarks& marks, std::function<SatNode*()> current,
+  // selected gives the node selected in the tree: the chart is of its
+  // satellite, and marks it where it is a transponder.
+  ChartView(QWidget* parent, ListMarks& marks, std::function<NodeRef()> selected,
             std::function<void(NodeRef)> select);
 
   // Shows the list as it is now, at the next paint.
@@ -46,7 +47,9 @@ class ChartView : public QWidget {
   QString captionOf(std::size_t row);
 
   ListMarks& marks_;
-  std::function<SatNode*()> current_;
+  SatNode* current() const { return SatelliteByPosition(selected_()); }
+
+  std::function<NodeRef()> selected_;
   std::function<void(NodeRef)> select_;
   ChartScene scene_;
   bool dirty_ = true;
@@ -57,7 +60,7 @@ class ChartWindow : public QWidget {
   Q_OBJECT
  public:
   ChartWindow(QWidget* window, SatelliteModel& model, ListMarks& marks,
-              std::function<SatNode*()> current, PictureHost host);
+              std::function<NodeRef()> selected, PictureHost host);
 
   ChartView* view() const { return view_; }
   void refresh();

@@ -24,7 +24,7 @@ PictureHost TForm1::pictureHost() {
 void TForm1::showChart() {
   if (chart_ == nullptr) {
     chart_ = new ChartWindow(
-        this, model_, *marks_, [this] { return SatelliteByPosition(selected()); }, pictureHost());
+        this, model_, *marks_, [this] { return selected(); }, pictureHost());
     connect(ui_->TreeView1->selectionModel(), &QItemSelectionModel::selectionChanged, chart_,
             &ChartWindow::refresh);
   }

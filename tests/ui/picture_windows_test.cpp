@@ -84,6 +84,7 @@ TEST_F(PictureWindowTest, AClickOnABarSelectsItsTransponder) {
   ChartView* view = openChart()->view();
   QTest::mouseClick(view, Qt::LeftButton, {}, barPoint(view, 11778, false));
   EXPECT_EQ(ui.TreeView1->currentIndex(), at(0, 1));
+  EXPECT_EQ(view->scene().Selected, 1u);
   QTest::mouseMove(view, barPoint(view, 11362, true));
   EXPECT_EQ(view->hovered(), 0u);
   // Away from every bar nothing changes.
