@@ -7,27 +7,29 @@ namespace orbilog {
 
 double PositionOf(const TSatRecord& sat) {
   const double degrees = sat.Longitude / 10.0;
-  return sat.West != 0 ? -degrees : degrees;
+  return std::remainder(sat.West != 0 ? -degrees : degrees, 360.0);
 }
 
 std::vector<OrbitMark> LayOutOrbit(const SatelliteTree& tree, double gap) {
   std::vector<OrbitMark> marks;
   marks.reserve(tree.satelliteCount());
-  for (std::size_t row = 0; row < tree.satelliteCount(); ++row)
-    marks.push_back({row, PositionOf(tree.satellite(row).Record), 0});
+  for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
+    const double position = PositionOf(tree.satellite(row).Record);
+    marks.push_back({row, position, 0, std::min(position, 180.0 - gap)});
+  }
   // West to east, ties in list order; each mark takes the lowest row whose
-  // last mark is far enough west of it.
+  // last label begins far enough west of its own.
   std::stable_sort(marks.begin(), marks.end(),
                    [](const OrbitMark& a, const OrbitMark& b) { return a.Position < b.Position; });
   std::vector<double> lastInRow;
   for (OrbitMark& mark : marks) {
     std::size_t row = 0;
     while (row < lastInRow.size() &&
-           (mark.Position == lastInRow[row] || mark.Position - lastInRow[row] < gap))
+           (mark.LabelStart == lastInRow[row] || mark.LabelStart - lastInRow[row] < gap))
       ++row;
     if (row == lastInRow.size())
-      lastInRow.push_back(mark.Position);
-    lastInRow[row] = mark.Position;
+      lastInRow.push_back(mark.LabelStart);
+    lastInRow[row] = mark.LabelStart;
     mark.Row = static_cast<int>(row);
   }
   return marks;

@@ -18,10 +18,13 @@ struct OrbitMark {
   std::size_t Satellite = 0;  // its row in the list
   double Position = 0;        // degrees, east positive
   int Row = 0;                // 0 nearest the arc
+  // Where its label begins: at the mark, or further west where a label
+  // beginning there would run past 180E.
+  double LabelStart = 0;
 };
 
-// gap is the least distance in degrees between two marks of one row: the
-// width their labels need. Satellites at one position always take rows of
+// gap is the width of a label in degrees: two labels of one row begin at
+// least that far apart. Satellites at one position always take rows of
 // their own, in list order.
 std::vector<OrbitMark> LayOutOrbit(const SatelliteTree& tree, double gap);
 
@@ -31,7 +34,8 @@ double OrbitX(double position, double width);
 std::optional<std::size_t> MarkAt(const std::vector<OrbitMark>& marks, double x, double width,
                                   int row, double slack = 6.0);
 
-// The satellite's position in degrees, east positive.
+// The satellite's position in degrees, east positive, brought into -180 to
+// 180: a list may hold 250.0W, which is 110.0E.
 double PositionOf(const TSatRecord& sat);
 
 }  // namespace orbilog

@@ -54,7 +54,7 @@ void PaintScale(QPainter& p, const ChartScene& scene, const ChartFrame& f, const
     p.drawLine(QPointF(x, f.Top), QPointF(x, bottom));
     const QString label = QString::number(tick, 'f', 0);
     const double w = metrics.horizontalAdvance(label);
-    const double left = std::clamp(x - w / 2, 0.0, size.width() - w);
+    const double left = std::clamp(x - w / 2, 0.0, std::max(0.0, size.width() - w));
     p.setPen(style.Text);
     p.drawText(QPointF(left, f.ScaleY), label);
   }
@@ -191,16 +191,18 @@ void PaintChart(QPainter& painter, const QSizeF& size, const ChartScene& scene,
     painter.restore();
     return;
   }
-  painter.setPen(scene.SatelliteFlagged ? style.Warning : style.Text);
-  painter.drawText(QPointF(kMargin, kMargin + metrics.ascent()), scene.Title);
-  // What the shading means, at the right of the title.
+  // What the shading means, at the right; the title gives way to it.
   const QString reach = "what the LNB brings into the tuner";
   const double right = size.width() - kMargin - metrics.horizontalAdvance(reach);
-  painter.fillRect(
-      QRectF(right - metrics.height() - 2, kMargin + 1, metrics.height() - 2, metrics.height() - 2),
-      style.Reach);
+  const double swatch = right - metrics.height() - 2;
+  painter.fillRect(QRectF(swatch, kMargin + 1, metrics.height() - 2, metrics.height() - 2),
+                   style.Reach);
   painter.setPen(style.Text);
   painter.drawText(QPointF(right, kMargin + metrics.ascent()), reach);
+  painter.setPen(scene.SatelliteFlagged ? style.Warning : style.Text);
+  painter.drawText(
+      QPointF(kMargin, kMargin + metrics.ascent()),
+      metrics.elidedText(scene.Title, Qt::ElideRight, std::max(0.0, swatch - 12 - kMargin)));
   const ChartFrame f = FrameOf(size, style.Font);
   PaintReach(painter, scene, f, style);
   PaintScale(painter, scene, f, size, style);

@@ -44,8 +44,8 @@ const ChartScene& ChartView::scene() {
     if (node.isTransponder())
       scene_.Selected = static_cast<std::size_t>(node.Tp);
   }
-  if (hovered_ && *hovered_ >= scene_.Chart.Bars.size())
-    hovered_.reset();
+  // The bar under the cursor may be another one now; the next move tells.
+  hovered_.reset();
   return scene_;
 }
 
@@ -78,7 +78,8 @@ QString ChartView::captionOf(std::size_t row) {
   const TTpRecord& tp = node.tp()->Record;
   QString text = BytesToText(node.text());
   text += QString("\n%1 MHz wide")
-              .arg(std::abs(tp.SymbolRate) / 1000.0 * kOccupiedPerSymbol, 0, 'f', 1);
+              .arg(std::fabs(static_cast<double>(tp.SymbolRate)) / 1000.0 * kOccupiedPerSymbol, 0,
+                   'f', 1);
   const QString findings = marks_.tooltip(node);
   if (!findings.isEmpty())
     text += "\n" + findings;
@@ -147,7 +148,9 @@ void ChartWindow::showEvent(QShowEvent* event) {
 }
 
 void ChartWindow::savePicture() {
-  const ChartScene scene = view_->scene();
+  // The picture is of the satellite, not of what the tree selects in it.
+  ChartScene scene = view_->scene();
+  scene.Selected.reset();
   const PictureStyle style = view_->style();
   const QSize size = view_->size();
   AskAndSavePicture(

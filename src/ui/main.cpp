@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbilog");
+  QApplication::setOrganizationName("Orbilog");
   QApplication::setApplicationVersion(ORBILOG_VERSION);
   QApplication::setDesktopFileName(ORBILOG_APP_ID);
   QApplication::setWindowIcon(orbilog::ApplicationIcon());

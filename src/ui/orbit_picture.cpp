@@ -224,7 +224,7 @@ OrbitScene MakeOrbitScene(const SatelliteTree& tree, std::optional<Place> dish, 
   scene.Labels.reserve(marks.size());
   for (const OrbitMark& mark : marks) {
     OrbitLabel label = LabelOf(tree.satellite(mark.Satellite), mark, dish, m);
-    const double x = std::min(MarkX(mark.Position, width), width - kMargin - m.LabelWidth);
+    const double x = MarkX(mark.LabelStart, width);
     const double bottom = scene.ArcY - kLeader - mark.Row * m.RowHeight;
     label.Box = QRectF(x, bottom - m.BoxHeight, m.LabelWidth, m.BoxHeight);
     scene.Labels.push_back(std::move(label));

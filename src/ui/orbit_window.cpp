@@ -60,10 +60,15 @@ void OrbitView::invalidate() {
   }
 }
 
+// The view is as high as its rows of labels; set here, not while painting.
 void OrbitView::rebuild() {
   pending_ = false;
-  if (isVisible())
-    scene();
+  if (!isVisible())
+    return;
+  const int needed = static_cast<int>(std::ceil(scene().Height));
+  if (minimumHeight() != needed)
+    setMinimumHeight(needed);
+  update();
 }
 
 const OrbitScene& OrbitView::scene() {
@@ -73,10 +78,6 @@ const OrbitScene& OrbitView::scene() {
   const double viewport = parentWidget() != nullptr ? parentWidget()->height() : height();
   scene_ = MakeOrbitScene(tree_, dish_, width(), viewport, font());
   hovered_.reset();
-  const int needed = static_cast<int>(std::ceil(scene_.Height));
-  if (minimumHeight() != needed)
-    setMinimumHeight(needed);
-  update();
   return scene_;
 }
 

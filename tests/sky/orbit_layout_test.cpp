@@ -49,6 +49,28 @@ TEST(OrbitLayout, SatellitesTooCloseForOneRowStackWithoutHidingEachOther) {
   }
 }
 
+TEST(OrbitLayout, LabelsNearTheEastEndBeginFurtherWestAndStillKeepTheirGap) {
+  // 170.0E's label would run past 180E by 10 degrees of a gap of 20.
+  const auto marks = LayOutOrbit(Satellites({{1500, false}, {1700, false}, {1800, false}}), 20);
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_DOUBLE_EQ(marks[0].LabelStart, 150.0);
+  EXPECT_DOUBLE_EQ(marks[1].LabelStart, 160.0);
+  EXPECT_DOUBLE_EQ(marks[2].LabelStart, 160.0);
+  EXPECT_EQ(marks[0].Row, 0);
+  EXPECT_EQ(marks[1].Row, 1);  // 10 degrees after 150.0E's label: too near
+  EXPECT_EQ(marks[2].Row, 2);
+}
+
+TEST(OrbitLayout, PositionsPastHalfTheArcComeRoundToIt) {
+  const auto marks = LayOutOrbit(Satellites({{2500, true}, {1800, true}, {3600, false}}), 1);
+  std::vector<double> positions(marks.size());
+  for (const OrbitMark& mark : marks)
+    positions[mark.Satellite] = mark.Position;
+  EXPECT_DOUBLE_EQ(positions[0], 110.0);
+  EXPECT_DOUBLE_EQ(positions[1], -180.0);
+  EXPECT_DOUBLE_EQ(positions[2], 0.0);
+}
+
 TEST(OrbitLayout, APointOnAMarkGivesItsSatellite) {
   const SatelliteTree tree = Satellites({{192, false}, {192, false}, {130, false}});
   const auto marks = LayOutOrbit(tree, 5);

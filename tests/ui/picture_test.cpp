@@ -99,6 +99,9 @@ class OrbitPictureTest : public ::testing::Test {
     tree.appendSatellite(Sat("Astra 3", 192, false));
     tree.appendSatellite(Sat("AsiaSat", 1055, false));
     tree.appendSatellite(Sat("Galaxy", 1010, true));
+    // Near the east end, where labels must begin west of their marks.
+    tree.appendSatellite(Sat("Eastern", 1560, false));
+    tree.appendSatellite(Sat("Edge", 1800, false));
   }
 };
 
@@ -151,7 +154,7 @@ TEST_F(OrbitPictureTest, WithADishEachLabelTellsItsAnglesAndThoseBelowTheHorizon
   const OrbitScene plain = MakeOrbitScene(tree, std::nullopt, 1000, 0, font);
   EXPECT_EQ(plain.Labels.front().Detail, "101.0W");
   EXPECT_EQ(plain.Labels.front().Badge, "");
-  EXPECT_EQ(plain.Labels.back().Badge, "");  // AsiaSat
+  EXPECT_EQ(plain.Labels.back().Badge, "");  // Edge
   EXPECT_NE(std::find_if(plain.Labels.begin(), plain.Labels.end(),
                          [](const OrbitLabel& l) { return l.Badge == "1.0:1"; }),
             plain.Labels.end());

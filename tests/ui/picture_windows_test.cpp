@@ -19,6 +19,8 @@ namespace {
 
 class PictureWindowTest : public WindowTest {
  protected:
+  // Each test starts with no dish remembered.
+  void SetUp() override { QSettings().remove("dish"); }
   ChartWindow* openChart() {
     window->findChild<QAction*>("actionShowChart")->trigger();
     auto* chart = window->findChild<ChartWindow*>();
@@ -85,6 +87,8 @@ TEST_F(PictureWindowTest, AClickOnABarSelectsItsTransponder) {
   QTest::mouseClick(view, Qt::LeftButton, {}, barPoint(view, 11778, false));
   EXPECT_EQ(ui.TreeView1->currentIndex(), at(0, 1));
   EXPECT_EQ(view->scene().Selected, 1u);
+  QTest::mouseMove(view, barPoint(view, 12600, true));
+  EXPECT_EQ(view->hovered(), std::nullopt);
   QTest::mouseMove(view, barPoint(view, 11362, true));
   EXPECT_EQ(view->hovered(), 0u);
   // Away from every bar nothing changes.
@@ -175,6 +179,10 @@ TEST_F(PictureCommandTest, DrawsTheChartAndTheOrbitWithoutAWindow) {
   const std::string chart = dir.file("chart.png");
   ASSERT_EQ(run({"--chart", "19.2E", q(list), "-o", q(chart)}), 0);
   EXPECT_EQ(QImage(q(chart)).size(), QSize(900, 400));
+  // A signed position is a position, not an option: Thor at 0.8W.
+  const std::string thor = dir.file("thor.png");
+  ASSERT_EQ(run({"--chart", "-0.8E", q(list), "-o", q(thor)}), 0);
+  EXPECT_NE(QImage(q(thor)), QImage(q(chart)));
   const std::string orbit = dir.file("orbit.svg");
   ASSERT_EQ(run({"--orbit", q(list), "--at", "52.52N,13.40E", "-o", q(orbit)}), 0);
   QSvgRenderer svg(q(orbit));
@@ -192,6 +200,8 @@ TEST_F(PictureCommandTest, TellsWhatIsWrongWithTheCommandLineOrTheList) {
   } cases[] = {
       {{"--chart", q(list), "-o", out}, 2, "orbilog: --chart needs POS LIST and -o FILE\n"},
       {{"--orbit", q(list)}, 2, "orbilog: --orbit needs LIST and -o FILE\n"},
+      {{"--orbit", q(list), "-o"}, 2, "orbilog: -o needs a value\n"},
+      {{"--orbit", q(list), "--size", "9", "-o", out}, 2, "orbilog: unknown option --size\n"},
       {{"--orbit", q(list), "-o", q(dir.file("out.bmp"))},
        2,
        "orbilog: -o takes a .png or .svg file\n"},

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbilog");
+  QApplication::setOrganizationName("Orbilog");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <iostream>
 
@@ -64,8 +65,12 @@ int main(int argc, char** argv) {
     std::cerr << "usage: orbilog-render [--dark] [--pictures] LIST OUT.png [SHOWN-PATH]\n";
     return 2;
   }
+  // The dish typed below must not become the user's own.
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbilog");
+  QApplication::setOrganizationName("Orbilog");
   if (dark) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(DarkPalette());
