@@ -97,9 +97,9 @@ class SatellitesXml : public XmlHandler {
     sat.Where = where();
     sat.Name = name ? nameBytes(*name) : "";
     const bool valid = position && *position >= -1800 && *position <= 3600;
-    if (!valid)
-      warnings_.push_back({sat.Where, "satellite without a valid position, taken as 0.0E"});
     sat.Position = valid ? static_cast<std::int32_t>(*position) : 0;
+    if (!ApplyEnigma2Names(sat, valid, warnings_) && !valid)
+      warnings_.push_back({sat.Where, "satellite without a valid position, taken as 0.0E"});
     satellites_.push_back(std::move(sat));
     inSat_ = true;
   }

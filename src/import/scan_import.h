@@ -31,11 +31,16 @@ struct ScanTransponder {
   std::string Where;
 };
 
+// The band a satellite's name says it is in, where it says so.
+enum class NamedBand { None, C, Ku, Ka };
+
 struct ScanSatellite {
   std::string Name;           // bytes, as the editor stores them
   std::int32_t Position = 0;  // tenths of a degree, east positive
   std::string Where;
   std::vector<ScanTransponder> Transponders;
+  NamedBand Band = NamedBand::None;
+  bool NamedByFile = false;  // the name is a scan table's file name
 };
 
 // A position such as "19.2E", "103w" or "-1.5E", in signed tenths.
@@ -44,6 +49,26 @@ std::optional<std::int32_t> ParsePosition(const std::string& text);
 // The satellite's name and position from a scan table's file name, whose
 // last part ("Astra-19.2E", "Eutelsat5_5.0W") is the orbital position.
 std::optional<ScanSatellite> SatelliteFromFileName(const std::string& fileName);
+
+// satellites.xml as Enigma2 distributions write it: names that begin with
+// the position and band ("45.0W C-band Intelsat 14") and positions moved
+// 0.1 degree further from 0 for C band and 0.2 for Ka band, so that each
+// position attribute is a key of its own. Takes the name's position where
+// it lies within 0.2 degree of the attribute, drops the position and band
+// words from the name, keeps the band as a suffix (" C", " Ku", " Ka") that
+// survives the cut to 15 characters, and warns of every change it makes
+// beyond those. Where positionValid is false, the name's position is taken
+// whatever it is. Returns whether the name began with a position.
+bool ApplyEnigma2Names(ScanSatellite& sat, bool positionValid, ImportWarnings& warnings);
+
+// One satellite for all those at one position and band (by their names, or
+// else by most of their transponders): named after the first, with the
+// spacecraft part of scan-table names dropped where they share a stem
+// ("Astra-1KR" and "Astra" give "Astra"), holding every transponder in
+// input order. Duplicates stay for AddToTree to drop. notes gets a line for
+// each satellite made of several.
+std::vector<ScanSatellite> MergeByPlace(std::vector<ScanSatellite> satellites,
+                                        std::vector<std::string>& notes);
 
 // The satellites of one file, of whichever format it is.
 std::vector<ScanSatellite> ReadScanFile(const std::string& path, ImportWarnings& warnings);

@@ -82,6 +82,9 @@ std::optional<TTpRecord> MapTransponder(const ScanTransponder& in, ImportWarning
 }
 
 constexpr std::int32_t kCLow = 3400, kCHigh = 4200, kKuLow = 10700, kKuHigh = 12750;
+constexpr std::int32_t kKaLow = 17300, kKaHigh = 22200;
+// The usual Ka band LNB's one oscillator.
+constexpr std::int32_t kKaLnb = 21200;
 
 bool AllIn(const std::vector<TTpRecord>& tps, std::int32_t low, std::int32_t high) {
   return std::all_of(tps.begin(), tps.end(),
@@ -100,11 +103,17 @@ std::int32_t BandType(const std::vector<TTpRecord>& tps) {
 
 void SetBand(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatellite& in,
              DeviceModel model, ImportWarnings& warnings) {
-  const bool oneBand = AllIn(tps, kCLow, kCHigh) || AllIn(tps, kKuLow, kKuHigh);
+  const bool ka = AllIn(tps, kKaLow, kKaHigh) && !tps.empty();
+  // A name that says Ka band must be borne out by the frequencies.
+  const bool oneBand = in.Band == NamedBand::Ka
+                           ? ka
+                           : AllIn(tps, kCLow, kCHigh) || AllIn(tps, kKuLow, kKuHigh) || ka;
   if (model == DeviceModel::RX5173K)
     sat.ModeOrBand = BandType(tps);
   if (AllIn(tps, kCLow, kCHigh) && !tps.empty()) {
     sat.LnbLow = sat.LnbHigh = 5150;
+  } else if (ka) {
+    sat.LnbLow = sat.LnbHigh = kKaLnb;
   } else {
     sat.LnbLow = 9750;
     sat.LnbHigh = 10600;

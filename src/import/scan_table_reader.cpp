@@ -163,6 +163,7 @@ std::vector<ScanSatellite> ReadDvbScanTable(const std::string& text, const std::
   auto named = SatelliteFromFileName(PathText(NativePath(path).filename()));
   ScanSatellite sat = named.value_or(ScanSatellite{});
   sat.Where = path + ":1";
+  sat.NamedByFile = named.has_value();
   Block block;
   bool recognised = false;
   int number = 0;

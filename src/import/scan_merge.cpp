@@ -1,0 +1,100 @@
+// One satellite per orbital place and band: Debian's scan tables keep a
+// file per spacecraft, so one place a dish points at comes as several
+// files ("Astra-19.2E", "Astra-1KR-19.2E", ...), and a receiver given an
+// entry for each makes a muddle of its DiSEqC settings.
+#include <map>
+
+#include "data/error.h"
+#include "data/number_conversion.h"
+#include "scan_import.h"
+
+namespace orbilog {
+namespace {
+
+constexpr std::int64_t kCBandTopKhz = 6000000;
+constexpr std::int64_t kKaBandFootKhz = 17000000;
+
+// By the name where it tells, else by most of the transponders (Ku on a
+// tie, and for none).
+NamedBand BandOf(const ScanSatellite& sat) {
+  if (sat.Band != NamedBand::None)
+    return sat.Band;
+  std::size_t c = 0, ka = 0;
+  for (const ScanTransponder& tp : sat.Transponders) {
+    c += tp.FrequencyKhz < kCBandTopKhz ? 1 : 0;
+    ka += tp.FrequencyKhz >= kKaBandFootKhz ? 1 : 0;
+  }
+  const std::size_t ku = sat.Transponders.size() - c - ka;
+  if (c > ku && c >= ka)
+    return NamedBand::C;
+  return ka > ku ? NamedBand::Ka : NamedBand::Ku;
+}
+
+const char* BandName(NamedBand band) {
+  switch (band) {
+    case NamedBand::C:
+      return "C";
+    case NamedBand::Ka:
+      return "Ka";
+    case NamedBand::Ku:
+    case NamedBand::None:
+      break;
+  }
+  return "Ku";
+}
+
+// A scan table's name up to its spacecraft part: "Astra" of "Astra-1KR".
+std::string Stem(const std::string& name) {
+  return name.substr(0, name.find_first_of("-_"));
+}
+
+// The first's name, or the stem every scan-table name of the group shares.
+std::string MergedName(const std::vector<const ScanSatellite*>& group) {
+  const std::string stem = Stem(group.front()->Name);
+  for (const ScanSatellite* sat : group) {
+    if (!sat->NamedByFile || Stem(sat->Name) != stem || stem.empty())
+      return group.front()->Name;
+  }
+  return stem;
+}
+
+std::string Note(const std::vector<const ScanSatellite*>& group, const ScanSatellite& merged) {
+  std::string note = "merged into \"" + EscapeControls(merged.Name) + "\" at " +
+                     PositionText(merged.Position) + " " + BandName(BandOf(merged)) + ":";
+  for (const ScanSatellite* sat : group)
+    note += " \"" + EscapeControls(sat->Name) + "\" (" + EscapeControls(sat->Where) + ")";
+  return note;
+}
+
+}  // namespace
+
+std::vector<ScanSatellite> MergeByPlace(std::vector<ScanSatellite> satellites,
+                                        std::vector<std::string>& notes) {
+  // Each place and band, in the order of its first satellite.
+  std::map<std::pair<std::int32_t, NamedBand>, std::size_t> groupOf;
+  std::vector<std::vector<const ScanSatellite*>> groups;
+  for (const ScanSatellite& sat : satellites) {
+    auto [at, added] = groupOf.try_emplace({sat.Position, BandOf(sat)}, groups.size());
+    if (added)
+      groups.emplace_back();
+    groups[at->second].push_back(&sat);
+  }
+  std::vector<ScanSatellite> merged;
+  merged.reserve(groups.size());
+  for (const auto& group : groups) {
+    ScanSatellite one = *group.front();
+    if (group.size() > 1) {
+      one.Name = MergedName(group);
+      one.Band = BandOf(*group.front());
+      for (std::size_t i = 1; i < group.size(); ++i) {
+        const auto& more = group[i]->Transponders;
+        one.Transponders.insert(one.Transponders.end(), more.begin(), more.end());
+      }
+      notes.push_back(Note(group, one));
+    }
+    merged.push_back(std::move(one));
+  }
+  return merged;
+}
+
+}  // namespace orbilog
