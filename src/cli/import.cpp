@@ -1,4 +1,4 @@
-// orbilog-cli import --model ID FILE... -o LIST [--only POS,...]
+// orbilog-cli import --model ID FILE... -o LIST [--only POS,...] [--merge]
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +19,7 @@ struct ImportOptions {
   std::string Output;
   std::vector<std::int32_t> Only;
   bool HasOnly = false;
+  bool Merge = false;
 };
 
 // Each position of --only that no satellite read stands at.
@@ -42,6 +43,12 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<ScanSatellite> satellites = ReadScanPaths(options.Files, warnings);
     if (options.HasOnly)
       WarnMissingPositions(satellites, options.Only, warnings);
+    if (options.Merge) {
+      std::vector<std::string> notes;
+      satellites = MergeByPlace(std::move(satellites), notes);
+      for (const std::string& note : notes)
+        err << "orbilog-cli import: " << note << '\n';
+    }
     AddToTree(satellites, tree, warnings, options.Model, options.HasOnly ? &options.Only : nullptr);
   } catch (const Error& e) {
     err << e.shown(kTerminalQuoteLimit, true) << '\n';
@@ -85,6 +92,8 @@ Command AddImportCommand(CLI::App& app) {
           "keep only the satellites at these positions")
       ->type_name("POS,...")
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  command->add_flag("--merge", options->Merge,
+                    "make one satellite of all those at one position and band");
   return {command, "import needs --model ID, at least one FILE and -o LIST",
           [options](std::ostream& out, std::ostream& err) { return Import(*options, out, err); }};
 }

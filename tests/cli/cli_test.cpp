@@ -325,6 +325,15 @@ TEST_F(CliTest, ImportBuildsAListFromScanTablesAndCountsWhatItDid) {
       << "Ku band on the RX5173K";
   EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, xml, "--only", "30.0W", "-o", list}), 0);
   EXPECT_EQ(out.str(), "Imported 1 satellites, 1 transponders, 0 warnings\n");
+  // Two tables of one place become one satellite, said on stderr.
+  std::string astra1kr = Put("Astra-1KR-19.2E",
+                             "[A]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 12188000\n"
+                             "\tPOLARIZATION = HORIZONTAL\n\tSYMBOL_RATE = 27500000\n");
+  EXPECT_EQ(Run({"import", "--model", "RX2135S", astra, astra1kr, "--merge", "-o", list}), 0);
+  EXPECT_EQ(out.str(), "Imported 1 satellites, 2 transponders, 1 warnings\n");
+  EXPECT_EQ(err.str(), "orbilog-cli import: merged into \"Astra\" at 19.2E Ku: \"Astra\" (" +
+                           astra + ":1) \"Astra-1KR\" (" + astra1kr + ":1)\n" + astra +
+                           ":1: warning: circular polarization L taken as H\n");
   std::string notes = Put("notes.txt", "just words\n");
   EXPECT_EQ(Run({"import", "--model", "RX2135S", notes, "-o", list}), 1);
   EXPECT_EQ(err.str(), notes + ": not a DVB-S scan table or satellites.xml\n");
