@@ -16,12 +16,13 @@ namespace orbilog {
 struct PositionBand {
   std::int32_t Longitude = 0;  // tenths, as the list keeps them
   std::int32_t West = 0;
-  bool CBand = false;
+  NamedBand Band = NamedBand::Ku;  // C, Ku or Ka
 
   friend auto operator<=>(const PositionBand&, const PositionBand&) = default;
 };
 
-// A list satellite's: C band when every LO value is below 6000 MHz.
+// A list satellite's: C band when every LO value is below 6000 MHz, Ka band
+// when every one is from 17000 MHz up, else Ku.
 PositionBand ListPositionBand(const TSatRecord& sat);
 
 // The sources at one position and band, merged.

@@ -10,20 +10,29 @@ namespace {
 
 // Every LO a C-band LNB has lies below this; every Ku one above.
 constexpr std::int32_t kCBandLoLimit = 6000;
+// Every LO a Ka-band LNB has lies above this (18250 to 21200 and so on).
+constexpr std::int32_t kKaBandLoLimit = 17000;
+constexpr std::int32_t kKaBandFoot = 17000;  // MHz
 
 bool AtOneOf(const ScanSatellite& sat, const std::vector<std::int32_t>* only) {
   return only == nullptr || std::find(only->begin(), only->end(), sat.Position) != only->end();
 }
 
-// The band of most of the source's own transponders, before it meets the
-// others of its position; mapping it twice costs little and keeps its
-// warnings in the order import gives them.
-bool SourceIsCBand(const ScanSatellite& in) {
+// The band the source's name says, or else that of most of its own
+// transponders, before it meets the others of its position; mapping it
+// twice costs little and keeps its warnings in the order import gives them.
+NamedBand SourceBand(const ScanSatellite& in) {
+  if (in.Band != NamedBand::None)
+    return in.Band;
   std::vector<TTpRecord> tps;
   SeenTransponders seen;
   ImportWarnings ignored;
   AppendMapped(in, seen, tps, ignored);
-  return MostlyCBand(tps);
+  if (MostlyCBand(tps))
+    return NamedBand::C;
+  const auto ka = std::count_if(tps.begin(), tps.end(),
+                                [](const TTpRecord& tp) { return tp.Freq >= kKaBandFoot; });
+  return static_cast<std::size_t>(ka) * 2 > tps.size() ? NamedBand::Ka : NamedBand::Ku;
 }
 
 }  // namespace
@@ -32,7 +41,8 @@ PositionBand ListPositionBand(const TSatRecord& sat) {
   // An LnbHigh of 0 or equal to LnbLow is a single-LO LNB, not a second LO.
   const bool secondLo = sat.LnbHigh != 0 && sat.LnbHigh != sat.LnbLow;
   const bool cBand = sat.LnbLow < kCBandLoLimit && (!secondLo || sat.LnbHigh < kCBandLoLimit);
-  return {sat.Longitude, sat.West, cBand};
+  const bool kaBand = sat.LnbLow >= kKaBandLoLimit && (!secondLo || sat.LnbHigh >= kKaBandLoLimit);
+  return {sat.Longitude, sat.West, cBand ? NamedBand::C : kaBand ? NamedBand::Ka : NamedBand::Ku};
 }
 
 const SourceGroup* SourceGroups::find(const PositionBand& where) const {
@@ -52,7 +62,7 @@ SourceGroups GroupSources(const std::vector<ScanSatellite>& sources,
     // taken as a source, it would empty the satellite.
     if (!AtOneOf(in, only) || in.Transponders.empty())
       continue;
-    const PositionBand where{std::abs(in.Position), in.Position < 0 ? 1 : 0, SourceIsCBand(in)};
+    const PositionBand where{std::abs(in.Position), in.Position < 0 ? 1 : 0, SourceBand(in)};
     auto [it, isNew] = result.Index.try_emplace(where, result.Groups.size());
     if (isNew) {
       result.Groups.push_back({&in, {}, {}});

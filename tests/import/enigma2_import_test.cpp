@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "import/scan_import.h"
+#include "import/transponder_update.h"
 #include "test_support.h"
 
 namespace orbilog {
@@ -104,6 +105,31 @@ TEST(Enigma2Names, OnlyTakesThePositionsTheNamesGive) {
   ASSERT_EQ(r.tree.satelliteCount(), 2u) << r.text();
   EXPECT_EQ(r.tree.satellite(0).Record.Name, "Intelsat 14 C");
   EXPECT_EQ(r.tree.satellite(1).Record.Name, "Intelsat 14 Ku");
+}
+
+TEST(Enigma2Names, UpdateMatchesTheListsSatellitesAtTheNamesPositions) {
+  ImportWarnings warnings;
+  const std::string xml = "<satellites>" + Sat("45.0W C-band Intelsat 14", "-451", kC) +
+                          Sat("45.0W Ku-band Intelsat 14", "-450", kKu) +
+                          Sat("45.0W Ka-band Intelsat 14", "-452", kKa) + "</satellites>";
+  const std::vector<ScanSatellite> sources = ReadSatellitesXml(xml, "satellites.xml", warnings);
+  ChannelList list;
+  TSatRecord c = NewSatRecord();  // 5150/5150
+  c.Name = "Intelsat 14 C";
+  c.Longitude = 450;
+  c.West = 1;
+  TSatRecord ku = c;
+  ku.Name = "Intelsat 14";
+  ku.LnbLow = 9750;
+  ku.LnbHigh = 10600;
+  list.Tree.appendSatellite(c);
+  list.Tree.appendSatellite(ku);
+  const UpdateResult r = UpdateTransponders(std::move(list), sources, UpdateOptions{});
+  ASSERT_EQ(r.List.Tree.satelliteCount(), 2u);
+  ASSERT_EQ(r.List.Tree.satellite(0).Children.size(), 1u);
+  EXPECT_EQ(r.List.Tree.satellite(0).Children[0].Record.Freq, 3845);
+  ASSERT_EQ(r.List.Tree.satellite(1).Children.size(), 1u) << "the Ka entry stays out of Ku";
+  EXPECT_EQ(r.List.Tree.satellite(1).Children[0].Record.Freq, 11362);
 }
 
 std::string Table(std::initializer_list<const char*> frequencies) {

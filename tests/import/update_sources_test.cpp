@@ -20,6 +20,8 @@ using testing::WarningText;
 
 // One transponder a source, so the caption tells which source a satellite took.
 const std::vector<ScanSatellite> kSources = {
+    // Ka band first: were it taken as Ku, the Ku satellite would start with it.
+    Source("Astra Ka", 192, {{19700, 'H', 27500}}),
     Source("Astra Ku", 192, {{11000, 'H', 27500}}),
     Source("Astra C", 192, {{3800, 'H', 27500}}),
     Source("Astra West", -192, {{12000, 'V', 27500}}),
@@ -37,6 +39,8 @@ TEST(UpdateSources, ListSatelliteTakesTheSourceOfItsPositionAndBand) {
   } cases[] = {
       {"Ku at 19.2E", 9750, 10600, 192, 0, "11000 H 27500"},
       {"C at 19.2E", 5150, 5150, 192, 0, "3800 H 27500"},
+      {"Ka at 19.2E", 21200, 21200, 192, 0, "19700 H 27500"},
+      {"an 18250/19250 Ka LNB", 18250, 19250, 192, 0, "19700 H 27500"},
       {"C, LnbHigh 0", 5150, 0, 192, 0, "3800 H 27500"},
       {"C with two LOs", 5150, 5750, 192, 0, "3800 H 27500"},
       {"one LO above 6000 is Ku", 5150, 10600, 192, 0, "11000 H 27500"},
