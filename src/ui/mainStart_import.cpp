@@ -85,16 +85,30 @@ void TForm1::importSatellites() {
   std::optional<std::vector<ScanSatellite>> read = readScanFiles(files, warnings);
   if (!read)
     return;
-  SatelliteTree found;
-  AddToTree(*read, found, warnings, deviceModel());
-  if (found.empty()) {
+  // Both ways at once, so that the dialog's box switches between them.
+  SatelliteTree separate;
+  ImportWarnings separateWarnings = warnings;
+  AddToTree(*read, separate, separateWarnings, deviceModel());
+  if (separate.empty()) {
     ask("The files hold no satellite with DVB-S transponders.", "INFO", Icon::Information);
     return;
   }
-  std::optional<std::vector<bool>> picks =
-      prompts_->chooseSatellites(found, WarningsText(warnings));
-  if (!picks)
+  std::vector<std::string> notes;
+  SatelliteTree merged;
+  ImportWarnings mergedWarnings = warnings;
+  AddToTree(MergeByPlace(std::move(*read), notes), merged, mergedWarnings, deviceModel());
+  QStringList mergeLines;
+  for (const std::string& note : notes)
+    mergeLines << BytesToText(note);
+  QString mergedDetails = mergeLines.join('\n');
+  if (!mergedWarnings.empty())
+    mergedDetails += (mergedDetails.isEmpty() ? "" : "\n") + WarningsText(mergedWarnings);
+  std::optional<ImportChoice> choice =
+      prompts_->chooseSatellites({separate, WarningsText(separateWarnings), merged, mergedDetails});
+  if (!choice)
     return;
+  SatelliteTree& found = choice->Merge ? merged : separate;
+  const std::vector<bool>* picks = &choice->Picks;
   NodeRef node = selected();
   int row = node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(tree_.satelliteCount());
   auto step = std::make_unique<QUndoCommand>("Import Satellites");

@@ -88,12 +88,11 @@ std::vector<QString> QtPrompts::openFileNames(const QString& filter, const QStri
   return std::vector<QString>(paths.begin(), paths.end());
 }
 
-std::optional<std::vector<bool>> QtPrompts::chooseSatellites(const SatelliteTree& found,
-                                                             const QString& details) {
-  SatelliteChooser chooser(found, details, window_);
+std::optional<ImportChoice> QtPrompts::chooseSatellites(const ImportFound& found) {
+  SatelliteChooser chooser(found, window_);
   if (chooser.exec() != QDialog::Accepted)
     return std::nullopt;
-  return chooser.checked();
+  return ImportChoice{chooser.merged(), chooser.checked()};
 }
 
 std::optional<UpdateChoice> QtPrompts::chooseUpdate(bool hasSelection) {

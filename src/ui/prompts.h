@@ -28,6 +28,21 @@ struct UpdateChoice {
   bool AddNew = false;
 };
 
+// What an import found: the satellites one by one as read, and the same
+// made one per position and band, each with the import's warnings.
+struct ImportFound {
+  const SatelliteTree& Separate;
+  QString SeparateDetails;
+  const SatelliteTree& Merged;
+  QString MergedDetails;
+};
+
+// Which satellites to import, of the merged ones or of the separate ones.
+struct ImportChoice {
+  bool Merge = true;
+  std::vector<bool> Picks;  // in the order of the tree chosen
+};
+
 // Who owns a box: the main window and the application block the window
 // while the box is open; a box without an owner leaves the window usable.
 enum class Owner { MainWindow, Application, None };
@@ -42,8 +57,7 @@ class Prompts {
   // Several files at once, starting in folder; none when cancelled.
   virtual std::vector<QString> openFileNames(const QString& filter, const QString& folder) = 0;
   // Which of the satellites found to import; nothing when cancelled.
-  virtual std::optional<std::vector<bool>> chooseSatellites(const SatelliteTree& found,
-                                                            const QString& details) = 0;
+  virtual std::optional<ImportChoice> chooseSatellites(const ImportFound& found) = 0;
   // How to update; nothing when cancelled.
   virtual std::optional<UpdateChoice> chooseUpdate(bool hasSelection) = 0;
   // start is where the dialog begins: a folder and a file name in it.
@@ -67,8 +81,7 @@ class QtPrompts : public Prompts {
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
   std::optional<UpdateChoice> chooseUpdate(bool hasSelection) override;
-  std::optional<std::vector<bool>> chooseSatellites(const SatelliteTree& found,
-                                                    const QString& details) override;
+  std::optional<ImportChoice> chooseSatellites(const ImportFound& found) override;
 
  private:
   QWidget* window_;

@@ -1,5 +1,6 @@
 #include "satellite_chooser.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,9 +23,8 @@ QString PositionText(const TSatRecord& sat) {
 
 }  // namespace
 
-SatelliteChooser::SatelliteChooser(const SatelliteTree& found, const QString& details,
-                                   QWidget* parent)
-    : QDialog(parent) {
+SatelliteChooser::SatelliteChooser(const ImportFound& found, QWidget* parent)
+    : QDialog(parent), found_(found) {
   setWindowTitle("Import Satellites");
   filter_ = new QLineEdit(this);
   filter_->setPlaceholderText("Filter by name or position");
@@ -34,38 +34,60 @@ SatelliteChooser::SatelliteChooser(const SatelliteTree& found, const QString& de
   top->addWidget(filter_, 1);
   top->addWidget(all);
   top->addWidget(none);
+  merge_ = new QCheckBox("One satellite per position and band", this);
+  merge_->setChecked(true);
 
   list_ = new QTreeWidget(this);
   list_->setRootIsDecorated(false);
   list_->setHeaderLabels({"Position", "Name", "Band", "Transponders"});
-  for (const auto& sat : found) {
-    auto* row =
-        new QTreeWidgetItem(list_, {PositionText(sat->Record), BytesToText(sat->text()),
-                                    BandName(BandOf(*sat)), QString::number(sat->Children.size())});
-    row->setCheckState(0, Qt::Unchecked);
-  }
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-  details_ = new QPlainTextEdit(details, this);
+  details_ = new QPlainTextEdit(this);
   details_->setReadOnly(true);
   details_->hide();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  QPushButton* more = buttons->addButton("Details", QDialogButtonBox::ActionRole);
-  more->setCheckable(true);
-  more->setEnabled(!details.isEmpty());
+  more_ = buttons->addButton("Details", QDialogButtonBox::ActionRole);
+  more_->setCheckable(true);
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(top);
+  column->addWidget(merge_);
   column->addWidget(list_, 1);
   column->addWidget(details_);
   column->addWidget(buttons);
   connect(filter_, &QLineEdit::textChanged, this, &SatelliteChooser::setFilter);
   connect(all, &QPushButton::clicked, this, [this] { checkAll(true); });
   connect(none, &QPushButton::clicked, this, [this] { checkAll(false); });
-  connect(more, &QPushButton::toggled, details_, &QWidget::setVisible);
+  connect(merge_, &QCheckBox::toggled, this, [this] { fill(); });
+  connect(more_, &QPushButton::toggled, details_, &QWidget::setVisible);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  fill();
   resize(520, 420);
+}
+
+// The rows of the list chosen, none checked, the filter kept.
+void SatelliteChooser::fill() {
+  const bool merged = merge_->isChecked();
+  list_->clear();
+  for (const auto& sat : merged ? found_.Merged : found_.Separate) {
+    auto* row =
+        new QTreeWidgetItem(list_, {PositionText(sat->Record), BytesToText(sat->text()),
+                                    BandName(BandOf(*sat)), QString::number(sat->Children.size())});
+    row->setCheckState(0, Qt::Unchecked);
+  }
+  const QString& details = merged ? found_.MergedDetails : found_.SeparateDetails;
+  details_->setPlainText(details);
+  more_->setEnabled(!details.isEmpty());
+  setFilter(filter_->text());
+}
+
+bool SatelliteChooser::merged() const {
+  return merge_->isChecked();
+}
+
+void SatelliteChooser::setMerged(bool on) {
+  merge_->setChecked(on);
 }
 
 std::vector<bool> SatelliteChooser::checked() const {

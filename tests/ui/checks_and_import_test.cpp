@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 
 #include "check_list_window.h"
 #include "data/channel_list.h"
+#include "satellite_chooser.h"
 #include "window_fixture.h"
 
 namespace orbilog {
@@ -150,6 +154,50 @@ std::string ScanEntry(int khz, const char* polarization, int rate) {
   return "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS2\n\tFREQUENCY = " + std::to_string(khz) +
          "\n\tPOLARIZATION = " + polarization + "\n\tSYMBOL_RATE = " + std::to_string(rate) +
          "\n\n";
+}
+
+// Two tables of one place: one satellite unless the box is cleared.
+TEST_F(ChecksTest, ImportMakesOneSatelliteOfAPlaceUnlessTheBoxIsCleared) {
+  const QString astra =
+      QString::fromStdString(put("Astra-19.2E", ScanEntry(11362000, "H", 22000000)));
+  const QString kr = QString::fromStdString(put(
+      "Astra-1KR-19.2E", ScanEntry(11362000, "H", 22000000) + ScanEntry(12188000, "H", 27500000)));
+  prompts.fileLists = {{astra, kr}};
+  prompts.picks = {std::vector<bool>{true}};
+  trigger("actionImport");
+  EXPECT_EQ(prompts.offered, (std::vector<std::string>{"Astra"}));
+  EXPECT_TRUE(prompts.offeredDetails.startsWith("merged into \"Astra\" at 19.2E Ku"))
+      << prompts.offeredDetails.toStdString();
+  ASSERT_EQ(window->tree().satelliteCount(), 1u);
+  EXPECT_EQ(window->tree().satellite(0).Children.size(), 2u) << "11362 H once";
+
+  prompts.fileLists = {{astra, kr}};
+  prompts.merges = {false};
+  prompts.picks = {std::vector<bool>{false, true}};
+  trigger("actionImport");
+  EXPECT_EQ(prompts.offered, (std::vector<std::string>{"Astra", "Astra-1KR"}));
+  ASSERT_EQ(window->tree().satelliteCount(), 2u);
+  EXPECT_EQ(window->tree().satellite(1).Record.Name, "Astra-1KR");
+}
+
+TEST_F(ChecksTest, TheImportDialogsBoxSwitchesBetweenMergedAndSeparate) {
+  SatelliteTree separate, merged;
+  for (const char* name : {"Astra", "Astra-1KR"})
+    separate.appendSatellite(NewSatRecord()).Record.Name = name;
+  merged.appendSatellite(NewSatRecord()).Record.Name = "Astra";
+  SatelliteChooser chooser({separate, "one by one", merged, "merged"}, nullptr);
+  EXPECT_TRUE(chooser.merged());
+  EXPECT_EQ(chooser.list()->topLevelItemCount(), 1);
+  chooser.checkAll(true);
+  EXPECT_EQ(chooser.checked(), (std::vector<bool>{true}));
+  chooser.findChild<QLineEdit*>()->setText("1KR");
+  chooser.mergeBox()->click();
+  EXPECT_FALSE(chooser.merged());
+  ASSERT_EQ(chooser.list()->topLevelItemCount(), 2);
+  EXPECT_EQ(chooser.list()->topLevelItem(1)->text(1), "Astra-1KR");
+  EXPECT_TRUE(chooser.list()->topLevelItem(0)->isHidden()) << "the filter holds";
+  EXPECT_EQ(chooser.checked(), (std::vector<bool>{false, false})) << "a new list starts unchecked";
+  EXPECT_EQ(chooser.findChild<QPlainTextEdit*>()->toPlainText(), "one by one");
 }
 
 // Astra's source keeps 11362 H, moves 11778 V by 1 MHz and adds 12000 H;

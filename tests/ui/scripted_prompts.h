@@ -64,18 +64,27 @@ class ScriptedPrompts : public Prompts {
     fileLists.pop_front();
     return chosen;
   }
-  std::optional<std::vector<bool>> chooseSatellites(const SatelliteTree& found,
-                                                    const QString&) override {
+  std::deque<bool> merges;  // the dialog's merge box, in order; on when none is left
+  QString offeredDetails;
+  std::optional<ImportChoice> chooseSatellites(const ImportFound& found) override {
+    bool merge = true;
+    if (!merges.empty()) {
+      merge = merges.front();
+      merges.pop_front();
+    }
     offered.clear();
-    for (const auto& sat : found)
+    for (const auto& sat : merge ? found.Merged : found.Separate)
       offered.push_back(sat->text());
+    offeredDetails = merge ? found.MergedDetails : found.SeparateDetails;
     if (picks.empty()) {
       ADD_FAILURE() << "unexpected satellite choice";
       return std::nullopt;
     }
     auto pick = picks.front();
     picks.pop_front();
-    return pick;
+    if (!pick)
+      return std::nullopt;
+    return ImportChoice{merge, *pick};
   }
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override {
     saveStarts.push_back(start);
