@@ -1,11 +1,8 @@
 #include "chart_window.h"
 
 #include <QHBoxLayout>
-#include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "byte_text.h"
@@ -16,8 +13,10 @@ namespace orbilog {
 
 ChartView::ChartView(QWidget* parent, ListMarks& marks, std::function<NodeRef()> selected,
                      std::function<void(NodeRef)> select)
-    : QWidget(parent), marks_(marks), selected_(std::move(selected)), select_(std::move(select)) {
-  setMouseTracking(true);
+    : PictureView(parent),
+      marks_(marks),
+      selected_(std::move(selected)),
+      select_(std::move(select)) {
   setMinimumSize(360, 220);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -45,7 +44,7 @@ const ChartScene& ChartView::scene() {
       scene_.Selected = static_cast<std::size_t>(node.Tp);
   }
   // The bar under the cursor may be another one now; the next move tells.
-  hovered_.reset();
+  forgetHover();
   return scene_;
 }
 
@@ -55,15 +54,15 @@ PictureStyle ChartView::style() const {
 
 void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintChart(painter, size(), scene(), style(), hovered_);
+  PaintChart(painter, size(), scene(), style(), hovered());
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  hovered_.reset();
+  forgetHover();
 }
 
-std::optional<std::size_t> ChartView::barAt(const QPointF& at) {
+std::optional<std::size_t> ChartView::itemAt(const QPointF& at) {
   const ChartScene& s = scene();
   std::optional<std::size_t> row = TransponderAt(s, size(), font(), at);
   SatNode* sat = current();
@@ -86,37 +85,8 @@ QString ChartView::captionOf(std::size_t row) {
   return text;
 }
 
-void ChartView::mouseMoveEvent(QMouseEvent* event) {
-  const std::optional<std::size_t> now = barAt(event->position());
-  if (now != hovered_) {
-    hovered_ = now;
-    update();
-  }
-}
-
-void ChartView::leaveEvent(QEvent*) {
-  if (hovered_) {
-    hovered_.reset();
-    update();
-  }
-}
-
-void ChartView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton)
-    return;
-  if (const std::optional<std::size_t> row = barAt(event->position()))
-    select_(NodeRef{current(), static_cast<int>(*row)});
-}
-
-bool ChartView::event(QEvent* event) {
-  if (event->type() != QEvent::ToolTip)
-    return QWidget::event(event);
-  auto* help = static_cast<QHelpEvent*>(event);
-  if (const std::optional<std::size_t> row = barAt(help->pos()))
-    QToolTip::showText(help->globalPos(), captionOf(*row), this);
-  else
-    QToolTip::hideText();
-  return true;
+void ChartView::choose(std::size_t row) {
+  select_(NodeRef{current(), static_cast<int>(row)});
 }
 
 ChartWindow::ChartWindow(QWidget* window, SatelliteModel& model, ListMarks& marks,

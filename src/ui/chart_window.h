@@ -10,6 +10,7 @@
 
 #include "chart_picture.h"
 #include "picture_host.h"
+#include "picture_view.h"
 
 class QLabel;
 
@@ -18,7 +19,7 @@ namespace orbilog {
 class ListMarks;
 class SatelliteModel;
 
-class ChartView : public QWidget {
+class ChartView : public PictureView {
   Q_OBJECT
  public:
   // selected gives the node selected in the tree: the chart is of its
@@ -30,22 +31,17 @@ class ChartView : public QWidget {
   void invalidate();
   const ChartScene& scene();
   PictureStyle style() const;
-  std::optional<std::size_t> hovered() const { return hovered_; }
 
   QSize sizeHint() const override { return {880, 360}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  std::optional<std::size_t> itemAt(const QPointF& at) override;
+  QString captionOf(std::size_t row) override;
+  void choose(std::size_t row) override;
 
  private:
-  std::optional<std::size_t> barAt(const QPointF& at);
-  QString captionOf(std::size_t row);
-
   ListMarks& marks_;
   SatNode* current() const { return SatelliteByPosition(selected_()); }
 
@@ -53,7 +49,6 @@ class ChartView : public QWidget {
   std::function<void(NodeRef)> select_;
   ChartScene scene_;
   bool dirty_ = true;
-  std::optional<std::size_t> hovered_;
 };
 
 class ChartWindow : public QWidget {

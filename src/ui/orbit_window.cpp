@@ -1,16 +1,13 @@
 #include "orbit_window.h"
 
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "byte_text.h"
@@ -42,9 +39,7 @@ std::optional<Place> PlaceFromFields(const QString& latitude, const QString& lon
 
 OrbitView::OrbitView(QWidget* parent, const SatelliteTree& tree,
                      std::function<void(NodeRef)> select)
-    : QWidget(parent), tree_(tree), select_(std::move(select)) {
-  setMouseTracking(true);
-}
+    : PictureView(parent), tree_(tree), select_(std::move(select)) {}
 
 void OrbitView::setDish(std::optional<Place> dish) {
   dish_ = dish;
@@ -77,7 +72,7 @@ const OrbitScene& OrbitView::scene() {
   dirty_ = false;
   const double viewport = parentWidget() != nullptr ? parentWidget()->height() : height();
   scene_ = MakeOrbitScene(tree_, dish_, width(), viewport, font());
-  hovered_.reset();
+  forgetHover();
   return scene_;
 }
 
@@ -88,7 +83,7 @@ PictureStyle OrbitView::style() const {
 void OrbitView::paintEvent(QPaintEvent* event) {
   const OrbitScene& s = scene();
   QPainter painter(this);
-  PaintOrbit(painter, s, style(), hovered_, QRectF(event->rect()));
+  PaintOrbit(painter, s, style(), hovered(), QRectF(event->rect()));
 }
 
 void OrbitView::resizeEvent(QResizeEvent* event) {
@@ -96,14 +91,14 @@ void OrbitView::resizeEvent(QResizeEvent* event) {
   invalidate();
 }
 
-std::optional<std::size_t> OrbitView::satelliteAt(const QPointF& at) {
+std::optional<std::size_t> OrbitView::itemAt(const QPointF& at) {
   std::optional<std::size_t> row = SatelliteAt(scene(), at);
   if (row && *row >= tree_.satelliteCount())
     return std::nullopt;
   return row;
 }
 
-QString OrbitView::captionOf(std::size_t row) const {
+QString OrbitView::captionOf(std::size_t row) {
   const TSatRecord& sat = tree_.satellite(row).Record;
   QString text = BytesToText(sat.Name) + "\n" +
                  SystemText(PositionText(sat.Longitude, sat.West != 0)) +
@@ -116,37 +111,8 @@ QString OrbitView::captionOf(std::size_t row) const {
   return text;
 }
 
-void OrbitView::mouseMoveEvent(QMouseEvent* event) {
-  const std::optional<std::size_t> now = satelliteAt(event->position());
-  if (now != hovered_) {
-    hovered_ = now;
-    update();
-  }
-}
-
-void OrbitView::leaveEvent(QEvent*) {
-  if (hovered_) {
-    hovered_.reset();
-    update();
-  }
-}
-
-void OrbitView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton)
-    return;
-  if (const std::optional<std::size_t> row = satelliteAt(event->position()))
-    select_(NodeRef{const_cast<SatNode*>(&tree_.satellite(*row)), -1});
-}
-
-bool OrbitView::event(QEvent* event) {
-  if (event->type() != QEvent::ToolTip)
-    return QWidget::event(event);
-  auto* help = static_cast<QHelpEvent*>(event);
-  if (const std::optional<std::size_t> row = satelliteAt(help->pos()))
-    QToolTip::showText(help->globalPos(), captionOf(*row), this);
-  else
-    QToolTip::hideText();
-  return true;
+void OrbitView::choose(std::size_t row) {
+  select_(NodeRef{const_cast<SatNode*>(&tree_.satellite(row)), -1});
 }
 
 OrbitWindow::OrbitWindow(QWidget* window, SatelliteModel& model, const SatelliteTree& tree,

@@ -11,6 +11,7 @@
 
 #include "orbit_picture.h"
 #include "picture_host.h"
+#include "picture_view.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,7 @@ namespace orbilog {
 
 class SatelliteModel;
 
-class OrbitView : public QWidget {
+class OrbitView : public PictureView {
   Q_OBJECT
  public:
   OrbitView(QWidget* parent, const SatelliteTree& tree, std::function<void(NodeRef)> select);
@@ -30,20 +31,16 @@ class OrbitView : public QWidget {
   void invalidate();
   const OrbitScene& scene();
   PictureStyle style() const;
-  std::optional<std::size_t> hovered() const { return hovered_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-  bool event(QEvent* event) override;
+  std::optional<std::size_t> itemAt(const QPointF& at) override;
+  QString captionOf(std::size_t row) override;
+  void choose(std::size_t row) override;
 
  private:
   void rebuild();
-  std::optional<std::size_t> satelliteAt(const QPointF& at);
-  QString captionOf(std::size_t row) const;
 
   const SatelliteTree& tree_;
   std::function<void(NodeRef)> select_;
@@ -51,7 +48,6 @@ class OrbitView : public QWidget {
   OrbitScene scene_;
   bool dirty_ = true;
   bool pending_ = false;
-  std::optional<std::size_t> hovered_;
 };
 
 class OrbitWindow : public QWidget {
