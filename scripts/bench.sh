@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci --target orbilog_core_bench orbilog_update_bench orbilog_window_bench \
-  orbilog_edit_bench orbilog_picture_bench orbilog-render
+  orbilog_edit_bench orbilog_picture_bench orbilog-render orbilog-cli orbilog_line_scan \
+  orbilog_make_list
 build/ci/bench/orbilog_core_bench
 build/ci/bench/orbilog_update_bench
 QT_QPA_PLATFORM=offscreen build/ci/bench/orbilog_window_bench
@@ -19,3 +20,6 @@ for file in examples/channels.obw "$list"; do
   /usr/bin/time -f "$file: %e s, peak %M KiB" env QT_QPA_PLATFORM=offscreen \
     build/ci/tests/orbilog-render "$file" /tmp/orbilog-bench.png
 done
+
+echo "== the whole program against the memchr floor"
+bench/whole_process.sh build/ci

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The whole program as a user runs it, against the floor of reading the
+# same file and counting its line ends with memchr: each command several
+# times on generated lists, with the median time, its ratio to the floor and
+# the peak memory against the file's size.
+#
+# usage: bench/whole_process.sh BUILD-DIR [RUNS]
+set -euo pipefail
+build=$1
+runs=${2:-5}
+work=$(mktemp -d /tmp/orbilog-whole.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+"$build/bench/orbilog_make_list" 1000000 "$work/1m.obw"
+"$build/bench/orbilog_make_list" 10000000 "$work/10m.obw"
+"$build/bench/orbilog_make_list" --xml 600000 "$work/satellites.xml"
+
+# Prints "MEDIAN-SECONDS PEAK-KIB" of runs of the command: the time by the
+# clock in nanoseconds (time's own is in hundredths, too coarse for the
+# floor), the peak resident memory by time.
+measure() {
+  local times=() peak=0 start end kib
+  for ((i = 0; i < runs; i++)); do
+    start=$(date +%s%N)
+    /usr/bin/time -f '%M' -o "$work/peak" "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    times+=("$(((end - start) / 1000))")
+    kib=$(tail -1 "$work/peak")
+    [ "$kib" -gt "$peak" ] && peak=$kib
+  done
+  local median
+  median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
+  awk -v us="$median" -v p="$peak" 'BEGIN { printf "%.4f %d\n", us / 1e6, p }'
+}
+
+# table LIST [window]: the window is timed too when asked.
+table() {
+  local list=$1 window=${2:-} size floor
+  size=$(stat -c %s "$list")
+  read -r floor _ < <(measure "$build/bench/orbilog_line_scan" "$list")
+  printf '\n%s: %d MB\n' "$(basename "$list")" $((size / 1000000))
+  printf '%-34s %9s %7s %11s %7s\n' run seconds ratio 'peak MB' 'x file'
+  row() {
+    local name=$1 seconds peak
+    shift
+    read -r seconds peak < <(measure "$@")
+    awk -v n="$name" -v s="$seconds" -v f="$floor" -v p="$peak" -v z="$size" \
+      'BEGIN { printf "%-34s %9.4f %7.1f %11.1f %7.1f\n", n, s, (f > 0 ? s / f : 0), p * 1.024 / 1000, p * 1024 / z }'
+  }
+  row "memchr line scan (the floor)" "$build/bench/orbilog_line_scan" "$list"
+  row "orbilog-cli check" "$build/src/cli/orbilog-cli" check "$list"
+  row "orbilog-cli convert" "$build/src/cli/orbilog-cli" convert "$list" -o "$work/image.bin"
+  if [ -n "$window" ] && [ -x "$build/tests/orbilog-render" ]; then
+    row "window opens and paints it" env QT_QPA_PLATFORM=offscreen \
+      "$build/tests/orbilog-render" "$list" "$work/window.png"
+  fi
+}
+
+table "$work/1m.obw" window
+table "$work/10m.obw"
+
+xml_size=$(stat -c %s "$work/satellites.xml")
+read -r seconds peak < <(measure "$build/src/cli/orbilog-cli" import --model RX2135S \
+  "$work/satellites.xml" -o "$work/imported.obw")
+awk -v s="$seconds" -v z="$xml_size" -v p="$peak" \
+  'BEGIN { printf "\nimport of satellites.xml, %d MB, 600,000 transponders: %.3f s, %.0f MB/s, peak %.1f MB\n", z / 1e6, s, z / 1e6 / s, p * 1.024 / 1000 }'
