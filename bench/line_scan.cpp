@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
   std::vector<char> buffer(1 << 20);
   unsigned long long lines = 0;
   for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;) {
-    for (const char* p = buffer.data(), *end = p + got;
-         (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p)
+    for (const char *p = buffer.data(), *end = p + got;
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
+         nullptr;
+         ++p)
       ++lines;
   }
   std::fclose(file);
