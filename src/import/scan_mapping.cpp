@@ -136,6 +136,21 @@ bool MostlyCBand(const std::vector<TTpRecord>& tps) {
   return static_cast<std::size_t>(inC) * 2 > tps.size();
 }
 
+// Mapping the source once more costs little and keeps its warnings out.
+NamedBand SourceBand(const ScanSatellite& in) {
+  if (in.Band != NamedBand::None)
+    return in.Band;
+  std::vector<TTpRecord> tps;
+  SeenTransponders seen;
+  ImportWarnings ignored;
+  AppendMapped(in, seen, tps, ignored);
+  if (MostlyCBand(tps))
+    return NamedBand::C;
+  const auto ka =
+      std::count_if(tps.begin(), tps.end(), [](const TTpRecord& tp) { return tp.Freq >= kKaLow; });
+  return static_cast<std::size_t>(ka) * 2 > tps.size() ? NamedBand::Ka : NamedBand::Ku;
+}
+
 void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<TTpRecord>& tps,
                   ImportWarnings& warnings) {
   for (const ScanTransponder& raw : in.Transponders) {

@@ -25,6 +25,10 @@ void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<T
 // Whether most of the transponders are in the C band (Ku on a tie).
 bool MostlyCBand(const std::vector<TTpRecord>& tps);
 
+// The band a source's name says, or else that of most of its transponders
+// as import maps them: C, Ka, or Ku (also on a tie, and for none).
+NamedBand SourceBand(const ScanSatellite& in);
+
 // The record import starts a satellite with: name fitted to the editor
 // and made safe, and position; warns of each change to the name.
 TSatRecord NamedSatellite(const ScanSatellite& in, ImportWarnings& warnings);

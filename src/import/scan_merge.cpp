@@ -7,28 +7,10 @@
 #include "data/error.h"
 #include "data/number_conversion.h"
 #include "scan_import.h"
+#include "scan_mapping.h"
 
 namespace orbilog {
 namespace {
-
-constexpr std::int64_t kCBandTopKhz = 6000000;
-constexpr std::int64_t kKaBandFootKhz = 17000000;
-
-// By the name where it tells, else by most of the transponders (Ku on a
-// tie, and for none).
-NamedBand BandOf(const ScanSatellite& sat) {
-  if (sat.Band != NamedBand::None)
-    return sat.Band;
-  std::size_t c = 0, ka = 0;
-  for (const ScanTransponder& tp : sat.Transponders) {
-    c += tp.FrequencyKhz < kCBandTopKhz ? 1 : 0;
-    ka += tp.FrequencyKhz >= kKaBandFootKhz ? 1 : 0;
-  }
-  const std::size_t ku = sat.Transponders.size() - c - ka;
-  if (c > ku && c >= ka)
-    return NamedBand::C;
-  return ka > ku ? NamedBand::Ka : NamedBand::Ku;
-}
 
 const char* BandName(NamedBand band) {
   switch (band) {
@@ -60,7 +42,7 @@ std::string MergedName(const std::vector<const ScanSatellite*>& group) {
 
 std::string Note(const std::vector<const ScanSatellite*>& group, const ScanSatellite& merged) {
   std::string note = "merged into \"" + EscapeControls(merged.Name) + "\" at " +
-                     PositionText(merged.Position) + " " + BandName(BandOf(merged)) + ":";
+                     PositionText(merged.Position) + " " + BandName(SourceBand(merged)) + ":";
   for (const ScanSatellite* sat : group)
     note += " \"" + EscapeControls(sat->Name) + "\" (" + EscapeControls(sat->Where) + ")";
   return note;
@@ -74,7 +56,7 @@ std::vector<ScanSatellite> MergeByPlace(std::vector<ScanSatellite> satellites,
   std::map<std::pair<std::int32_t, NamedBand>, std::size_t> groupOf;
   std::vector<std::vector<const ScanSatellite*>> groups;
   for (const ScanSatellite& sat : satellites) {
-    auto [at, added] = groupOf.try_emplace({sat.Position, BandOf(sat)}, groups.size());
+    auto [at, added] = groupOf.try_emplace({sat.Position, SourceBand(sat)}, groups.size());
     if (added)
       groups.emplace_back();
     groups[at->second].push_back(&sat);
@@ -85,7 +67,7 @@ std::vector<ScanSatellite> MergeByPlace(std::vector<ScanSatellite> satellites,
     ScanSatellite one = *group.front();
     if (group.size() > 1) {
       one.Name = MergedName(group);
-      one.Band = BandOf(*group.front());
+      one.Band = SourceBand(*group.front());
       for (std::size_t i = 1; i < group.size(); ++i) {
         const auto& more = group[i]->Transponders;
         one.Transponders.insert(one.Transponders.end(), more.begin(), more.end());

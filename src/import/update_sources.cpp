@@ -12,27 +12,9 @@ namespace {
 constexpr std::int32_t kCBandLoLimit = 6000;
 // Every LO a Ka-band LNB has lies above this (18250 to 21200 and so on).
 constexpr std::int32_t kKaBandLoLimit = 17000;
-constexpr std::int32_t kKaBandFoot = 17000;  // MHz
 
 bool AtOneOf(const ScanSatellite& sat, const std::vector<std::int32_t>* only) {
   return only == nullptr || std::find(only->begin(), only->end(), sat.Position) != only->end();
-}
-
-// The band the source's name says, or else that of most of its own
-// transponders, before it meets the others of its position; mapping it
-// twice costs little and keeps its warnings in the order import gives them.
-NamedBand SourceBand(const ScanSatellite& in) {
-  if (in.Band != NamedBand::None)
-    return in.Band;
-  std::vector<TTpRecord> tps;
-  SeenTransponders seen;
-  ImportWarnings ignored;
-  AppendMapped(in, seen, tps, ignored);
-  if (MostlyCBand(tps))
-    return NamedBand::C;
-  const auto ka = std::count_if(tps.begin(), tps.end(),
-                                [](const TTpRecord& tp) { return tp.Freq >= kKaBandFoot; });
-  return static_cast<std::size_t>(ka) * 2 > tps.size() ? NamedBand::Ka : NamedBand::Ku;
 }
 
 }  // namespace
