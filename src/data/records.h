@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "compact_text.h"
+
 namespace orbilog {
 
 inline constexpr std::int32_t kSatelliteKind = 0;
@@ -34,13 +36,15 @@ struct TSatRecord {
 // the numbers: frequency, polarity letter and symbol rate.
 struct TTpRecord {
   std::int32_t Kind = kTransponderKind;
-  std::string Caption;
+  CompactText Caption;
   std::int32_t Freq = 0;
   std::int32_t SymbolRate = 0;
   std::int32_t Polarity = 0;  // 0 V, 1 H
 
   friend bool operator==(const TTpRecord&, const TTpRecord&) = default;
 };
+// A million of them open at once: keep them at 32 bytes.
+static_assert(sizeof(TTpRecord) == 32);
 
 TSatRecord NewSatRecord();
 TTpRecord NewTpRecord();

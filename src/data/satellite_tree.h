@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records.h"
@@ -26,7 +27,7 @@ namespace orbilog {
 struct TpNode {
   TTpRecord Record;
 
-  const std::string& text() const { return Record.Caption; }
+  std::string_view text() const { return Record.Caption; }
 };
 
 struct SatNode {
@@ -53,7 +54,7 @@ struct NodeRef {
   }
   // The kind of the node's record.
   std::int32_t kind() const { return isTransponder() ? tp()->Record.Kind : Sat->Record.Kind; }
-  const std::string& text() const { return isTransponder() ? tp()->text() : Sat->text(); }
+  std::string_view text() const { return isTransponder() ? tp()->text() : Sat->text(); }
   explicit operator bool() const { return Sat != nullptr; }
   friend bool operator==(const NodeRef&, const NodeRef&) = default;
 };

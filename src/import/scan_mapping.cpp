@@ -158,7 +158,7 @@ void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<T
     if (!tp)
       continue;
     if (!seen.insert({tp->Freq, tp->Polarity, tp->SymbolRate}).second) {
-      warnings.push_back({raw.Where, "duplicate transponder " + tp->Caption + " dropped"});
+      warnings.push_back({raw.Where, "duplicate transponder " + tp->Caption.str() + " dropped"});
       continue;
     }
     tps.push_back(std::move(*tp));

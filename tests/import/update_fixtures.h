@@ -63,7 +63,7 @@ inline void AddSat(ChannelList& list, const TSatRecord& record, const std::vecto
 inline std::vector<std::string> Captions(const SatNode& sat) {
   std::vector<std::string> all;
   for (const TpNode& tp : sat.Children)
-    all.push_back(tp.Record.Caption);
+    all.push_back(tp.Record.Caption.str());
   return all;
 }
 

@@ -232,7 +232,7 @@ TEST_F(ChecksTest, AnUpdateShowsItsReportFirstAndIsOneStep) {
   update(Answer::Ok);
   std::string tps;
   for (const TpNode& tp : window->tree().satellite(0).Children)
-    tps += tp.text() + ",";
+    tps.append(tp.text()).append(",");
   EXPECT_EQ(tps, "11362 H 22000,11779 V 27500,12000 H 27500,");
   EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()).find("Astra\t9750\t10600"), 9u)
       << "the satellite's own record stays";

@@ -85,7 +85,7 @@ TEST_F(ListCommandsTest, PasteTakesListLinesAndTheTreesFormWhereTheSelectionIs) 
     for (const auto& sat : window->tree()) {
       shape += sat->text() + "[";
       for (const TpNode& tp : sat->Children)
-        shape += tp.text() + (&tp == &sat->Children.back() ? "" : ",");
+        shape.append(tp.text()).append(&tp == &sat->Children.back() ? "" : ",");
       shape += "]";
     }
     EXPECT_EQ(shape, c.after) << c.text;
@@ -183,7 +183,7 @@ TEST_F(ListCommandsTest, SortingIsStableAndRunsFromWestToEast) {
   trigger("actionSortTransponders");
   std::string tps;
   for (const TpNode& tp : window->tree().satellite(2).Children)
-    tps += tp.text() + ",";
+    tps.append(tp.text()).append(",");
   EXPECT_EQ(tps, "2 H 5,3 V 9,3 H 0,3 H 1,") << "frequency, then polarity (V before H), then rate";
 }
 

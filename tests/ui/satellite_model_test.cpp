@@ -87,7 +87,7 @@ TEST(SatelliteModel, StaysConsistentThroughTakesMovesAndReorders) {
     for (const auto& sat : tree) {
       all += sat->text() + ":";
       for (const TpNode& tp : sat->Children)
-        all += tp.text() + " ";
+        all.append(tp.text()).append(" ");
     }
     return all;
   };

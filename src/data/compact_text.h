@@ -1,0 +1,61 @@
+// A byte string of 16 bytes that holds up to 15 bytes in place, so that a
+// million transponder captions ("11362 H 22000") cost no allocation each.
+// Longer texts live on the heap. It reads as a std::string_view.
+//
+// Layout of bytes_:
+//   in place: [0..14] the bytes, [15] their count (0..15)
+//   on heap:  [0..7] a pointer to the block, [15] kOnHeap
+//             block: std::size_t count, then the bytes
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace orbilog {
+
+class CompactText {
+ public:
+  CompactText() noexcept { bytes_[kTag] = 0; }
+  CompactText(std::string_view text) { assign(text); }
+  CompactText(const char* text) { assign(std::string_view(text)); }
+  CompactText(const std::string& text) { assign(std::string_view(text)); }
+  CompactText(const CompactText& other) { assign(other.view()); }
+  CompactText(CompactText&& other) noexcept;
+  CompactText& operator=(const CompactText& other);
+  CompactText& operator=(CompactText&& other) noexcept;
+  CompactText& operator=(std::string_view text);
+  CompactText& operator=(const char* text) { return *this = std::string_view(text); }
+  CompactText& operator=(const std::string& text) { return *this = std::string_view(text); }
+  ~CompactText() { release(); }
+
+  const char* data() const noexcept;
+  std::size_t size() const noexcept;
+  bool empty() const noexcept { return size() == 0; }
+  std::string_view view() const noexcept { return {data(), size()}; }
+  operator std::string_view() const noexcept { return view(); }
+  std::string str() const { return std::string(view()); }
+
+  friend bool operator==(const CompactText& a, std::string_view b) noexcept {
+    return a.view() == b;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 16;
+  static constexpr std::size_t kTag = kSize - 1;
+  static constexpr unsigned char kOnHeap = 0xff;
+
+  bool onHeap() const noexcept { return bytes_[kTag] == kOnHeap; }
+  char* block() const noexcept;
+  void assign(std::string_view text);
+  void release() noexcept;
+
+  // Bytes, not a pointer member, so that a record holding one needs no
+  // padding before it.
+  unsigned char bytes_[kSize];
+};
+
+std::ostream& operator<<(std::ostream& out, const CompactText& text);
+
+}  // namespace orbilog
