@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@
 #include "satellite_tree.h"
 
 namespace orbilog {
+
+class LineReader;
 
 // A list file's text and its lines, which point into the text.
 struct ChannelListText {
@@ -72,6 +75,17 @@ struct NodeLines {
 SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber = 2,
                                 std::vector<SkippedLine>* skipped = nullptr,
                                 NodeLines* nodeLines = nullptr);
+// The same over the lines a reader has still to give, which it then reads
+// to the end. A read error goes before a conversion error, as if the file
+// had been read whole first.
+SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber = 2,
+                                std::vector<SkippedLine>* skipped = nullptr,
+                                NodeLines* nodeLines = nullptr);
+
+// Reads a list file's first line and gives the model it names, or nullopt
+// (after reading the file to its end, so that its read errors go first).
+// Throws Error "List index out of bounds (0)" for a file with no first line.
+std::optional<DeviceModel> ReadListModel(LineReader& reader);
 
 // A satellite line's ten fields and a transponder line's three, converted
 // in file order. Throw the first conversion Error.

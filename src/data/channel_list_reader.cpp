@@ -1,8 +1,10 @@
 #include <cstring>
 
+#include "channel_line_parser.h"
 #include "channel_list.h"
 #include "error.h"
 #include "file_system.h"
+#include "line_reader.h"
 #include "number_conversion.h"
 
 namespace orbilog {
@@ -26,11 +28,6 @@ std::size_t CountLineFeeds(std::string_view text) {
     ++count;
   }
   return count;
-}
-
-void RecordSatelliteLine(NodeLines& lines, int line) {
-  lines.Satellite.push_back(line);
-  lines.FirstTransponder.push_back(lines.Transponder.size());
 }
 
 }  // namespace
@@ -152,47 +149,49 @@ TTpRecord ParseTransponderFields(const std::vector<std::string_view>& f) {
 
 SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int firstLineNumber,
                                 std::vector<SkippedLine>* skipped, NodeLines* nodeLines) {
-  SatelliteTree tree;
-  SatNode* current = nullptr;
-  std::vector<std::string_view> fields;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SplitFields(lines[i], fields);
-    const int line = firstLineNumber + static_cast<int>(i);
+  ChannelLineParser parser(firstLineNumber, skipped, nodeLines);
+  for (std::string_view line : lines)
+    parser.add(line);
+  return parser.finish();
+}
+
+SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber,
+                                std::vector<SkippedLine>* skipped, NodeLines* nodeLines) {
+  ChannelLineParser parser(firstLineNumber, skipped, nodeLines);
+  while (std::optional<std::string_view> line = reader.next()) {
     try {
-      if (fields.size() == 10) {
-        current = &tree.appendSatellite(ParseSatelliteFields(fields));
-        if (nodeLines != nullptr)
-          RecordSatelliteLine(*nodeLines, line);
-      } else if (fields.size() == 3) {
-        TTpRecord tp = ParseTransponderFields(fields);
-        // A transponder with no satellite above it has nowhere to go.
-        if (current != nullptr) {
-          tree.appendTransponder(*current, std::move(tp));
-          if (nodeLines != nullptr)
-            nodeLines->Transponder.push_back(line);
-        }
-      } else if (!fields.empty() && skipped != nullptr) {
-        skipped->push_back({line, fields.size()});
-      }
-    } catch (Error& e) {
-      // The message may hold a whole field; it is passed on, not copied.
-      e.setLine(line);
+      parser.add(*line);
+    } catch (const Error&) {
+      // Read whole, a file that cannot be read fails as unreadable, even
+      // past a line that does not convert.
+      reader.drain();
       throw;
     }
   }
-  return tree;
+  reader.drain();
+  return parser.finish();
+}
+
+std::optional<DeviceModel> ReadListModel(LineReader& reader) {
+  std::optional<std::string_view> first = reader.next();
+  if (!first) {
+    reader.drain();
+    throw Error("List index out of bounds (0)");
+  }
+  std::optional<DeviceModel> model = CheckModel(*first);
+  if (!model)
+    reader.drain();
+  return model;
 }
 
 ChannelList LoadChannelList(const std::string& path, NodeLines* nodeLines) {
-  ChannelListText text = ReadChannelList(path);
-  if (text.Lines.empty())
-    throw Error("List index out of bounds (0)");
-  auto model = CheckModel(text.Lines[0]);
+  LineReader reader(path);
+  ChannelList list;
+  std::optional<DeviceModel> model = ReadListModel(reader);
   if (!model)
     throw Error("Unkown Device Type!", 1);
-  ChannelList list;
   list.Model = *model;
-  list.Tree = ParseChannelLines(std::span(text.Lines).subspan(1), 2, &list.Skipped, nodeLines);
+  list.Tree = ParseChannelLines(reader, 2, &list.Skipped, nodeLines);
   return list;
 }
 

@@ -1,6 +1,5 @@
 #include "compact_text.h"
 
-#include <cstring>
 #include <ostream>
 
 namespace orbilog {
@@ -11,13 +10,11 @@ char* CompactText::block() const noexcept {
   return pointer;
 }
 
-const char* CompactText::data() const noexcept {
-  return onHeap() ? block() + sizeof(std::size_t) : reinterpret_cast<const char*>(bytes_);
+const char* CompactText::heapData() const noexcept {
+  return block() + sizeof(std::size_t);
 }
 
-std::size_t CompactText::size() const noexcept {
-  if (!onHeap())
-    return bytes_[kTag];
+std::size_t CompactText::heapSize() const noexcept {
   std::size_t count;
   std::memcpy(&count, block(), sizeof count);
   return count;
@@ -41,11 +38,6 @@ void CompactText::release() noexcept {
   if (onHeap())
     delete[] block();
   bytes_[kTag] = 0;
-}
-
-CompactText::CompactText(CompactText&& other) noexcept {
-  std::memcpy(bytes_, other.bytes_, kSize);
-  other.bytes_[kTag] = 0;
 }
 
 CompactText& CompactText::operator=(const CompactText& other) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -22,16 +23,34 @@ class CompactText {
   CompactText(const char* text) { assign(std::string_view(text)); }
   CompactText(const std::string& text) { assign(std::string_view(text)); }
   CompactText(const CompactText& other) { assign(other.view()); }
-  CompactText(CompactText&& other) noexcept;
+  CompactText(CompactText&& other) noexcept {
+    std::memcpy(bytes_, other.bytes_, kSize);
+    other.bytes_[kTag] = 0;
+  }
   CompactText& operator=(const CompactText& other);
   CompactText& operator=(CompactText&& other) noexcept;
   CompactText& operator=(std::string_view text);
   CompactText& operator=(const char* text) { return *this = std::string_view(text); }
   CompactText& operator=(const std::string& text) { return *this = std::string_view(text); }
-  ~CompactText() { release(); }
+  ~CompactText() {
+    if (onHeap())
+      release();
+  }
 
-  const char* data() const noexcept;
-  std::size_t size() const noexcept;
+  // Takes size bytes (at most 15) from bytes, of which 16 may be read: one
+  // fixed copy, for texts built in a buffer.
+  void assignShort(const char* bytes, std::size_t size) noexcept {
+    if (onHeap())
+      release();
+    std::memcpy(bytes_, bytes, kSize);
+    bytes_[kTag] = static_cast<unsigned char>(size);
+  }
+  static constexpr std::size_t kShortSize = 15;
+
+  const char* data() const noexcept {
+    return onHeap() ? heapData() : reinterpret_cast<const char*>(bytes_);
+  }
+  std::size_t size() const noexcept { return onHeap() ? heapSize() : bytes_[kTag]; }
   bool empty() const noexcept { return size() == 0; }
   std::string_view view() const noexcept { return {data(), size()}; }
   operator std::string_view() const noexcept { return view(); }
@@ -48,6 +67,8 @@ class CompactText {
 
   bool onHeap() const noexcept { return bytes_[kTag] == kOnHeap; }
   char* block() const noexcept;
+  const char* heapData() const noexcept;
+  std::size_t heapSize() const noexcept;
   void assign(std::string_view text);
   void release() noexcept;
 

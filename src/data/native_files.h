@@ -1,6 +1,8 @@
 // What each system does its own way, behind the portable file functions.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 namespace orbilog {
@@ -8,5 +10,21 @@ namespace orbilog {
 // Reads the whole file at path into text. Returns 0, or the system's error
 // number, with opened telling whether the failure came after the open.
 int ReadNativeFile(const std::string& path, std::string& text, bool& opened);
+
+// A file opened to be read from its start to its end, piece by piece.
+class NativeInput {
+ public:
+  virtual ~NativeInput() = default;
+  // Reads up to size bytes into data; got is 0 only at the end. Returns 0
+  // or the system's error number.
+  virtual int read(char* data, std::size_t size, std::size_t& got) = 0;
+};
+
+// Opens path to read. Returns 0 or the system's error number.
+int OpenNativeInput(const std::string& path, std::unique_ptr<NativeInput>& input);
+
+// Throws the error of reading path: 'Cannot open file "PATH". TEXT' when it
+// failed to open, 'Cannot read file "PATH". TEXT' when a read failed after.
+[[noreturn]] void ThrowReadError(const std::string& path, bool opened, int error);
 
 }  // namespace orbilog

@@ -1,5 +1,7 @@
 // Error texts and whole-file reads on POSIX systems.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -66,6 +68,41 @@ int ReadNativeFile(const std::string& path, std::string& text, bool& opened) {
   const int error = std::ferror(file) != 0 ? (errno != 0 ? errno : EIO) : 0;
   std::fclose(file);
   return error;
+}
+
+namespace {
+
+class PosixInput : public NativeInput {
+ public:
+  explicit PosixInput(int fd) : fd_(fd) {}
+  ~PosixInput() override { ::close(fd_); }
+  PosixInput(const PosixInput&) = delete;
+  PosixInput& operator=(const PosixInput&) = delete;
+
+  int read(char* data, std::size_t size, std::size_t& got) override {
+    for (;;) {
+      const ssize_t n = ::read(fd_, data, size);
+      if (n >= 0) {
+        got = static_cast<std::size_t>(n);
+        return 0;
+      }
+      if (errno != EINTR)
+        return errno;
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+int OpenNativeInput(const std::string& path, std::unique_ptr<NativeInput>& input) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return errno;
+  input = std::make_unique<PosixInput>(fd);
+  return 0;
 }
 
 }  // namespace orbilog

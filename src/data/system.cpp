@@ -28,13 +28,16 @@ bool IsSpecialFile(const std::string& path) {
   return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
+void ThrowReadError(const std::string& path, bool opened, int error) {
+  throw Error::Quoting(opened ? "Cannot read file \"" : "Cannot open file \"", FullPath(path),
+                       "\". " + SystemErrorText(error));
+}
+
 std::string ReadWholeFile(const std::string& path) {
   std::string text;
   bool opened = false;
-  if (int error = ReadNativeFile(path, text, opened)) {
-    throw Error::Quoting(opened ? "Cannot read file \"" : "Cannot open file \"", FullPath(path),
-                         "\". " + SystemErrorText(error));
-  }
+  if (int error = ReadNativeFile(path, text, opened))
+    ThrowReadError(path, opened, error);
   return text;
 }
 

@@ -86,4 +86,38 @@ int ReadNativeFile(const std::string& path, std::string& text, bool& opened) {
   return error;
 }
 
+namespace {
+
+class WindowsInput : public NativeInput {
+ public:
+  explicit WindowsInput(HANDLE file) : file_(file) {}
+  ~WindowsInput() override { CloseHandle(file_); }
+  WindowsInput(const WindowsInput&) = delete;
+  WindowsInput& operator=(const WindowsInput&) = delete;
+
+  int read(char* data, std::size_t size, std::size_t& got) override {
+    DWORD piece = static_cast<DWORD>(size > (1u << 30) ? (1u << 30) : size);
+    DWORD read = 0;
+    if (!ReadFile(file_, data, piece, &read, nullptr))
+      return static_cast<int>(GetLastError());
+    got = read;
+    return 0;
+  }
+
+ private:
+  HANDLE file_;
+};
+
+}  // namespace
+
+int OpenNativeInput(const std::string& path, std::unique_ptr<NativeInput>& input) {
+  HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return static_cast<int>(GetLastError());
+  input = std::make_unique<WindowsInput>(file);
+  return 0;
+}
+
 }  // namespace orbilog

@@ -6,6 +6,7 @@
 #include "data/channel_list.h"
 #include "data/error.h"
 #include "data/file_system.h"
+#include "data/line_reader.h"
 #include "mainStart.h"
 #include "ui_mainStart.h"
 #include "window_rules.h"
@@ -45,16 +46,14 @@ void TForm1::openFile(const QString& path) {
     throw Error::Quoting("Cannot open file \"", bytes,
                          "\". It is a folder, a pipe or a device, not a list file");
   }
-  ChannelListText text = ReadChannelList(bytes);
-  if (text.Lines.empty())
-    throw Error("List index out of bounds (0)");
-  auto model = CheckModel(text.Lines.front());
+  LineReader reader(bytes);
+  std::optional<DeviceModel> model = ReadListModel(reader);
   if (!model) {
     ask("Unkown Device Type!", "ERROR", Icon::Error);
     return;
   }
   std::vector<SkippedLine> skipped;
-  SatelliteTree loaded = ParseChannelLines(std::span(text.Lines).subspan(1), 2, &skipped);
+  SatelliteTree loaded = ParseChannelLines(reader, 2, &skipped);
 
   SourcePath = path;
   ui_->ComboBox3->setCurrentIndex(static_cast<int>(*model));

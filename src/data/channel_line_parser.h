@@ -1,0 +1,48 @@
+// Builds a tree from a list file's lines after the first, one line at a
+// time, as they are read: no array of all lines or fields is ever held.
+//
+// A satellite's transponders gather in one reused buffer and move into the
+// satellite, at their exact count, when its last one is known; so a tree
+// of a million transponders holds no spare room.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "channel_list.h"
+
+namespace orbilog {
+
+class ChannelLineParser {
+ public:
+  // firstLineNumber is the file line of the first line added; skipped and
+  // nodeLines are filled when given, as ParseChannelLines fills them.
+  ChannelLineParser(int firstLineNumber, std::vector<SkippedLine>* skipped, NodeLines* nodeLines)
+      : line_(firstLineNumber), skipped_(skipped), nodeLines_(nodeLines) {}
+
+  // Parses the next line. Throws the conversion Error, with its file line.
+  void add(std::string_view line);
+  // The tree of every line added.
+  SatelliteTree finish();
+
+ private:
+  void addFields(std::string_view line);
+  void addTransponder(TTpRecord tp);
+  void closeSatellite();
+
+  int line_;
+  std::vector<SkippedLine>* skipped_;
+  NodeLines* nodeLines_;
+  SatelliteTree tree_;
+  SatNode* current_ = nullptr;
+  std::vector<TpNode> pending_;  // the current satellite's, not yet moved
+  std::vector<std::string_view> fields_;
+};
+
+// A transponder line as lists are written, "\tFREQ\tRATE\tPOL", read without
+// splitting it into fields: both numbers plain digits, short enough that
+// they cannot overflow, and the polarity free of quotes. Gives the record
+// that the fields would give; false for any other line.
+bool ParsePlainTransponder(std::string_view line, TTpRecord& tp);
+
+}  // namespace orbilog

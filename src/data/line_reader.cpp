@@ -1,0 +1,86 @@
+#include "line_reader.h"
+
+#include <cstring>
+#include <utility>
+
+#include "native_files.h"
+
+namespace orbilog {
+
+LineReader::LineReader(const std::string& path, std::size_t pieceSize)
+    : path_(path), buffer_(pieceSize < 2 ? 2 : pieceSize, '\0') {
+  if (int error = OpenNativeInput(path, input_))
+    ThrowReadError(path, false, error);
+}
+
+LineReader::LineReader(const std::string& path, std::unique_ptr<NativeInput> input,
+                       std::size_t pieceSize)
+    : path_(path), input_(std::move(input)), buffer_(pieceSize < 2 ? 2 : pieceSize, '\0') {}
+
+LineReader::~LineReader() = default;
+
+std::size_t LineReader::readSome(char* into, std::size_t room) {
+  std::size_t got = 0;
+  if (int error = input_->read(into, room, got))
+    ThrowReadError(path_, true, error);
+  return got;
+}
+
+bool LineReader::fill() {
+  if (atEnd_)
+    return false;
+  // The unused bytes move to the front; a line longer than the buffer
+  // makes it grow.
+  const std::size_t kept = end_ - begin_;
+  std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
+  scanned_ -= begin_;
+  begin_ = 0;
+  end_ = kept;
+  if (kept == buffer_.size())
+    buffer_.resize(buffer_.size() * 2);
+  const std::size_t got = readSome(buffer_.data() + end_, buffer_.size() - end_);
+  const void* nul = std::memchr(buffer_.data() + end_, '\0', got);
+  if (got == 0 || nul != nullptr)
+    atEnd_ = true;
+  end_ =
+      nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data()) : end_ + got;
+  return got != 0;
+}
+
+std::optional<std::string_view> LineReader::next() {
+  for (;;) {
+    // One pass over the bytes for either line end: lines are short, and
+    // each byte is looked at once, however CR and LF are mixed.
+    const char* const data = buffer_.data();
+    std::size_t stop = scanned_;
+    while (stop < end_ && data[stop] != '\n' && data[stop] != '\r')
+      ++stop;
+    scanned_ = stop;
+    // A CR at the end of what was read may be the first half of CR LF.
+    if (stop < end_ && (data[stop] == '\n' || stop + 1 < end_ || atEnd_)) {
+      std::string_view line(data + begin_, stop - begin_);
+      begin_ = stop + 1;
+      if (data[stop] == '\r' && begin_ < end_ && data[begin_] == '\n')
+        ++begin_;
+      scanned_ = begin_;
+      return line;
+    }
+    if (atEnd_) {
+      if (begin_ == end_)
+        return std::nullopt;
+      std::string_view line(data + begin_, end_ - begin_);
+      begin_ = scanned_ = end_;
+      return line;
+    }
+    fill();
+  }
+}
+
+void LineReader::drain() {
+  begin_ = end_ = scanned_ = 0;
+  while (readSome(buffer_.data(), buffer_.size()) != 0) {
+  }
+  atEnd_ = true;
+}
+
+}  // namespace orbilog

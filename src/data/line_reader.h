@@ -1,0 +1,55 @@
+// A file's lines, read in pieces of a fixed size, so that reading a file of
+// any size holds one piece in memory and not the whole file.
+//
+// Lines end as SplitLines ends them: at CR LF, a lone CR or a lone LF, and
+// the first NUL ends the text. A CR that ends a piece waits for the next
+// piece, which may begin with its LF.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orbilog {
+
+class NativeInput;
+
+class LineReader {
+ public:
+  static constexpr std::size_t kPieceSize = 256 * 1024;
+
+  // Opens path. Throws Error 'Cannot open file "PATH". TEXT'.
+  explicit LineReader(const std::string& path, std::size_t pieceSize = kPieceSize);
+  // Reads an input already open; path names it in messages.
+  LineReader(const std::string& path, std::unique_ptr<NativeInput> input,
+             std::size_t pieceSize = kPieceSize);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The next line, valid until the next call; nullopt after the last.
+  // Throws Error 'Cannot read file "PATH". TEXT'.
+  std::optional<std::string_view> next();
+
+  // Reads on to the end of the file without keeping what it reads, so that
+  // a read error past the lines used (or past a NUL) is still reported, as
+  // it would be by reading the file whole. Throws as next() does.
+  void drain();
+
+ private:
+  // Reads more after the unused bytes; false once nothing more came.
+  bool fill();
+  std::size_t readSome(char* into, std::size_t room);
+
+  std::string path_;
+  std::unique_ptr<NativeInput> input_;
+  std::string buffer_;
+  std::size_t begin_ = 0;    // the first unused byte
+  std::size_t end_ = 0;      // one past the last byte read
+  std::size_t scanned_ = 0;  // bytes from begin_ up to here hold no line end
+  bool atEnd_ = false;       // the end of the file or a NUL was read
+};
+
+}  // namespace orbilog
