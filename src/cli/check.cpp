@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "cli.h"
 #include "data/channel_list.h"
@@ -13,7 +14,9 @@ int Check(const std::vector<std::string>& lists, std::ostream& err) {
   int result = kSuccess;
   for (const std::string& path : lists) {
     try {
-      PrintSkippedLines(err, path, LoadChannelList(path).Skipped);
+      ChannelList list = LoadChannelList(path);
+      PrintSkippedLines(err, path, list.Skipped);
+      KeepUntilExit(std::move(list));
     } catch (const Error& e) {
       PrintError(err, path, e);
       result = kFailure;

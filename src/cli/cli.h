@@ -101,6 +101,11 @@ bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& 
 bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
                  std::ostream& err);
 
+// Keeps a loaded list until the process ends, for a command whose outputs
+// are done with it. The system takes back a process's memory at once;
+// freeing a million records one by one first would only delay the exit.
+void KeepUntilExit(ChannelList list);
+
 // Runs one command line (without the program name); returns the exit code.
 int RunCli(Args args, std::ostream& out, std::ostream& err);
 

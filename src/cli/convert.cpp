@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "check/check.h"
 #include "cli.h"
@@ -65,7 +66,9 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream& err)
     return kFailure;
   }
   std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-  return WriteOutput(imagePath, bytes, out, err) ? kSuccess : kFailure;
+  const bool written = WriteOutput(imagePath, bytes, out, err);
+  KeepUntilExit(std::move(list));
+  return written ? kSuccess : kFailure;
 }
 
 }  // namespace

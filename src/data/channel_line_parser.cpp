@@ -108,6 +108,7 @@ void ChannelLineParser::addFields(std::string_view line) {
   if (fields_.size() == 10) {
     TSatRecord sat = ParseSatelliteFields(fields_);
     closeSatellite();
+    closeLines();
     current_ = &tree_.appendSatellite(std::move(sat));
     if (nodeLines_ != nullptr) {
       nodeLines_->Satellite.push_back(line_);
@@ -144,8 +145,23 @@ void ChannelLineParser::closeSatellite() {
   pending_.clear();
 }
 
+void ChannelLineParser::closeLines() {
+  if (nodeLines_ == nullptr || nodeLines_->Satellite.empty())
+    return;
+  std::size_t& first = nodeLines_->FirstTransponder.back();
+  std::vector<int>& lines = nodeLines_->Transponder;
+  int expected = nodeLines_->Satellite.back();
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    if (lines[i] != ++expected)
+      return;
+  }
+  lines.resize(first);
+  first = NodeLines::kFollowing;
+}
+
 SatelliteTree ChannelLineParser::finish() {
   closeSatellite();
+  closeLines();
   current_ = nullptr;
   return std::move(tree_);
 }

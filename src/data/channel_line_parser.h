@@ -29,6 +29,8 @@ class ChannelLineParser {
   void addFields(std::string_view line);
   void addTransponder(TTpRecord tp);
   void closeSatellite();
+  // Drops the last satellite's transponder lines when they follow it.
+  void closeLines();
 
   int line_;
   std::vector<SkippedLine>* skipped_;

@@ -51,18 +51,25 @@ struct SkippedLine {
 
 // The 1-based file line of every node of a tree just parsed, so that a
 // report on a node can name its line. Valid only until the tree changes:
-// an edit moves nodes but not these lines. Transponder lines are kept in
-// one array in tree order, which costs one int a line and no allocation a
-// satellite.
+// an edit moves nodes but not these lines. The transponders of a satellite
+// on the lines right after it, as in every list this program writes, cost
+// nothing; the others' lines are kept in one array in tree order.
 struct NodeLines {
-  std::vector<int> Satellite;                 // by satellite row
-  std::vector<std::size_t> FirstTransponder;  // by satellite row, into Transponder
-  std::vector<int> Transponder;               // every transponder, in tree order
+  static constexpr std::size_t kFollowing = static_cast<std::size_t>(-1);
+
+  std::vector<int> Satellite;  // by satellite row
+  // By satellite row: where its transponders' lines start in Transponder,
+  // or kFollowing when they follow the satellite's own line one by one.
+  std::vector<std::size_t> FirstTransponder;
+  std::vector<int> Transponder;
 
   // The line of satellite sat (tp -1) or of its transponder tp.
   int lineOf(std::size_t sat, int tp) const {
-    return tp < 0 ? Satellite[sat]
-                  : Transponder[FirstTransponder[sat] + static_cast<std::size_t>(tp)];
+    if (tp < 0)
+      return Satellite[sat];
+    const std::size_t first = FirstTransponder[sat];
+    return first == kFollowing ? Satellite[sat] + 1 + tp
+                               : Transponder[first + static_cast<std::size_t>(tp)];
   }
 };
 

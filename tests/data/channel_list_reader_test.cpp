@@ -151,7 +151,8 @@ TEST(ParseChannelLines, RecordsTheFileLineOfEveryNode) {
   } cases[] = {{0, -1, 3}, {0, 0, 5}, {0, 1, 7}, {1, -1, 8}, {2, -1, 9}, {2, 0, 10}};
   for (const auto& c : cases)
     EXPECT_EQ(nodeLines.lineOf(c.sat, c.tp), c.line) << c.sat << "/" << c.tp;
-  EXPECT_EQ(nodeLines.Transponder.size(), tree.transponderCount());
+  EXPECT_EQ(nodeLines.Transponder.size(), 2u)
+      << "only the lines of transponders that do not follow their satellite are kept";
   EXPECT_EQ(FormatChannelList(tree, DeviceModel::RX2135S),
             FormatChannelList(ParseChannelLines(Views(lines)), DeviceModel::RX2135S))
       << "recording lines changes nothing in the tree";
