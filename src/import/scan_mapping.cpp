@@ -151,6 +151,21 @@ NamedBand SourceBand(const ScanSatellite& in) {
   return static_cast<std::size_t>(ka) * 2 > tps.size() ? NamedBand::Ka : NamedBand::Ku;
 }
 
+std::size_t TransponderKeyHash::operator()(const TransponderKey& key) const noexcept {
+  // The three values in one word, then mixed (the finaliser of
+  // MurmurHash3) so that neighbouring frequencies spread over the buckets.
+  auto [freq, polarity, rate] = key;
+  std::uint64_t h = static_cast<std::uint32_t>(freq);
+  h = h * 0x9E3779B97F4A7C15ULL + static_cast<std::uint32_t>(rate);
+  h = h * 0x9E3779B97F4A7C15ULL + static_cast<std::uint32_t>(polarity);
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDULL;
+  h ^= h >> 33;
+  h *= 0xC4CEB9FE1A85EC53ULL;
+  h ^= h >> 33;
+  return static_cast<std::size_t>(h);
+}
+
 void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<TTpRecord>& tps,
                   ImportWarnings& warnings) {
   for (const ScanTransponder& raw : in.Transponders) {

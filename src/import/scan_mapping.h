@@ -3,9 +3,10 @@
 // map, warn, drop duplicates and choose bands alike. Internal to src/import.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <set>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "scan_import.h"
@@ -14,7 +15,12 @@ namespace orbilog {
 
 // The values that make two mapped transponders duplicates.
 using TransponderKey = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
-using SeenTransponders = std::set<TransponderKey>;
+struct TransponderKeyHash {
+  std::size_t operator()(const TransponderKey& key) const noexcept;
+};
+// Found by hashing, so that a source of a million transponders costs no
+// more per transponder than one of ten.
+using SeenTransponders = std::unordered_set<TransponderKey, TransponderKeyHash>;
 
 // Maps each of in's transponders (MHz, kS/s, L as H, R as V) and appends
 // those not in seen to tps, adding them to seen; warns of every value it
