@@ -118,10 +118,12 @@ class SatellitesXml : public XmlHandler {
                            "rate or polarization, skipped"});
       return;
     }
-    satellites_.back().Transponders.push_back({*freq, *rate, "HVLR"[*pol], where()});
+    satellites_.back().Transponders.push_back(
+        {*freq, *rate, "HVLR"[*pol], ReadPlace(file_, line_)});
   }
 
   const std::string& path_;
+  const std::shared_ptr<const std::string> file_ = std::make_shared<const std::string>(path_);
   ImportWarnings& warnings_;
   std::vector<ScanSatellite> satellites_;
   long line_ = 0;

@@ -8,6 +8,12 @@
 #include "scan_import.h"
 
 namespace orbilog {
+
+std::string ReadPlace::text() const {
+  if (!file_)
+    return std::string();
+  return line_ < 0 ? *file_ : *file_ + ":" + std::to_string(line_);
+}
 namespace {
 
 bool LooksLikeXml(const std::string& text) {

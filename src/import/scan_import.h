@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +25,31 @@ struct ImportWarning {
 
 using ImportWarnings = std::vector<ImportWarning>;
 
+// Where a value was read, "FILE:LINE": the file's name shared by all that
+// were read from it and a line number, so that the transponders of a large
+// file do not each hold a copy of its name.
+class ReadPlace {
+ public:
+  ReadPlace() = default;
+  // A place given whole.
+  ReadPlace(std::string text) : file_(std::make_shared<const std::string>(std::move(text))) {}
+  ReadPlace(const char* text) : ReadPlace(std::string(text)) {}
+  ReadPlace(std::shared_ptr<const std::string> file, long line)
+      : file_(std::move(file)), line_(line) {}
+
+  std::string text() const;
+  operator std::string() const { return text(); }
+
+ private:
+  std::shared_ptr<const std::string> file_;
+  long line_ = -1;  // -1 for a place given whole
+};
+
 struct ScanTransponder {
   std::int64_t FrequencyKhz = 0;
   std::int64_t SymbolRate = 0;  // symbols per second
   char Polarization = 'H';      // 'H', 'V', 'L' or 'R'
-  std::string Where;
+  ReadPlace Where;
 };
 
 // The band a satellite's name says it is in, where it says so.
