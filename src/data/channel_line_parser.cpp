@@ -77,21 +77,7 @@ bool ParsePlainTransponder(std::string_view line, TTpRecord& tp) {
 }
 
 void ChannelLineParser::add(std::string_view line) {
-  // Most lines are plain transponders: read straight into their place.
-  if (current_ != nullptr) {
-    TpNode& tp = pending_.emplace_back();
-    if (ParsePlainTransponder(line, tp.Record)) {
-      if (nodeLines_ != nullptr)
-        nodeLines_->Transponder.push_back(line_);
-      ++line_;
-      return;
-    }
-    pending_.pop_back();
-  }
-  TTpRecord tp;
-  if (ParsePlainTransponder(line, tp)) {
-    addTransponder(std::move(tp));
-  } else {
+  if (!addPlain(line)) {
     try {
       addFields(line);
     } catch (Error& e) {
@@ -101,6 +87,23 @@ void ChannelLineParser::add(std::string_view line) {
     }
   }
   ++line_;
+}
+
+bool ChannelLineParser::addPlain(std::string_view line) {
+  // One with no satellite above it has nowhere to go, and cannot fail.
+  if (current_ == nullptr) {
+    TTpRecord dropped;
+    return ParsePlainTransponder(line, dropped);
+  }
+  // Most lines are plain transponders: read straight into their place.
+  TpNode& tp = pending_.emplace_back();
+  if (!ParsePlainTransponder(line, tp.Record)) {
+    pending_.pop_back();
+    return false;
+  }
+  if (nodeLines_ != nullptr)
+    nodeLines_->Transponder.push_back(line_);
+  return true;
 }
 
 void ChannelLineParser::addFields(std::string_view line) {

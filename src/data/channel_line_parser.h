@@ -26,6 +26,8 @@ class ChannelLineParser {
   SatelliteTree finish();
 
  private:
+  // Adds a plain transponder line; false for any other line.
+  bool addPlain(std::string_view line);
   void addFields(std::string_view line);
   void addTransponder(TTpRecord tp);
   void closeSatellite();

@@ -22,7 +22,9 @@ std::size_t CompactText::heapSize() const noexcept {
 
 void CompactText::assign(std::string_view text) {
   if (text.size() < kSize) {
-    std::memcpy(bytes_, text.data(), text.size());
+    // An empty view may have no data at all, which memcpy may not be given.
+    if (!text.empty())
+      std::memcpy(bytes_, text.data(), text.size());
     bytes_[kTag] = static_cast<unsigned char>(text.size());
     return;
   }

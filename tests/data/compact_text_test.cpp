@@ -64,6 +64,7 @@ TEST(CompactText, ComparesByBytes) {
   EXPECT_FALSE(CompactText("11362 H 22000") == CompactText("11362 V 22000"));
   EXPECT_FALSE(CompactText(std::string(20, 'a')) == CompactText(std::string(21, 'a')));
   EXPECT_FALSE(CompactText("") == std::string_view("\0", 1));
+  EXPECT_EQ(CompactText(std::string_view()), "") << "a view with no data at all";
 }
 
 }  // namespace
