@@ -16,7 +16,9 @@ int Check(const std::vector<std::string>& lists, std::ostream& err) {
     try {
       ChannelList list = LoadChannelList(path);
       PrintSkippedLines(err, path, list.Skipped);
-      KeepUntilExit(std::move(list));
+      // Only the last: one list at a time is ever held.
+      if (&path == &lists.back())
+        KeepUntilExit(std::move(list));
     } catch (const Error& e) {
       PrintError(err, path, e);
       result = kFailure;

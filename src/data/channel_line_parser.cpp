@@ -9,7 +9,7 @@
 namespace orbilog {
 namespace {
 
-// Reads 1 to 9 digits at p, up to a TAB, copying them to out. The copies
+// Reads 1 to 9 digits at from, up to a TAB, copying them to out. The copies
 // are made in the loop that reads them: a caption costs no call to memcpy.
 bool PlainNumber(const char*& from, const char* end, std::int32_t& value, char* out,
                  std::size_t& count) {
@@ -17,14 +17,16 @@ bool PlainNumber(const char*& from, const char* end, std::int32_t& value, char* 
   // the compiler reload it at every byte.
   const char* const start = from;
   const char* p = start;
-  const char* const stop = end - start > 10 ? start + 10 : end;
+  // Nine digits always fit; a tenth is left for the general way, and is
+  // not even read into the number, which it could overflow.
+  const char* const stop = end - start > 9 ? start + 9 : end;
   std::int32_t number = 0;
   for (; p < stop && *p >= '0' && *p <= '9'; ++p) {
     *out++ = *p;
     number = number * 10 + (*p - '0');
   }
   const std::size_t digits = static_cast<std::size_t>(p - start);
-  if (digits == 0 || digits > 9 || p == end || *p != '\t')
+  if (digits == 0 || p == end || *p != '\t')
     return false;
   value = number;
   count = digits;
@@ -32,13 +34,11 @@ bool PlainNumber(const char*& from, const char* end, std::int32_t& value, char* 
   return true;
 }
 
-}  // namespace
-
-bool ParsePlainTransponder(std::string_view line, TTpRecord& tp) {
-  const char* p = line.data();
-  const char* const end = p + line.size();
+// Reads a plain transponder line at p, up to a line end or the end: where
+// its polarity stops (at a CR, an LF or end), or nullptr when it is not one.
+const char* ReadPlain(const char* p, const char* const end, TTpRecord& tp) {
   if (p == end || *p != '\t')
-    return false;
+    return nullptr;
   ++p;
   // The caption "FREQ POL RATE" is built as the line is read; the rate's
   // digits wait in a buffer of their own while the polarity comes.
@@ -50,18 +50,17 @@ bool ParsePlainTransponder(std::string_view line, TTpRecord& tp) {
   std::int32_t symbolRate = 0;
   if (!PlainNumber(p, end, frequency, caption, size) ||
       !PlainNumber(p, end, symbolRate, rate, rateSize))
-    return false;
+    return nullptr;
   caption[size++] = ' ';
   const char* polarity = p;
-  for (; p < end; ++p) {
+  for (; p < end && *p != '\r' && *p != '\n'; ++p) {
     const char c = *p;
-    if (c == '\t' || c == '\r' || c == '\n' || c == '"' || c == '\'' ||
-        size >= sizeof caption - sizeof rate - 1)
-      return false;
+    if (c == '\t' || c == '"' || c == '\'' || size >= sizeof caption - sizeof rate - 1)
+      return nullptr;
     caption[size++] = c;
   }
-  if (polarity == end)
-    return false;
+  if (p == polarity)
+    return nullptr;
   caption[size++] = ' ';
   std::memcpy(caption + size, rate, sizeof rate);
   size += rateSize;
@@ -73,7 +72,36 @@ bool ParsePlainTransponder(std::string_view line, TTpRecord& tp) {
     tp.Caption.assignShort(caption, size);
   else
     tp.Caption = std::string_view(caption, size);
-  return true;
+  return p;
+}
+
+}  // namespace
+
+bool ParsePlainTransponder(std::string_view line, TTpRecord& tp) {
+  const char* const end = line.data() + line.size();
+  return ReadPlain(line.data(), end, tp) == end;
+}
+
+std::size_t ChannelLineParser::addPlainLines(std::string_view text) {
+  if (current_ == nullptr)
+    return 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    TpNode& tp = pending_.emplace_back();
+    const char* stop = ReadPlain(p, end, tp.Record);
+    // A CR at the very end may be the first half of CR LF: that line waits
+    // until more is read.
+    if (stop == nullptr || stop == end || (*stop == '\r' && stop + 1 == end)) {
+      pending_.pop_back();
+      break;
+    }
+    if (nodeLines_ != nullptr)
+      nodeLines_->Transponder.push_back(line_);
+    nextLine();
+    p = stop + (*stop == '\r' && stop[1] == '\n' ? 2 : 1);
+  }
+  return static_cast<std::size_t>(p - text.data());
 }
 
 void ChannelLineParser::add(std::string_view line) {
@@ -86,7 +114,7 @@ void ChannelLineParser::add(std::string_view line) {
       throw;
     }
   }
-  ++line_;
+  nextLine();
 }
 
 bool ChannelLineParser::addPlain(std::string_view line) {
@@ -152,8 +180,11 @@ void ChannelLineParser::closeLines() {
   if (nodeLines_ == nullptr || nodeLines_->Satellite.empty())
     return;
   std::size_t& first = nodeLines_->FirstTransponder.back();
+  if (first == NodeLines::kFollowing)
+    return;
   std::vector<int>& lines = nodeLines_->Transponder;
-  int expected = nodeLines_->Satellite.back();
+  // Wide, so that lines held at the last number never wrap.
+  long long expected = nodeLines_->Satellite.back();
   for (std::size_t i = first; i < lines.size(); ++i) {
     if (lines[i] != ++expected)
       return;

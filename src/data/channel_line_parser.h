@@ -3,9 +3,11 @@
 //
 // A satellite's transponders gather in one reused buffer and move into the
 // satellite, at their exact count, when its last one is known; so a tree
-// of a million transponders holds no spare room.
+// of a million transponders holds little spare room (a satellite whose
+// buffer is handed over whole keeps at most a quarter more).
 #pragma once
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,11 @@ class ChannelLineParser {
 
   // Parses the next line. Throws the conversion Error, with its file line.
   void add(std::string_view line);
+  // Parses the plain transponder lines at the start of text, each with its
+  // line end, up to the first other line or the first line whose end is not
+  // in text; gives the count of bytes parsed. Lines read so need not be
+  // found first: the line end is where the polarity stops.
+  std::size_t addPlainLines(std::string_view text);
   // The tree of every line added.
   SatelliteTree finish();
 
@@ -33,6 +40,12 @@ class ChannelLineParser {
   void closeSatellite();
   // Drops the last satellite's transponder lines when they follow it.
   void closeLines();
+  // Line numbers stop at the largest int: a file of more lines than that
+  // is no list, and its numbers must not wrap.
+  void nextLine() {
+    if (line_ < std::numeric_limits<int>::max())
+      ++line_;
+  }
 
   int line_;
   std::vector<SkippedLine>* skipped_;

@@ -158,7 +158,13 @@ SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int fir
 SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber,
                                 std::vector<SkippedLine>* skipped, NodeLines* nodeLines) {
   ChannelLineParser parser(firstLineNumber, skipped, nodeLines);
-  while (std::optional<std::string_view> line = reader.next()) {
+  for (;;) {
+    // Plain transponder lines straight from what was read; the others, and
+    // those cut by the end of a piece, one by one.
+    reader.skip(parser.addPlainLines(reader.unread()));
+    std::optional<std::string_view> line = reader.next();
+    if (!line)
+      break;
     try {
       parser.add(*line);
     } catch (const Error&) {

@@ -42,6 +42,8 @@ bool LineReader::fill() {
   const void* nul = std::memchr(buffer_.data() + end_, '\0', got);
   if (got == 0 || nul != nullptr)
     atEnd_ = true;
+  if (got == 0)
+    fileEnded_ = true;
   end_ =
       nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data()) : end_ + got;
   return got != 0;
@@ -78,9 +80,10 @@ std::optional<std::string_view> LineReader::next() {
 
 void LineReader::drain() {
   begin_ = end_ = scanned_ = 0;
-  while (readSome(buffer_.data(), buffer_.size()) != 0) {
-  }
   atEnd_ = true;
+  // Once the end was read, a terminal would wait for a second one.
+  while (!fileEnded_)
+    fileEnded_ = readSome(buffer_.data(), buffer_.size()) == 0;
 }
 
 }  // namespace orbilog

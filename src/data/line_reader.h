@@ -33,6 +33,16 @@ class LineReader {
   // Throws Error 'Cannot read file "PATH". TEXT'.
   std::optional<std::string_view> next();
 
+  // The bytes read and not yet given out, which may end part-way through a
+  // line, for a caller that finds lines in them itself; and the mark that
+  // it has used the first count of them, which end with a whole line end.
+  std::string_view unread() const { return {buffer_.data() + begin_, end_ - begin_}; }
+  void skip(std::size_t count) {
+    begin_ += count;
+    if (scanned_ < begin_)
+      scanned_ = begin_;
+  }
+
   // Reads on to the end of the file without keeping what it reads, so that
   // a read error past the lines used (or past a NUL) is still reported, as
   // it would be by reading the file whole. Throws as next() does.
@@ -50,6 +60,7 @@ class LineReader {
   std::size_t end_ = 0;      // one past the last byte read
   std::size_t scanned_ = 0;  // bytes from begin_ up to here hold no line end
   bool atEnd_ = false;       // the end of the file or a NUL was read
+  bool fileEnded_ = false;   // the end of the file itself: nothing is left to drain
 };
 
 }  // namespace orbilog

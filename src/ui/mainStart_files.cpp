@@ -46,14 +46,21 @@ void TForm1::openFile(const QString& path) {
     throw Error::Quoting("Cannot open file \"", bytes,
                          "\". It is a folder, a pipe or a device, not a list file");
   }
-  LineReader reader(bytes);
-  std::optional<DeviceModel> model = ReadListModel(reader);
+  std::optional<DeviceModel> model;
+  std::vector<SkippedLine> skipped;
+  SatelliteTree loaded;
+  {
+    // Closed before any message is shown, so that the file is not held
+    // open while the user reads it.
+    LineReader reader(bytes);
+    model = ReadListModel(reader);
+    if (model)
+      loaded = ParseChannelLines(reader, 2, &skipped);
+  }
   if (!model) {
     ask("Unkown Device Type!", "ERROR", Icon::Error);
     return;
   }
-  std::vector<SkippedLine> skipped;
-  SatelliteTree loaded = ParseChannelLines(reader, 2, &skipped);
 
   SourcePath = path;
   ui_->ComboBox3->setCurrentIndex(static_cast<int>(*model));

@@ -44,6 +44,8 @@ TEST(ParsePlainTransponder, TakesTheLinesListsAreWrittenWithAndNothingElse) {
       {"\t999999999\t999999999\tV", true},
       {"\t1234\t1000\tpolarity text that is long", true},
       {"\t1234567890\t1\tV", false},  // may not fit: the general way decides
+      {"\t2147483648\t1\tV", false},
+      {"\t1\t9999999999\tV", false},
       {"\t $29CD\t1\tV", false},
       {"\t-1\t1\tV", false},
       {"\t1\t1\t\"H\"", false},
