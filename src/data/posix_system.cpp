@@ -101,7 +101,12 @@ int OpenNativeInput(const std::string& path, std::unique_ptr<NativeInput>& input
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     return errno;
-  input = std::make_unique<PosixInput>(fd);
+  try {
+    input = std::make_unique<PosixInput>(fd);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
   return 0;
 }
 

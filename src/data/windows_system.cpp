@@ -116,7 +116,12 @@ int OpenNativeInput(const std::string& path, std::unique_ptr<NativeInput>& input
                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE)
     return static_cast<int>(GetLastError());
-  input = std::make_unique<WindowsInput>(file);
+  try {
+    input = std::make_unique<WindowsInput>(file);
+  } catch (...) {
+    CloseHandle(file);
+    throw;
+  }
   return 0;
 }
 
