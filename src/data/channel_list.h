@@ -22,18 +22,9 @@ namespace orbilog {
 
 class LineReader;
 
-// A list file's text and its lines, which point into the text.
-struct ChannelListText {
-  std::string Text;
-  std::vector<std::string_view> Lines;
-};
-
 // Splits text into lines at CR LF, a lone CR or a lone LF; a NUL ends the
 // text. A line end at the very end adds no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
-
-// Reads a file's lines. Throws Error when it cannot be opened or read.
-ChannelListText ReadChannelList(const std::string& path);
 
 // Splits one line into its fields: a field ends at a TAB, CR, LF or the end;
 // a quote character runs the field on to its partner; empty fields are

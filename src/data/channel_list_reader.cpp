@@ -3,7 +3,6 @@
 #include "channel_line_parser.h"
 #include "channel_list.h"
 #include "error.h"
-#include "file_system.h"
 #include "line_reader.h"
 #include "number_conversion.h"
 
@@ -60,13 +59,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
       ++p;
   }
   return lines;
-}
-
-ChannelListText ReadChannelList(const std::string& path) {
-  ChannelListText list;
-  list.Text = ReadWholeFile(path);
-  list.Lines = SplitLines(list.Text);
-  return list;
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
