@@ -66,7 +66,7 @@ std::string AnglesLine(const TSatRecord& sat, const Place& dish) {
 int Angles(const AnglesOptions& options, std::ostream& out, std::ostream& err) {
   try {
     ChannelList list = LoadChannelList(options.List);
-    PrintSkippedLines(err, options.List, list.Skipped);
+    PrintListWarnings(err, options.List, list);
     for (std::size_t row = 0; row < list.Tree.satelliteCount(); ++row)
       out << AnglesLine(list.Tree.satellite(row).Record, options.At);
   } catch (const Error& e) {

@@ -15,7 +15,7 @@ int Check(const std::vector<std::string>& lists, std::ostream& err) {
   for (const std::string& path : lists) {
     try {
       ChannelList list = LoadChannelList(path);
-      PrintSkippedLines(err, path, list.Skipped);
+      PrintListWarnings(err, path, list);
       // Only the last: one list at a time is ever held.
       if (&path == &lists.back())
         KeepUntilExit(std::move(list));

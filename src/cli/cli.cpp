@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 
 #include "data/file_system.h"
 #include "data/whole_file_writer.h"
@@ -96,11 +98,12 @@ void PrintWarning(std::ostream& err, const std::string& file, int line,
   err << " warning: " << EscapeControls(message) << '\n';
 }
 
-void PrintSkippedLines(std::ostream& err, const std::string& file,
-                       const std::vector<SkippedLine>& skipped) {
-  for (const SkippedLine& line : skipped) {
+void PrintListWarnings(std::ostream& err, const std::string& file, const ChannelList& list) {
+  for (const SkippedLine& line : list.Skipped) {
     PrintWarning(err, file, line.Line, "line skipped: " + std::to_string(line.Fields) + " fields");
   }
+  if (list.Nul)
+    PrintWarning(err, file, list.Nul->Line, NulStopWarning(*list.Nul, "list"));
 }
 
 bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& inputs,
@@ -116,12 +119,24 @@ bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& 
   return false;
 }
 
+void PrintOutputError(std::ostream& err, int error) {
+  if (error == 0)
+    error = EIO;
+  // The C library's numbers, which on Windows are not the system's own.
+  err << "orbilog-cli: -: I/O error " << error << ": " << std::generic_category().message(error)
+      << '\n';
+}
+
 bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
                  std::ostream& err) {
   if (path == kStandardOutput) {
+    errno = 0;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
-    return true;
+    if (out)
+      return true;
+    PrintOutputError(err, errno);
+    return false;
   }
   try {
     WriteWholeFile(path, bytes);

@@ -78,10 +78,10 @@ void PrintWarning(std::ostream& err, const std::string& file, int line, const st
 // Prints each warning of an import or update as "WHERE: warning: MESSAGE".
 void PrintImportWarnings(const ImportWarnings& warnings, std::ostream& err);
 
-// Tells of every line the list's parser passed over: its satellite or
-// transponder is lost when the list is saved again.
-void PrintSkippedLines(std::ostream& err, const std::string& file,
-                       const std::vector<SkippedLine>& skipped);
+// Tells of every line the list's parser passed over, and of a NUL byte
+// that ended the list early: what they held is lost when the list is
+// saved again.
+void PrintListWarnings(std::ostream& err, const std::string& file, const ChannelList& list);
 
 // Prints "FILE:LINE: warning: message [code]" for every finding, at the
 // line of its node.
@@ -97,9 +97,14 @@ bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& 
                      std::ostream& err);
 
 // Writes bytes to path whole, or to out when path is "-". Prints the error
-// and returns false when the file cannot be written.
+// and returns false when the file cannot be written, or when out fails
+// before bytes and out's buffer have been handed to the system.
 bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
                  std::ostream& err);
+
+// Prints "orbilog-cli: -: I/O error N: TEXT" for a write to standard output
+// that failed with the C library's error number (EIO when it gave none).
+void PrintOutputError(std::ostream& err, int error);
 
 // Keeps a loaded list until the process ends, for a command whose outputs
 // are done with it. The system takes back a process's memory at once;

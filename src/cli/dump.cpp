@@ -39,8 +39,7 @@ int Dump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
     return kFailure;
   std::string text;
   try {
-    SatelliteTree tree =
-        ReadReceiverImage(ReadWholeFile(options.Image), options.Model, options.Medium);
+    SatelliteTree tree = ReadReceiverImageFile(options.Image, options.Model, options.Medium);
     MakeNamesSafe(tree, options.Image, err);
     text = FormatChannelList(tree, options.Model);
   } catch (const Error& e) {

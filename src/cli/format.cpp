@@ -22,7 +22,7 @@ int Format(const FormatOptions& options, std::ostream& out, std::ostream& err) {
     PrintError(err, options.List, e);
     return kFailure;
   }
-  PrintSkippedLines(err, options.List, list.Skipped);
+  PrintListWarnings(err, options.List, list);
   // Writing a list over itself is what formatting in place means.
   std::string text = FormatChannelList(list.Tree, list.Model);
   return WriteOutput(options.Output, text, out, err) ? kSuccess : kFailure;

@@ -27,7 +27,7 @@ bool LintList(const std::string& path, check::CodeSet codes, std::ostream& out, 
     PrintError(err, path, e);
     return false;
   }
-  PrintSkippedLines(err, path, list.Skipped);
+  PrintListWarnings(err, path, list);
   std::vector<check::Finding> findings = check::CheckTree(list.Tree, list.Model, codes);
   PrintFindings(out, path, lines, findings);
   return findings.empty();

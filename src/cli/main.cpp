@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <cerrno>
+#include <cstdio>
 
 #include "data/windows_text.h"
 
@@ -21,15 +23,60 @@ int wmain(int argc, wchar_t** argv) {
   orbilog::cli::Args args;
   for (int i = 1; i < argc; ++i)
     args.push_back(orbilog::Narrow(argv[i]));
-  const int result = orbilog::cli::RunCli(std::move(args), std::cout, std::cerr);
-  std::cout.flush();
+  int result = orbilog::cli::RunCli(std::move(args), std::cout, std::cerr);
+  errno = 0;
+  if ((!std::cout.flush() || std::fflush(stdout) != 0) && result == orbilog::cli::kSuccess) {
+    orbilog::cli::PrintOutputError(std::cerr, errno);
+    result = orbilog::cli::kFailure;
+  }
   std::cerr.flush();
   if (codePage != 0)
     SetConsoleOutputCP(codePage);
   return result;
 }
 #else
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "data/signal_cleanup.h"
+
+namespace {
+
+// A closed standard output would be given to the first file the command
+// opens, so that "-o -" wrote into it. /dev/null opened for reading holds
+// its place, and every write to it fails as a write to a closed one does.
+void HoldClosedStandardOutput() {
+  if (::fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && fd != STDOUT_FILENO) {
+      ::dup2(fd, STDOUT_FILENO);
+      ::close(fd);
+    }
+  }
+}
+
+// What is still buffered reaches the file, and closing it may still fail
+// (a full disk over NFS tells only then): a command whose output is lost
+// has failed.
+int FinishStandardOutput(int result) {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0 && ::close(STDOUT_FILENO) == 0)
+    return result;
+  if (result == orbilog::cli::kSuccess)
+    orbilog::cli::PrintOutputError(std::cerr, errno);
+  return orbilog::cli::kFailure;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  return orbilog::cli::RunCli(orbilog::cli::Args(argv + 1, argv + argc), std::cout, std::cerr);
+  HoldClosedStandardOutput();
+  orbilog::RemoveTemporariesOnSignals();
+  const int result =
+      orbilog::cli::RunCli(orbilog::cli::Args(argv + 1, argv + argc), std::cout, std::cerr);
+  return FinishStandardOutput(result);
 }
 #endif

@@ -1,6 +1,7 @@
 // The command line: which command runs, and how a usage error is told.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <new>
 #include <ostream>
 
 #include "cli.h"
@@ -76,13 +77,18 @@ std::string UsageMessage(const Command& command, const CLI::ParseError& e) {
 }
 
 // Arguments nothing took: an option the command does not know, or one
-// argument too many.
+// argument too many. CLI11 leaves the "--" that ends the options among
+// them, once it has taken what follows as arguments: a list named "-o".
 void RejectLeftovers(const Command& command) {
-  for (const std::string& arg : command.App->remaining()) {
+  std::vector<std::string> left = command.App->remaining();
+  auto mark = std::find(left.begin(), left.end(), "--");
+  if (mark != left.end())
+    left.erase(mark);
+  for (const std::string& arg : left) {
     if (arg.size() > 1 && arg[0] == '-')
       throw UsageError("unknown option " + arg);
   }
-  if (!command.App->remaining().empty())
+  if (!left.empty())
     throw UsageError(command.Needs);
 }
 
@@ -106,7 +112,13 @@ int RunCommand(CLI::App& app, const Command& command, Args args, std::ostream& o
   } catch (const UsageError& e) {
     return Usage(err, name, e.what());
   }
-  return command.Run(out, err);
+  try {
+    return command.Run(out, err);
+  } catch (const std::bad_alloc&) {
+    // A list or a source too large for this machine's memory.
+    err << "orbilog-cli: Out of memory while expanding memory stream\n";
+    return kFailure;
+  }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct UpdateCommandOptions {
 std::optional<ChannelList> LoadList(const std::string& path, std::ostream& err) {
   try {
     ChannelList list = LoadChannelList(path);
-    PrintSkippedLines(err, path, list.Skipped);
+    PrintListWarnings(err, path, list);
     return list;
   } catch (const Error& e) {
     PrintError(err, path, e);

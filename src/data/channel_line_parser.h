@@ -31,6 +31,8 @@ class ChannelLineParser {
   std::size_t addPlainLines(std::string_view text);
   // The tree of every line added.
   SatelliteTree finish();
+  // The file line that the next line added would be.
+  int nextLineNumber() const { return line_; }
 
  private:
   // Adds a plain transponder line; false for any other line.

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "line_reader.h"
 #include "records.h"
 #include "satellite_tree.h"
 
@@ -75,15 +76,18 @@ SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int fir
                                 NodeLines* nodeLines = nullptr);
 // The same over the lines a reader has still to give, which it then reads
 // to the end. A read error goes before a conversion error, as if the file
-// had been read whole first.
+// had been read whole first. Where a NUL ended the text, nul is set when
+// given. Throws LineTooLong with its line.
 SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber = 2,
                                 std::vector<SkippedLine>* skipped = nullptr,
-                                NodeLines* nodeLines = nullptr);
+                                NodeLines* nodeLines = nullptr,
+                                std::optional<NulStop>* nul = nullptr);
 
 // Reads a list file's first line and gives the model it names, or nullopt
-// (after reading the file to its end, so that its read errors go first).
-// Throws Error "List index out of bounds (0)" for a file with no first line.
-std::optional<DeviceModel> ReadListModel(LineReader& reader);
+// (after reading a plain file to its end, so that its read errors go
+// first), with the start of the line in firstLine when given. Throws Error
+// "List index out of bounds (0)" for a file with no first line.
+std::optional<DeviceModel> ReadListModel(LineReader& reader, std::string* firstLine = nullptr);
 
 // A satellite line's ten fields and a transponder line's three, converted
 // in file order. Throw the first conversion Error.
@@ -95,12 +99,13 @@ struct ChannelList {
   DeviceModel Model = DeviceModel::RX2135S;
   SatelliteTree Tree;
   std::vector<SkippedLine> Skipped;
+  std::optional<NulStop> Nul;  // where a NUL byte ended the list, if one did
 };
 
 // Reads, checks and parses a list file; fills nodeLines when given. Throws
 // Error: the read errors, "List index out of bounds (0)" for a file with no
-// first line, "Unkown Device Type!" (line 1) and the conversion errors with
-// their lines.
+// first line, "Unkown Device Type!: ..." (line 1, see UnknownModelError),
+// "line longer than N bytes" and the conversion errors with their lines.
 ChannelList LoadChannelList(const std::string& path, NodeLines* nodeLines = nullptr);
 
 // The bytes that WriteChannelList writes.

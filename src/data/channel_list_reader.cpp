@@ -4,6 +4,7 @@
 #include "channel_list.h"
 #include "error.h"
 #include "line_reader.h"
+#include "model_line.h"
 #include "number_conversion.h"
 
 namespace orbilog {
@@ -148,13 +149,20 @@ SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int fir
 }
 
 SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber,
-                                std::vector<SkippedLine>* skipped, NodeLines* nodeLines) {
+                                std::vector<SkippedLine>* skipped, NodeLines* nodeLines,
+                                std::optional<NulStop>* nul) {
   ChannelLineParser parser(firstLineNumber, skipped, nodeLines);
   for (;;) {
     // Plain transponder lines straight from what was read; the others, and
     // those cut by the end of a piece, one by one.
     reader.skip(parser.addPlainLines(reader.unread()));
-    std::optional<std::string_view> line = reader.next();
+    std::optional<std::string_view> line;
+    try {
+      line = reader.next();
+    } catch (LineTooLong& e) {
+      e.setLine(parser.nextLineNumber());
+      throw;
+    }
     if (!line)
       break;
     try {
@@ -167,29 +175,41 @@ SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber,
     }
   }
   reader.drain();
+  if (nul != nullptr)
+    *nul = reader.nulStop(parser.nextLineNumber());
   return parser.finish();
 }
 
-std::optional<DeviceModel> ReadListModel(LineReader& reader) {
-  std::optional<std::string_view> first = reader.next();
+std::optional<DeviceModel> ReadListModel(LineReader& reader, std::string* firstLine) {
+  std::optional<std::string_view> first;
+  try {
+    first = reader.next();
+  } catch (LineTooLong& e) {
+    e.setLine(1);
+    throw;
+  }
   if (!first) {
     reader.drain();
     throw Error("List index out of bounds (0)");
   }
   std::optional<DeviceModel> model = CheckModel(*first);
-  if (!model)
+  if (!model) {
+    if (firstLine != nullptr)
+      *firstLine = first->substr(0, 256);
     reader.drain();
+  }
   return model;
 }
 
 ChannelList LoadChannelList(const std::string& path, NodeLines* nodeLines) {
   LineReader reader(path);
   ChannelList list;
-  std::optional<DeviceModel> model = ReadListModel(reader);
+  std::string firstLine;
+  std::optional<DeviceModel> model = ReadListModel(reader, &firstLine);
   if (!model)
-    throw Error("Unkown Device Type!", 1);
+    throw UnknownModelError(firstLine);
   list.Model = *model;
-  list.Tree = ParseChannelLines(reader, 2, &list.Skipped, nodeLines);
+  list.Tree = ParseChannelLines(reader, 2, &list.Skipped, nodeLines, &list.Nul);
   return list;
 }
 

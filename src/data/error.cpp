@@ -15,7 +15,33 @@ std::string Cut(std::string_view value, std::size_t maxBytes) {
   return cut;
 }
 
+// Whether byte c continues a UTF-8 character rather than starting one.
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 }  // namespace
+
+std::string CutPathForMessage(std::string_view path, std::size_t maxBytes) {
+  if (path.size() <= maxBytes)
+    return std::string(path);
+  std::size_t head = maxBytes / 2;
+  std::size_t tail = path.size() - (maxBytes - head);
+  while (head > 0 && IsContinuation(path[head]))
+    --head;
+  while (tail < path.size() && IsContinuation(path[tail]))
+    ++tail;
+  std::string cut(path.substr(0, head));
+  cut += "...";
+  cut += path.substr(tail);
+  return cut;
+}
+
+Error Error::QuotingPath(std::string_view before, std::string_view value, std::string_view after) {
+  Error error = Quoting(before, value, after);
+  error.quoteIsPath_ = true;
+  return error;
+}
 
 Error Error::Quoting(std::string_view before, std::string_view value, std::string_view after,
                      int line) {
@@ -33,7 +59,8 @@ std::string Error::shown(std::size_t maxValue, bool escapeControls) const {
   std::string text;
   if (quoteSize_ > maxValue && quoteAt_ + quoteSize_ <= message.size()) {
     text.append(message.substr(0, quoteAt_));
-    text.append(Cut(message.substr(quoteAt_, quoteSize_), maxValue));
+    const std::string_view value = message.substr(quoteAt_, quoteSize_);
+    text.append(quoteIsPath_ ? CutPathForMessage(value, maxValue) : Cut(value, maxValue));
     text.append(message.substr(quoteAt_ + quoteSize_));
   } else {
     text = message;

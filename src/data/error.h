@@ -25,6 +25,9 @@ class Error : public std::runtime_error {
   // The message before + value + after, where value came from input.
   static Error Quoting(std::string_view before, std::string_view value, std::string_view after,
                        int line = 0);
+  // The same where value is a path: cut, it keeps both its start and its
+  // end, where the file or folder it names stands.
+  static Error QuotingPath(std::string_view before, std::string_view value, std::string_view after);
 
   // 0 when no line of a file applies.
   int line() const { return line_; }
@@ -39,11 +42,16 @@ class Error : public std::runtime_error {
   int line_;
   std::size_t quoteAt_ = 0;
   std::size_t quoteSize_ = 0;
+  bool quoteIsPath_ = false;
 };
 
 // Text from input made fit for a message: cut after maxBytes with "...",
 // control bytes as \xHH where escapeControls is set.
 std::string QuoteForMessage(std::string_view value, std::size_t maxBytes, bool escapeControls);
+
+// A path made fit for a message: cut in its middle to at most about
+// maxBytes, at character boundaries, with "..." where the cut is.
+std::string CutPathForMessage(std::string_view path, std::size_t maxBytes);
 
 // Control bytes as \xHH, everything else as it is.
 std::string EscapeControls(std::string_view text);

@@ -44,10 +44,12 @@ class OutputFile {
 // unpublished, it leaves nothing behind that it can remove.
 class TemporaryFile : public OutputFile {
  public:
+  // Gives the file the mode (and, where the process may set them, the owner
+  // and group) of the file it replaces; a new file gets the mode the umask
+  // gives. Returns the error of setting the mode. Called after sync.
+  virtual int takeAttributes(const WriteTarget& target) = 0;
   // Gives the complete file target.Path as its name in one step, replacing
-  // what stood there, with the mode (and, where the process may set them,
-  // the owner and group) of the file it replaces; a new file gets the mode
-  // the umask gives. Called after sync and before close.
+  // what stood there. Called after takeAttributes and before close.
   virtual int publish(const WriteTarget& target) = 0;
 };
 
@@ -73,8 +75,13 @@ std::string SystemErrorText(int error);
 
 // What an error number means for the user, so that a message can say what
 // to act on.
-enum class FailureKind { Missing, BadName, TooManyFiles, IsFolder, Denied, Other };
+enum class FailureKind { Missing, BadName, TooManyFiles, IsFolder, Denied, NoSpace, Other };
 FailureKind KindOfFailure(int error);
+
+// Whether a failure to set a file's mode or owner only says that the file
+// system cannot hold them, as FAT and exFAT cannot: the file then keeps
+// what the file system gives every file, and is written all the same.
+bool IsUnsupportedAttribute(int error);
 
 // Whether the two paths name one file, however they are spelled and through
 // any links: the same device and inode. False when either does not exist.
@@ -89,8 +96,12 @@ bool IsSpecialFile(const std::string& path);
 bool IsLink(const std::string& path);
 
 // Reads a whole file. Throws Error
-// 'Cannot open file "PATH". SYSTEM TEXT' when it cannot be opened, and
-// 'Cannot read file "PATH". SYSTEM TEXT' when a read fails after that.
-std::string ReadWholeFile(const std::string& path);
+// 'Cannot open file "PATH". SYSTEM TEXT' when it cannot be opened,
+// 'Cannot read file "PATH". SYSTEM TEXT' when a read fails after that, and
+// 'Cannot read file "PATH". It holds more than N bytes' past maxBytes: a
+// plain file by its size, before it is read; a pipe or a device (which may
+// never end) once that much has come.
+std::string ReadWholeFile(const std::string& path,
+                          std::size_t maxBytes = static_cast<std::size_t>(-1) / 2);
 
 }  // namespace orbilog

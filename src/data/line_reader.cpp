@@ -7,6 +7,18 @@
 
 namespace orbilog {
 
+LineTooLong::LineTooLong()
+    : Error("line longer than " + std::to_string(LineReader::kMaxLineBytes) + " bytes") {}
+
+std::string NulStopWarning(const NulStop& stop, std::string_view what) {
+  std::string text = "the " + std::string(what) + " ends at a NUL byte; ";
+  if (!stop.BytesAfter)
+    return text + "what follows it is not read";
+  const std::uint64_t n = *stop.BytesAfter;
+  return text + std::to_string(n) + (n == 1 ? " byte after it is" : " bytes after it are") +
+         " not read";
+}
+
 LineReader::LineReader(const std::string& path, std::size_t pieceSize)
     : path_(path), buffer_(pieceSize < 2 ? 2 : pieceSize, '\0') {
   if (int error = OpenNativeInput(path, input_))
@@ -42,6 +54,11 @@ bool LineReader::fill() {
   const void* nul = std::memchr(buffer_.data() + end_, '\0', got);
   if (got == 0 || nul != nullptr)
     atEnd_ = true;
+  if (nul != nullptr) {
+    nul_ = true;
+    afterNul_ =
+        got - static_cast<std::size_t>(static_cast<const char*>(nul) - (buffer_.data() + end_)) - 1;
+  }
   if (got == 0)
     fileEnded_ = true;
   end_ =
@@ -58,6 +75,8 @@ std::optional<std::string_view> LineReader::next() {
     while (stop < end_ && data[stop] != '\n' && data[stop] != '\r')
       ++stop;
     scanned_ = stop;
+    if (stop - begin_ > kMaxLineBytes)
+      throw LineTooLong();
     // A CR at the end of what was read may be the first half of CR LF.
     if (stop < end_ && (data[stop] == '\n' || stop + 1 < end_ || atEnd_)) {
       std::string_view line(data + begin_, stop - begin_);
@@ -72,6 +91,7 @@ std::optional<std::string_view> LineReader::next() {
         return std::nullopt;
       std::string_view line(data + begin_, end_ - begin_);
       begin_ = scanned_ = end_;
+      cutLine_ = true;
       return line;
     }
     fill();
@@ -82,8 +102,24 @@ void LineReader::drain() {
   begin_ = end_ = scanned_ = 0;
   atEnd_ = true;
   // Once the end was read, a terminal would wait for a second one.
-  while (!fileEnded_)
-    fileEnded_ = readSome(buffer_.data(), buffer_.size()) == 0;
+  if (!input_->regular())
+    return;
+  while (!fileEnded_) {
+    const std::size_t got = readSome(buffer_.data(), buffer_.size());
+    fileEnded_ = got == 0;
+    if (nul_)
+      afterNul_ += got;
+  }
+}
+
+std::optional<NulStop> LineReader::nulStop(int nextLine) const {
+  if (!nul_)
+    return std::nullopt;
+  NulStop stop;
+  stop.Line = cutLine_ ? nextLine - 1 : nextLine;
+  if (fileEnded_)
+    stop.BytesAfter = afterNul_;
+  return stop;
 }
 
 }  // namespace orbilog

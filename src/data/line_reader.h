@@ -7,18 +7,43 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "error.h"
+
 namespace orbilog {
 
 class NativeInput;
 
+// A line too long for any list, as a stream of random bytes or zeros
+// without a line end would be: the read ends there rather than hold it.
+// Carries no line; the parser that knows it adds it.
+class LineTooLong : public Error {
+ public:
+  LineTooLong();
+};
+
+// Where a NUL byte ended the text: the lines after it are never read.
+struct NulStop {
+  int Line = 0;  // 1-based, the line the NUL stands in
+  // The bytes after the NUL, counted to the end of a plain file; unknown
+  // for a pipe or a device, which are not read on past it.
+  std::optional<std::uint64_t> BytesAfter;
+};
+
+// "the WHAT ends at a NUL byte; N bytes after it are not read", for the
+// warning that data was passed over; what is "list" or "table".
+std::string NulStopWarning(const NulStop& stop, std::string_view what);
+
 class LineReader {
  public:
   static constexpr std::size_t kPieceSize = 256 * 1024;
+  // No list line comes near it: a satellite's ten fields are short.
+  static constexpr std::size_t kMaxLineBytes = 16 << 20;
 
   // Opens path. Throws Error 'Cannot open file "PATH". TEXT'.
   explicit LineReader(const std::string& path, std::size_t pieceSize = kPieceSize);
@@ -30,7 +55,8 @@ class LineReader {
   LineReader& operator=(const LineReader&) = delete;
 
   // The next line, valid until the next call; nullopt after the last.
-  // Throws Error 'Cannot read file "PATH". TEXT'.
+  // Throws Error 'Cannot read file "PATH". TEXT', and LineTooLong for a
+  // line of more than kMaxLineBytes.
   std::optional<std::string_view> next();
 
   // The bytes read and not yet given out, which may end part-way through a
@@ -43,10 +69,16 @@ class LineReader {
       scanned_ = begin_;
   }
 
-  // Reads on to the end of the file without keeping what it reads, so that
-  // a read error past the lines used (or past a NUL) is still reported, as
-  // it would be by reading the file whole. Throws as next() does.
+  // Reads on to the end of a plain file without keeping what it reads, so
+  // that a read error past the lines used (or past a NUL) is still
+  // reported, as it would be by reading the file whole. A pipe or a device
+  // is left where it is: it may never end. Throws as next() does.
   void drain();
+
+  // Where a NUL ended the text, once next() gave nullopt (and, for the
+  // count of what follows it, after drain()); nextLine is the number the
+  // caller would give the line after the last one it was given.
+  std::optional<NulStop> nulStop(int nextLine) const;
 
  private:
   // Reads more after the unused bytes; false once nothing more came.
@@ -61,6 +93,9 @@ class LineReader {
   std::size_t scanned_ = 0;  // bytes from begin_ up to here hold no line end
   bool atEnd_ = false;       // the end of the file or a NUL was read
   bool fileEnded_ = false;   // the end of the file itself: nothing is left to drain
+  bool nul_ = false;         // a NUL, not the end of the file, ended the text
+  bool cutLine_ = false;     // the last line given had no line end
+  std::uint64_t afterNul_ = 0;
 };
 
 }  // namespace orbilog

@@ -7,9 +7,10 @@
 
 namespace orbilog {
 
-// Reads the whole file at path into text. Returns 0, or the system's error
-// number, with opened telling whether the failure came after the open.
-int ReadNativeFile(const std::string& path, std::string& text, bool& opened);
+// Reads the whole file at path into text, or stops once it holds more than
+// maxBytes. Returns 0, or the system's error number, with opened telling
+// whether the failure came after the open.
+int ReadNativeFile(const std::string& path, std::string& text, bool& opened, std::size_t maxBytes);
 
 // A file opened to be read from its start to its end, piece by piece.
 class NativeInput {
@@ -18,6 +19,9 @@ class NativeInput {
   // Reads up to size bytes into data; got is 0 only at the end. Returns 0
   // or the system's error number.
   virtual int read(char* data, std::size_t size, std::size_t& got) = 0;
+  // Whether it is a plain file, which has an end; a pipe or a device (such
+  // as /dev/zero) may have none.
+  virtual bool regular() const = 0;
 };
 
 // Opens path to read. Returns 0 or the system's error number.

@@ -5,6 +5,8 @@
 // write that is killed leaves nothing behind. Where the file system has no
 // unnamed files, a name made by mkostemp stands in.
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@
 #include <random>
 
 #include "file_system.h"
+#include "posix_files.h"
+#include "signal_cleanup.h"
 
 namespace orbilog {
 namespace {
@@ -31,12 +35,13 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A name beside path that nobody can guess: ".BASE.XXXXXX" with random
-// letters, for mkostemp to fill in or for us to try.
+// A name in path's folder that nobody can guess, ".orbilog-" and random
+// letters, for mkostemp to fill in or for us to try. It is short whatever
+// the target's name, so that a name at the folder's limit can be replaced.
 std::string RandomSibling(const std::string& path, bool forMkstemp) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string name = FolderOf(path) + "/." + BaseName(path) + ".";
+  std::string name = FolderOf(path) + "/.orbilog-";
   if (forMkstemp)
     return name + "XXXXXX";
   static std::random_device random;
@@ -87,14 +92,34 @@ mode_t UmaskMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
+// Holds back SIGINT, SIGTERM and SIGHUP for as long as it lives.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGINT);
+    sigaddset(&held, SIGTERM);
+    sigaddset(&held, SIGHUP);
+    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 class PosixOutputFile : public TemporaryFile {
  public:
-  PosixOutputFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+  PosixOutputFile(int fd, std::string name) : fd_(fd) { setName(std::move(name)); }
   ~PosixOutputFile() override {
     if (fd_ >= 0)
       ::close(fd_);
     if (!name_.empty())
       ::unlink(name_.c_str());
+    setName("");
   }
   int write(const char* data, std::size_t size) override {
     while (size > 0) {
@@ -118,8 +143,10 @@ class PosixOutputFile : public TemporaryFile {
     return ::close(fd) == 0 ? 0 : errno;
   }
   int publish(const WriteTarget& target) override {
-    if (int error = TakeMode(target))
-      return error;
+    // A signal between the rename and forgetting the name would have its
+    // handler remove the new file in the target's place. Held from before
+    // the link, so that nothing more stands between link and rename.
+    SignalsHeld held;
     if (name_.empty()) {
       if (int error = GiveName(target))
         return error;
@@ -128,12 +155,10 @@ class PosixOutputFile : public TemporaryFile {
     }
     if (std::rename(name_.c_str(), target.Path.c_str()) != 0)
       return errno;
-    name_.clear();
+    setName("");
     return SyncFolder(target.Path);
   }
-
- private:
-  int TakeMode(const WriteTarget& target) {
+  int takeAttributes(const WriteTarget& target) override {
     mode_t mode = target.Exists ? static_cast<mode_t>(target.Mode & 07777) : UmaskMode();
     if (target.Exists &&
         ::fchown(fd_, static_cast<uid_t>(target.Owner), static_cast<gid_t>(target.Group)) != 0) {
@@ -143,6 +168,7 @@ class PosixOutputFile : public TemporaryFile {
     return ::fchmod(fd_, mode) == 0 ? 0 : errno;
   }
 
+ private:
   // An unnamed file gets its name through its /proc link (or, without
   // /proc, AT_EMPTY_PATH). A new target is named directly; an existing one
   // through a random name that is renamed over it at once.
@@ -154,7 +180,7 @@ class PosixOutputFile : public TemporaryFile {
       std::string name = RandomSibling(target.Path, false);
       int error = Link(self, name);
       if (error == 0) {
-        name_ = name;
+        setName(name);
         return 0;
       }
       if (error != EEXIST)
@@ -183,8 +209,18 @@ class PosixOutputFile : public TemporaryFile {
     return 0;
   }
 
+  // The name is also where a signal's handler finds the file to remove.
+  void setName(std::string name) {
+    if (!name_.empty())
+      ForgetOnSignal(slot_);
+    name_ = std::move(name);
+    if (!name_.empty())
+      slot_ = RemoveOnSignal(name_);
+  }
+
   int fd_;
   std::string name_;  // empty while the file is unnamed, and once published
+  int slot_ = -1;
 };
 
 class InPlaceFile : public OutputFile {
@@ -235,9 +271,8 @@ class PosixFiles : public FileSystem {
     return 0;
   }
   int createTemporary(const std::string& path, std::unique_ptr<TemporaryFile>& file) override {
-    int fd = -1;
 #ifdef O_TMPFILE
-    fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd >= 0) {
       file = std::make_unique<PosixOutputFile>(fd, "");
       return 0;
@@ -245,16 +280,20 @@ class PosixFiles : public FileSystem {
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
       return errno;
 #endif
-    std::string name = RandomSibling(path, true);
-    fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-      return errno;
-    file = std::make_unique<PosixOutputFile>(fd, name);
-    return 0;
+    return CreateNamedTemporary(path, file);
   }
 };
 
 }  // namespace
+
+int CreateNamedTemporary(const std::string& path, std::unique_ptr<TemporaryFile>& file) {
+  std::string name = RandomSibling(path, true);
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0)
+    return errno;
+  file = std::make_unique<PosixOutputFile>(fd, name);
+  return 0;
+}
 
 FileSystem& RealFileSystem() {
   static PosixFiles files;

@@ -35,8 +35,25 @@ FailureKind KindOfFailure(int error) {
     case EROFS:
     case EEXIST:
       return FailureKind::Denied;
+    case ENOSPC:
+    case EDQUOT:
+      return FailureKind::NoSpace;
     default:
       return FailureKind::Other;
+  }
+}
+
+// ENOSYS from FUSE drivers that have no chmod, EPERM from the kernel's vfat
+// for a mode it cannot store, the others from file systems that say so.
+bool IsUnsupportedAttribute(int error) {
+  switch (error) {
+    case ENOSYS:
+    case EPERM:
+    case ENOTSUP:
+    case EINVAL:
+      return true;
+    default:
+      return error == EOPNOTSUPP;  // the same as ENOTSUP on Linux, not everywhere
   }
 }
 
@@ -45,7 +62,7 @@ bool IsLink(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-int ReadNativeFile(const std::string& path, std::string& text, bool& opened) {
+int ReadNativeFile(const std::string& path, std::string& text, bool& opened, std::size_t maxBytes) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   opened = file != nullptr;
   if (file == nullptr)
@@ -60,7 +77,7 @@ int ReadNativeFile(const std::string& path, std::string& text, bool& opened) {
   std::size_t used = 0;
   for (;;) {
     used += std::fread(text.data() + used, 1, text.size() - used, file);
-    if (used < text.size())
+    if (used < text.size() || used > maxBytes)
       break;
     text.resize(text.size() * 2);
   }
@@ -74,7 +91,10 @@ namespace {
 
 class PosixInput : public NativeInput {
  public:
-  explicit PosixInput(int fd) : fd_(fd) {}
+  explicit PosixInput(int fd) : fd_(fd) {
+    struct stat info;
+    regular_ = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  }
   ~PosixInput() override { ::close(fd_); }
   PosixInput(const PosixInput&) = delete;
   PosixInput& operator=(const PosixInput&) = delete;
@@ -90,9 +110,11 @@ class PosixInput : public NativeInput {
         return errno;
     }
   }
+  bool regular() const override { return regular_; }
 
  private:
   int fd_;
+  bool regular_ = false;
 };
 
 }  // namespace

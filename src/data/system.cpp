@@ -29,15 +29,27 @@ bool IsSpecialFile(const std::string& path) {
 }
 
 void ThrowReadError(const std::string& path, bool opened, int error) {
-  throw Error::Quoting(opened ? "Cannot read file \"" : "Cannot open file \"", FullPath(path),
-                       "\". " + SystemErrorText(error));
+  throw Error::QuotingPath(opened ? "Cannot read file \"" : "Cannot open file \"", FullPath(path),
+                           "\". " + SystemErrorText(error));
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  const auto tooLarge = [&] {
+    return Error::QuotingPath("Cannot read file \"", FullPath(path),
+                              "\". It holds more than " + std::to_string(maxBytes) + " bytes");
+  };
+  std::error_code ec;
+  const std::filesystem::path native = NativePath(path);
+  if (std::filesystem::is_regular_file(native, ec) &&
+      std::filesystem::file_size(native, ec) > maxBytes && !ec) {
+    throw tooLarge();
+  }
   std::string text;
   bool opened = false;
-  if (int error = ReadNativeFile(path, text, opened))
+  if (int error = ReadNativeFile(path, text, opened, maxBytes))
     ThrowReadError(path, opened, error);
+  if (text.size() > maxBytes)
+    throw tooLarge();
   return text;
 }
 

@@ -43,20 +43,34 @@ Error WriteError(int error, const std::string& path) {
       std::string missing = MissingFolder(path);
       if (missing.empty())
         return Error("Invalid filename: " + SystemErrorText(error));
-      return Error::Quoting("Invalid filename: the folder \"", missing, "\" does not exist");
+      return Error::QuotingPath("Invalid filename: the folder \"", missing, "\" does not exist");
     }
     case FailureKind::BadName:
       return Error("Invalid filename: " + SystemErrorText(error));
     case FailureKind::TooManyFiles:
       return Error("Too many open files");
     case FailureKind::IsFolder:
-      return Error::Quoting("File access denied: \"", path, "\" is a folder");
+      return Error::QuotingPath("File access denied: \"", path, "\" is a folder");
     case FailureKind::Denied:
       return Error("File access denied: " + SystemErrorText(error));
+    case FailureKind::NoSpace:
     case FailureKind::Other:
       break;
   }
   return Error("I/O error " + std::to_string(error) + ": " + SystemErrorText(error));
+}
+
+// A full disk where the file to replace is already there: the old file
+// stays until the new one is whole, so both need room at once, which a copy
+// over the old file would not.
+Error ReplaceError(int error, const WriteTarget& target, std::size_t size) {
+  Error plain = WriteError(error, target.Path);
+  if (!target.Exists || KindOfFailure(error) != FailureKind::NoSpace)
+    return plain;
+  return Error(std::string(plain.what()) +
+               ". Replacing a file whole keeps the old one until the new one is complete, "
+               "so the disk needs room for the new one beside it: " +
+               std::to_string(size) + " bytes");
 }
 
 void WriteInPlace(const WriteTarget& target, std::string_view bytes, FileSystem& files) {
@@ -73,17 +87,22 @@ void WriteInPlace(const WriteTarget& target, std::string_view bytes, FileSystem&
 
 void ReplaceWhole(const WriteTarget& target, std::string_view bytes, FileSystem& files) {
   if (target.Exists && !target.Writable)
-    throw Error::Quoting("File access denied: \"", target.Path, "\" is read-only");
+    throw Error::QuotingPath("File access denied: \"", target.Path, "\" is read-only");
   std::unique_ptr<TemporaryFile> file;
   if (int error = files.createTemporary(target.Path, file))
-    throw WriteError(error, target.Path);
+    throw ReplaceError(error, target, bytes.size());
   int error = WriteAll(*file, bytes);
   if (!error)
     error = file->sync();
+  if (!error) {
+    error = file->takeAttributes(target);
+    if (IsUnsupportedAttribute(error))
+      error = 0;
+  }
   if (!error)
     error = file->publish(target);
   if (error)
-    throw WriteError(error, target.Path);
+    throw ReplaceError(error, target, bytes.size());
   // The bytes were on the disk before the file got its name, so a failing
   // close cannot make the new file incomplete.
   file->close();

@@ -19,10 +19,14 @@ int LastError() {
   return static_cast<int>(GetLastError());
 }
 
+// A short name in path's folder, whatever the length of path's own name,
+// so that a name at the folder's limit can be replaced too.
 std::wstring RandomSibling(const std::string& path) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   static std::random_device random;
-  std::string name = path + ".";
+  const std::size_t slash = path.find_last_of("\\/:");
+  std::string name =
+      (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".orbilog-";
   for (int i = 0; i < 12; ++i)
     name += kLetters[random() % (sizeof kLetters - 1)];
   return Widen(name + ".tmp");
@@ -63,6 +67,7 @@ class WindowsOutputFile : public TemporaryFile {
     file_ = INVALID_HANDLE_VALUE;
     return CloseHandle(file) ? 0 : LastError();
   }
+  int takeAttributes(const WriteTarget&) override { return 0; }
   int publish(const WriteTarget& target) override {
     if (int error = close())
       return error;

@@ -45,9 +45,17 @@ FailureKind KindOfFailure(int error) {
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
       return FailureKind::Denied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return FailureKind::NoSpace;
     default:
       return FailureKind::Other;
   }
+}
+
+// Windows keeps no POSIX modes: the writer never sets them there.
+bool IsUnsupportedAttribute(int) {
+  return false;
 }
 
 bool IsLink(const std::string& path) {
@@ -55,7 +63,7 @@ bool IsLink(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
-int ReadNativeFile(const std::string& path, std::string& text, bool& opened) {
+int ReadNativeFile(const std::string& path, std::string& text, bool& opened, std::size_t maxBytes) {
   HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -78,6 +86,8 @@ int ReadNativeFile(const std::string& path, std::string& text, bool& opened) {
     if (got == 0)
       break;
     used += got;
+    if (used > maxBytes)
+      break;
     if (used == text.size())
       text.resize(text.size() * 2);
   }
@@ -90,7 +100,7 @@ namespace {
 
 class WindowsInput : public NativeInput {
  public:
-  explicit WindowsInput(HANDLE file) : file_(file) {}
+  explicit WindowsInput(HANDLE file) : file_(file), regular_(GetFileType(file) == FILE_TYPE_DISK) {}
   ~WindowsInput() override { CloseHandle(file_); }
   WindowsInput(const WindowsInput&) = delete;
   WindowsInput& operator=(const WindowsInput&) = delete;
@@ -103,9 +113,11 @@ class WindowsInput : public NativeInput {
     got = read;
     return 0;
   }
+  bool regular() const override { return regular_; }
 
  private:
   HANDLE file_;
+  bool regular_;
 };
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "image_reader.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "data/channel_list.h"
 #include "data/error.h"
+#include "data/native_files.h"
+#include "data/native_path.h"
 #include "image_layout.h"
 
 namespace orbilog {
@@ -16,15 +20,14 @@ namespace {
 
 class BlockReader {
  public:
-  BlockReader(std::string_view image, std::size_t base) : image_(image), base_(base) {}
+  // block holds one block, which starts at byte base of the image.
+  BlockReader(std::string_view block, std::size_t base) : image_(block), base_(base) {}
 
-  std::int32_t byte(std::size_t offset) const {
-    return static_cast<unsigned char>(image_[base_ + offset]);
-  }
+  std::int32_t byte(std::size_t offset) const { return static_cast<unsigned char>(image_[offset]); }
   std::int32_t word(std::size_t offset) const { return byte(offset) | (byte(offset + 1) << 8); }
   std::size_t at(std::size_t offset) const { return base_ + offset; }
   std::string_view bytes(std::size_t offset, std::size_t size) const {
-    return image_.substr(base_ + offset, size);
+    return image_.substr(offset, size);
   }
 
  private:
@@ -59,17 +62,38 @@ std::string OtherLayoutNote(std::string_view block0) {
          " is that of the " + models + " layout";
 }
 
-void CheckShape(std::string_view image, const ImageLayout& layout, std::size_t blockSize) {
-  if (image.size() % blockSize != 0 || image.empty()) {
-    throw Error("image size " + std::to_string(image.size()) + " is not a whole number of " +
+void CheckSize(std::uint64_t size, std::size_t blockSize) {
+  if (size > kMaxImageBytes) {
+    throw Error("image size " + std::to_string(size) + " is more than the " +
+                std::to_string(kMaxImageBytes) + " bytes of the largest image read");
+  }
+  if (size % blockSize != 0 || size == 0) {
+    throw Error("image size " + std::to_string(size) + " is not a whole number of " +
                 std::to_string(blockSize) + "-byte blocks");
   }
-  for (std::size_t i = 0; i < blockSize; ++i) {
-    if (static_cast<unsigned char>(image[i]) != layout.Fill) {
+}
+
+void CheckBlock0(std::string_view block0, const ImageLayout& layout) {
+  for (std::size_t i = 0; i < block0.size(); ++i) {
+    if (static_cast<unsigned char>(block0[i]) != layout.Fill) {
       throw Error("block 0 is not all fill at byte offset " + std::to_string(i) +
-                  OtherLayoutNote(image.substr(0, blockSize)));
+                  OtherLayoutNote(block0));
     }
   }
+}
+
+// Reads up to block.size() bytes; gives how many came before the end.
+std::size_t ReadBlock(NativeInput& input, const std::string& path, std::string& block) {
+  std::size_t have = 0;
+  while (have < block.size()) {
+    std::size_t got = 0;
+    if (int error = input.read(block.data() + have, block.size() - have, got))
+      ThrowReadError(path, true, error);
+    if (got == 0)
+      break;
+    have += got;
+  }
+  return have;
 }
 
 void ReadSatellite(SatelliteTree& tree, const BlockReader& block, const ImageLayout& layout) {
@@ -119,12 +143,42 @@ void ReadSatellite(SatelliteTree& tree, const BlockReader& block, const ImageLay
 SatelliteTree ReadReceiverImage(std::string_view image, DeviceModel model, int medium) {
   const ImageLayout& layout = LayoutFor(model);
   const std::size_t blockSize = BlockSize(medium);
-  CheckShape(image, layout, blockSize);
+  CheckSize(image.size(), blockSize);
+  CheckBlock0(image.substr(0, blockSize), layout);
   SatelliteTree tree;
   for (std::size_t base = blockSize; base < image.size(); base += blockSize) {
-    ReadSatellite(tree, BlockReader(image, base), layout);
+    ReadSatellite(tree, BlockReader(image.substr(base, blockSize), base), layout);
   }
   return tree;
+}
+
+SatelliteTree ReadReceiverImageFile(const std::string& path, DeviceModel model, int medium) {
+  const ImageLayout& layout = LayoutFor(model);
+  const std::size_t blockSize = BlockSize(medium);
+  std::unique_ptr<NativeInput> input;
+  if (int error = OpenNativeInput(path, input))
+    ThrowReadError(path, false, error);
+  if (input->regular()) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(NativePath(path), ec);
+    if (!ec)
+      CheckSize(size, blockSize);
+  }
+  std::string block(blockSize, '\0');
+  std::uint64_t total = ReadBlock(*input, path, block);
+  if (total < blockSize)
+    CheckSize(total, blockSize);
+  CheckBlock0(block, layout);
+  SatelliteTree tree;
+  for (;;) {
+    const std::size_t got = ReadBlock(*input, path, block);
+    total += got;
+    if (got != blockSize || total > kMaxImageBytes)
+      CheckSize(total, blockSize);
+    if (got == 0)
+      return tree;
+    ReadSatellite(tree, BlockReader(block, total - blockSize), layout);
+  }
 }
 
 }  // namespace orbilog

@@ -1,6 +1,8 @@
 // Reads a receiver image back into a satellite tree.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "data/records.h"
@@ -15,5 +17,16 @@ namespace orbilog {
 // blocks, a block 0 that is not all fill, a block not marked in use, a name
 // or transponder count larger than its room.
 SatelliteTree ReadReceiverImage(std::string_view image, DeviceModel model, int medium);
+
+// The largest image read: a million satellites in 1024-byte blocks. Ten
+// million list lines make an image of 51 MB; a larger file is no image.
+inline constexpr std::uint64_t kMaxImageBytes = std::uint64_t{1} << 30;
+
+// The same from the file at path, read a block at a time, so that what is
+// no image is refused at its first wrong block, a file's size before any
+// of it is read, and a device such as /dev/zero within a block or two.
+// Throws the errors above, 'image size N is more than ...' past
+// kMaxImageBytes, and the read errors of path.
+SatelliteTree ReadReceiverImageFile(const std::string& path, DeviceModel model, int medium);
 
 }  // namespace orbilog

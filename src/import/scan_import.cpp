@@ -16,12 +16,34 @@ std::string ReadPlace::text() const {
 }
 namespace {
 
+bool IsXmlBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// UTF-16, which Windows tools write, by its byte-order mark or by the
+// zero byte beside the first '<'; expat and XmlLite read it as it is.
+bool LooksLikeUtf16Xml(const std::string& text) {
+  const bool little = text.compare(0, 2, "\xFF\xFE") == 0;
+  const bool big = text.compare(0, 2, "\xFE\xFF") == 0;
+  if (!little && !big)
+    return text.compare(0, 2, std::string("<\0", 2)) == 0 ||
+           text.compare(0, 2, std::string("\0<", 2)) == 0;
+  for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+    const char high = little ? text[i + 1] : text[i];
+    const char low = little ? text[i] : text[i + 1];
+    if (high != '\0' || !IsXmlBlank(low))
+      return high == '\0' && low == '<';
+  }
+  return false;
+}
+
 bool LooksLikeXml(const std::string& text) {
+  if (LooksLikeUtf16Xml(text))
+    return true;
   std::size_t i = 0;
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
     i = 3;
-  while (i < text.size() &&
-         (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+  while (i < text.size() && IsXmlBlank(text[i]))
     ++i;
   return i < text.size() && text[i] == '<';
 }
@@ -74,7 +96,7 @@ void AddFolderFiles(const std::filesystem::path& folder, std::vector<std::string
 // any file that cannot be read.
 bool ReadSkippable(const std::string& file, bool named, std::vector<ScanSatellite>& satellites,
                    ImportWarnings& warnings) {
-  std::string text = ReadWholeFile(file);
+  std::string text = ReadWholeFile(file, kMaxSourceBytes);
   try {
     satellites = ReadScanText(text, file, warnings);
   } catch (const Error&) {
@@ -99,7 +121,7 @@ std::vector<std::string> ListScanFiles(const std::vector<std::string>& paths) {
 }
 
 std::vector<ScanSatellite> ReadScanFile(const std::string& path, ImportWarnings& warnings) {
-  return ReadScanText(ReadWholeFile(path), path, warnings);
+  return ReadScanText(ReadWholeFile(path, kMaxSourceBytes), path, warnings);
 }
 
 std::vector<ScanSatellite> ReadScanPaths(const std::vector<std::string>& paths,

@@ -91,6 +91,10 @@ bool ApplyEnigma2Names(ScanSatellite& sat, bool positionValid, ImportWarnings& w
 std::vector<ScanSatellite> MergeByPlace(std::vector<ScanSatellite> satellites,
                                         std::vector<std::string>& notes);
 
+// The most of one source file that is read: the largest public
+// satellites.xml holds 71 MB, and a device such as /dev/zero never ends.
+inline constexpr std::size_t kMaxSourceBytes = std::size_t{128} << 20;
+
 // The satellites of one file, of whichever format it is.
 std::vector<ScanSatellite> ReadScanFile(const std::string& path, ImportWarnings& warnings);
 

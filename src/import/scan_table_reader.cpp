@@ -158,8 +158,21 @@ std::optional<ScanSatellite> SatelliteFromFileName(const std::string& fileName) 
   return sat;
 }
 
+// A NUL ends the table's text, as it ends a list's; what follows it is
+// said to be passed over, so that half a table is not taken for all of it.
+void WarnOfNul(const std::string& text, const std::string& path, ImportWarnings& warnings) {
+  const std::size_t nul = text.find('\0');
+  if (nul == std::string::npos)
+    return;
+  const std::string_view before(text.data(), nul);
+  const bool lineStart = before.empty() || before.back() == '\n' || before.back() == '\r';
+  const int line = static_cast<int>(SplitLines(before).size()) + (lineStart ? 1 : 0);
+  warnings.push_back({Where(path, line), NulStopWarning({line, text.size() - nul - 1}, "table")});
+}
+
 std::vector<ScanSatellite> ReadDvbScanTable(const std::string& text, const std::string& path,
                                             ImportWarnings& warnings) {
+  WarnOfNul(text, path, warnings);
   auto named = SatelliteFromFileName(PathText(NativePath(path).filename()));
   ScanSatellite sat = named.value_or(ScanSatellite{});
   sat.Where = path + ":1";

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app_icon.h"
+#include "data/signal_cleanup.h"
 #include "mainStart.h"
 #include "picture_command.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   int result = 0;
   if (AnswerBeforeTheWindow(argc, argv, result))
     return result;
+  orbilog::RemoveTemporariesOnSignals();
   if (orbilog::IsPictureCommand(argc, argv)) {
     // Pictures need fonts but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -43,8 +43,8 @@ void TForm1::openFile(const QString& path) {
   const std::string bytes = SystemBytes(path);
   // A FIFO would block the window until some other program writes to it.
   if (IsSpecialFile(bytes)) {
-    throw Error::Quoting("Cannot open file \"", bytes,
-                         "\". It is a folder, a pipe or a device, not a list file");
+    throw Error::QuotingPath("Cannot open file \"", bytes,
+                             "\". It is a folder, a pipe or a device, not a list file");
   }
   std::optional<DeviceModel> model;
   std::vector<SkippedLine> skipped;
@@ -105,9 +105,9 @@ void TForm1::Button1Click() {
     return;
   const QString imagePath = ImagePath(SourcePath, deviceModel());
   if (IsSameFile(SystemBytes(imagePath), SystemBytes(SourcePath))) {
-    throw Error::Quoting("Cannot write the image \"", SystemBytes(imagePath),
-                         "\": it is the open list itself, which it would replace. "
-                         "Save the list under another name first");
+    throw Error::QuotingPath("Cannot write the image \"", SystemBytes(imagePath),
+                             "\": it is the open list itself, which it would replace. "
+                             "Save the list under another name first");
   }
   ConvertPath = imagePath;
   ui_->Label2->setText(ConvertPath);

@@ -80,8 +80,10 @@ TEST_F(CliTest, CheckReportsEachBadFileWithItsLine) {
   EXPECT_EQ(Run({"check", good}), 0);
   EXPECT_EQ(out.str() + err.str(), "");
   EXPECT_EQ(Run({"check", good, unknown, bad, empty}), 1);
-  EXPECT_EQ(err.str(), unknown + ":1: Unkown Device Type!\n" + bad +
-                           ":2: '' is not a valid floating point value\n" + empty +
+  EXPECT_EQ(err.str(), unknown +
+                           ":1: Unkown Device Type!: the first line is \"RX2135S \", which has "
+                           "blanks after the model\n" +
+                           bad + ":2: '' is not a valid floating point value\n" + empty +
                            ": List index out of bounds (0)\n");
   EXPECT_EQ(Run({"check", dir.file("none.obw")}), 1);
   EXPECT_EQ(err.str().rfind(dir.file("none.obw") + ": Cannot open file \"", 0), 0u) << err.str();

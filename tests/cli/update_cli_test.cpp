@@ -92,7 +92,8 @@ TEST_F(UpdateCliTest, FailsWritingNothing) {
     Args args;
     std::string says;
   } cases[] = {
-      {{"update", bad, "--from", astra, "-o", out2}, bad + ":1: Unkown Device Type!\n"},
+      {{"update", bad, "--from", astra, "-o", out2},
+       bad + ":1: Unkown Device Type!: the first line"},
       {{"update", dir.file("none.obw"), "--from", astra, "-o", out2}, "Cannot open file"},
       {{"update", list, "--from", dir.file("none"), "-o", out2}, "Cannot open file"},
       {{"update", list, "--from", empty, "-o", out2}, "no satellite in the sources"},

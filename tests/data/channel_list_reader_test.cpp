@@ -6,6 +6,7 @@
 #include "data/channel_list.h"
 #include "data/error.h"
 #include "data/file_system.h"
+#include "data/line_reader.h"
 #include "data/system_errors.h"
 #include "test_support.h"
 
@@ -218,8 +219,30 @@ TEST_F(LoadChannelListTest, RefusesWithTheUsersMessages) {
   } cases[] = {
       {"empty.obw", "", "List index out of bounds (0)", 0},
       {"nul.obw", std::string("\0RX2135S\r\n", 10), "List index out of bounds (0)", 0},
-      {"blank.obw", "RX2135S \r\n", "Unkown Device Type!", 1},
-      {"lower.obw", "rx2135s\r\n", "Unkown Device Type!", 1},
+      {"blank.obw", "RX2135S \r\n",
+       "Unkown Device Type!: the first line is \"RX2135S \", which has blanks after the model", 1},
+      {"lower.obw", "rx2135s\r\n",
+       "Unkown Device Type!: the first line is \"rx2135s\", which names a model in the wrong case",
+       1},
+      {"bom.obw", "\xEF\xBB\xBFRX2135S\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n",
+       "Unkown Device Type!: the first line is \"\\xEF\\xBB\\xBFRX2135S\", which starts with a "
+       "byte-order mark",
+       1},
+      {"indented.obw", "\tRX4357S\r\n",
+       "Unkown Device Type!: the first line is \"\\x09RX4357S\", which has blanks before the model",
+       1},
+      {"blankline.obw", "\r\nRX2135S\r\n",
+       "Unkown Device Type!: the first line is \"\", which is empty", 1},
+      {"other.obw", "RX9999\r\n",
+       "Unkown Device Type!: the first line is \"RX9999\", which names none of the models "
+       "RX2135S, RX4357S and RX5173K",
+       1},
+      {"longline.obw",
+       "RX2135S\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n" +
+           std::string(LineReader::kMaxLineBytes + 1, '7'),
+       "line longer than 16777216 bytes", 3},
+      {"longfirst.obw", std::string(LineReader::kMaxLineBytes + 1, 'R') + "\r\n",
+       "line longer than 16777216 bytes", 1},
       {"bad5.obw",
        "RX2135S\r\nA\t1\t2\t3E\t0\t0\t0\t0\t0\t0\r\n\t1\t2\tV\r\n\t1\t2\tV\r\n\t1\t?\tV\r\n",
        "'?' is not a valid integer value", 5},
@@ -231,6 +254,52 @@ TEST_F(LoadChannelListTest, RefusesWithTheUsersMessages) {
     EXPECT_EQ(e.line(), c.line) << c.name;
   }
 }
+
+// A NUL ends the list, as stored lists rely on; where it stands and what
+// it leaves unread is told, so that a save does not lose it unknowingly.
+TEST_F(LoadChannelListTest, TellsWhereANulEndedTheList) {
+  const std::string sat = "A\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n";
+  struct {
+    const char* name;
+    std::string bytes;
+    std::size_t satellites;
+    std::optional<int> line;
+    std::uint64_t after;
+  } cases[] = {
+      {"none.obw", "RX2135S\r\n" + sat + sat, 2, std::nullopt, 0},
+      {"mid.obw", "RX2135S\r\n" + sat + "B\t1" + std::string(1, '\0') + "2\r\n" + sat, 1, 3,
+       3 + sat.size()},
+      {"start.obw", "RX2135S\r\n" + sat + std::string(1, '\0') + sat + sat, 1, 3, 2 * sat.size()},
+      {"last.obw", "RX2135S\r\n" + sat + std::string(1, '\0'), 1, 3, 0},
+      {"head.obw", std::string("RX2135S\0", 8) + "\r\n" + sat, 0, 1, 2 + sat.size()},
+  };
+  for (const auto& c : cases) {
+    testing::WriteFile(dir.file(c.name), c.bytes);
+    ChannelList list = LoadChannelList(dir.file(c.name));
+    EXPECT_EQ(list.Tree.satelliteCount(), c.satellites) << c.name;
+    ASSERT_EQ(list.Nul.has_value(), c.line.has_value()) << c.name;
+    if (!c.line)
+      continue;
+    EXPECT_EQ(list.Nul->Line, *c.line) << c.name;
+    EXPECT_EQ(list.Nul->BytesAfter, std::optional<std::uint64_t>(c.after)) << c.name;
+  }
+  EXPECT_EQ(NulStopWarning({3, 12}, "list"),
+            "the list ends at a NUL byte; 12 bytes after it are not read");
+  EXPECT_EQ(NulStopWarning({3, 1}, "table"),
+            "the table ends at a NUL byte; 1 byte after it is not read");
+  EXPECT_EQ(NulStopWarning({3, std::nullopt}, "list"),
+            "the list ends at a NUL byte; what follows it is not read");
+}
+
+#ifndef _WIN32
+// Devices that never end: the read stops at what the first line tells.
+TEST_F(LoadChannelListTest, EndlessDevicesEndAtTheirFirstLine) {
+  EXPECT_STREQ(LoadError("/dev/zero").what(), "List index out of bounds (0)");
+  const Error random = LoadError("/dev/urandom");
+  EXPECT_EQ(std::string(random.what()).rfind("Unkown Device Type!: the first line is \"", 0), 0u)
+      << random.what();
+}
+#endif
 
 TEST_F(LoadChannelListTest, MissingFileNamesItsFullPathAndTheSystemText) {
   const std::string path = dir.file("none.obw");

@@ -51,5 +51,21 @@ TEST(ErrorShown, AMessageWithoutAQuotedValueIsOnlyEscaped) {
   EXPECT_EQ(QuoteForMessage("abcdef", 4, false), "abcd...");
 }
 
+// A path keeps its end, where the missing folder or the file is named, and
+// its start; a cut never splits a character.
+TEST(ErrorShown, PathsAreCutInTheirMiddle) {
+  const std::string path = "/media/stick/" + std::string(100, 'a') + "/Sch\xC3\xBCssel/missing";
+  const Error e = Error::QuotingPath("the folder \"", path, "\" does not exist");
+  const std::string shown = e.shown(40, false);
+  EXPECT_EQ(shown,
+            "the folder \"/media/stick/aaaaaaa...aa/Sch\xC3\xBCssel/missing\" does not exist");
+  EXPECT_EQ(CutPathForMessage("/a/\xC3\xBC\xC3\xBC\xC3\xBC"
+                              "b/c",
+                              9),
+            "/a/...\xC3\xBC"
+            "b/c");
+  EXPECT_EQ(CutPathForMessage("/short", 10), "/short");
+}
+
 }  // namespace
 }  // namespace orbilog

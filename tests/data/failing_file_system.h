@@ -12,7 +12,7 @@ namespace orbilog::testing {
 
 class FailingFileSystem : public FileSystem {
  public:
-  enum class Step { None, Inspect, Create, Write, Sync, Replace, Close };
+  enum class Step { None, Inspect, Create, Write, Sync, Attributes, Replace, Close };
 
   // Fails `step` with `error`; for Write, once `okBytes` have been written.
   FailingFileSystem(Step step, int error, std::size_t okBytes = 0)
@@ -51,6 +51,12 @@ class FailingFileSystem : public FileSystem {
       return real_->write(data, size);
     }
     int sync() override { return fs_.step_ == Step::Sync ? fs_.error_ : real_->sync(); }
+    // A file system that cannot hold modes still takes the real call, so
+    // that what it gives the file is what the real one would.
+    int takeAttributes(const WriteTarget& target) override {
+      int e = real_->takeAttributes(target);
+      return fs_.step_ == Step::Attributes ? fs_.error_ : e;
+    }
     int publish(const WriteTarget& target) override {
       return fs_.step_ == Step::Replace ? fs_.error_ : real_->publish(target);
     }

@@ -116,9 +116,14 @@ TEST(HostileInput, LoadsOrFailsWithItsMessageInLinearTime) {
   }
 }
 
-TEST(HostileInput, FiftyMegabytesOnOneLine) {
+// No list has such lines; a file of random bytes or zeros without a line
+// end would hold the whole file as one line.
+TEST(HostileInput, FiftyMegabytesOnOneLineEndTheRead) {
   testing::ScratchDir dir;
-  EXPECT_EQ(LoadMessage(dir, kHead + std::string(50 << 20, 'x') + "\r\n"), "");
+  EXPECT_EQ(LoadMessage(dir, kHead + std::string(50 << 20, 'x') + "\r\n"),
+            "line longer than 16777216 bytes");
+  EXPECT_EQ(LoadMessage(dir, kHead + std::string(16 << 20, 'x') + "\r\n"), "")
+      << "a line of the limit itself is read";
   EXPECT_EQ(LoadMessage(dir, kHead + std::string(1000000, '\t')), "");
   EXPECT_EQ(LoadMessage(dir, kHead + std::string(1000000, '"')), "");
 }

@@ -29,8 +29,8 @@ Strings ReadAll(LineReader& reader) {
 // used up (or ends, when error is 0).
 class ScriptedInput : public NativeInput {
  public:
-  ScriptedInput(std::string text, int error, std::size_t step = 3)
-      : text_(std::move(text)), error_(error), step_(step) {}
+  ScriptedInput(std::string text, int error, std::size_t step = 3, bool regular = true)
+      : text_(std::move(text)), error_(error), step_(step), regular_(regular) {}
   int read(char* data, std::size_t size, std::size_t& got) override {
     if (at_ == text_.size() && error_ != 0)
       return error_;
@@ -40,12 +40,14 @@ class ScriptedInput : public NativeInput {
     ends += got == 0 ? 1 : 0;
     return 0;
   }
+  bool regular() const override { return regular_; }
   int ends = 0;  // reads that gave the end
 
  private:
   std::string text_;
   int error_;
   std::size_t step_;
+  bool regular_;
   std::size_t at_ = 0;
 };
 

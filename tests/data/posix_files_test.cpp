@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "data/error.h"
+#include "data/posix_files.h"
+#include "data/signal_cleanup.h"
 #include "data/whole_file_writer.h"
 #include "test_support.h"
 
@@ -160,6 +162,68 @@ TEST_F(PosixWriterTest, AKilledWriteLeavesAWholeFileAndNothingBesideIt) {
         << "round " << round << ": " << now.size() << " bytes";
     EXPECT_EQ(testing::EntryCount(dir.path()), 1u) << "round " << round;
   }
+}
+
+// The machine's files as FAT, exFAT and NTFS give them: no unnamed files,
+// so every write goes through a named temporary.
+class NamedTemporaries : public FileSystem {
+ public:
+  int inspect(const std::string& path, WriteTarget& target) override {
+    return RealFileSystem().inspect(path, target);
+  }
+  int openInPlace(const std::string& path, std::unique_ptr<OutputFile>& file) override {
+    return RealFileSystem().openInPlace(path, file);
+  }
+  int createTemporary(const std::string& path, std::unique_ptr<TemporaryFile>& file) override {
+    return CreateNamedTemporary(path, file);
+  }
+};
+
+TEST_F(PosixWriterTest, ASignalPartWayRemovesTheNamedTemporaryAndEndsAsTheSignalWould) {
+  const std::string first(4 << 20, 'A');
+  const std::string second(4 << 20, 'B');
+  const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+  std::mt19937 random(4321);
+  for (int round = 0; round < 12; ++round) {
+    const int signal = signals[round % 3];
+    pid_t child = ::fork();
+    if (child == 0) {
+      RemoveTemporariesOnSignals();
+      NamedTemporaries named;
+      for (;;) {
+        WriteWholeFile(real, first, named);
+        WriteWholeFile(real, second, named);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 60000));
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "round " << round;
+    std::string now = testing::ReadFile(real);
+    EXPECT_TRUE(now == "earlier" || now == first || now == second)
+        << "round " << round << ": " << now.size() << " bytes";
+    EXPECT_EQ(testing::EntryCount(dir.path()), 1u) << "round " << round;
+  }
+}
+
+// The temporary's name must fit the folder whatever the target's own name:
+// one of 255 bytes (85 characters of Chinese) is replaced again and again.
+TEST_F(PosixWriterTest, ANameAtTheFoldersLimitIsReplacedAgain) {
+  std::string name;
+  while (name.size() + 3 <= 251)
+    name += "\xE5\x8D\xAB";  // one CJK character
+  name += ".obw";
+  ASSERT_LE(name.size(), 255u);
+  const std::string path = dir.file(name);
+  NamedTemporaries named;
+  for (FileSystem* files : {&RealFileSystem(), static_cast<FileSystem*>(&named)}) {
+    for (const char* bytes : {"one", "two", "three"}) {
+      WriteWholeFile(path, bytes, *files);
+      EXPECT_EQ(testing::ReadFile(path), bytes);
+    }
+  }
+  EXPECT_EQ(testing::EntryCount(dir.path()), 2u);
 }
 
 }  // namespace

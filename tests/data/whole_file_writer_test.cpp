@@ -47,13 +47,52 @@ std::string IoError(int error) {
   return Expected("I/O error " + std::to_string(error) + ": ", error);
 }
 
+// The earlier file stays until the new one is whole, so a full disk says
+// how much room that takes, where a copy over the old file would succeed.
+std::string NoRoomBeside(std::size_t size) {
+  return IoError(testing::kNoSpace) +
+         ". Replacing a file whole keeps the old one until the new one is complete, so the "
+         "disk needs room for the new one beside it: " +
+         std::to_string(size) + " bytes";
+}
+
 TEST_F(WholeFileWriterTest, FailureAtEveryByteOffsetKeepsTheEarlierFile) {
   for (std::size_t ok = 0; ok < bytes.size(); ++ok) {
     FailingFileSystem fs(Step::Write, testing::kNoSpace, ok);
-    EXPECT_EQ(FailureMessage(fs), IoError(testing::kNoSpace)) << "after " << ok;
+    EXPECT_EQ(FailureMessage(fs), NoRoomBeside(bytes.size())) << "after " << ok;
     ExpectUntouched();
   }
 }
+
+TEST_F(WholeFileWriterTest, AFullDiskForANewFileIsThePlainError) {
+  const std::string fresh = dir.file("fresh.bin");
+  FailingFileSystem fs(Step::Write, testing::kNoSpace, 3);
+  try {
+    WriteWholeFile(fresh, bytes, fs);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.what(), IoError(testing::kNoSpace));
+  }
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+#ifndef _WIN32
+// FAT32 and exFAT hold no modes or owners: their drivers refuse fchmod in
+// several ways, and the file is written with what they give it. Any other
+// failure of the mode is still one.
+TEST_F(WholeFileWriterTest, AFileSystemWithoutModesIsWrittenAnyway) {
+  for (int unsupported : {ENOSYS, EPERM, ENOTSUP, EOPNOTSUPP, EINVAL}) {
+    FailingFileSystem fs(Step::Attributes, unsupported);
+    WriteWholeFile(target, bytes, fs);
+    EXPECT_EQ(testing::ReadFile(target), bytes) << unsupported;
+    EXPECT_EQ(testing::EntryCount(dir.path()), 1u);
+    testing::WriteFile(target, earlier);
+  }
+  FailingFileSystem failing(Step::Attributes, testing::kDeviceFault);
+  EXPECT_EQ(FailureMessage(failing), IoError(testing::kDeviceFault));
+  ExpectUntouched();
+}
+#endif
 
 TEST_F(WholeFileWriterTest, EachFailingStepKeepsTheEarlierFileAndGivesItsMessage) {
   using namespace testing;
