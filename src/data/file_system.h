@@ -95,6 +95,22 @@ bool IsSpecialFile(const std::string& path);
 // junction: a folder reached through one may lead back to where it starts.
 bool IsLink(const std::string& path);
 
+// What tells a file apart from the same file changed or replaced: its
+// size, its modification time and, where the system has them, its device
+// and inode (on Windows the volume and file index).
+struct FileStamp {
+  bool Exists = false;
+  std::uint64_t Size = 0;
+  std::int64_t Modified = 0;  // in the system's own ticks
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at path, links followed; Exists is false when
+// nothing stands there or it cannot be looked at.
+FileStamp StampOf(const std::string& path);
+
 // Reads a whole file. Throws Error
 // 'Cannot open file "PATH". SYSTEM TEXT' when it cannot be opened,
 // 'Cannot read file "PATH". SYSTEM TEXT' when a read fails after that, and

@@ -57,6 +57,20 @@ bool IsUnsupportedAttribute(int error) {
   }
 }
 
+FileStamp StampOf(const std::string& path) {
+  struct stat info;
+  FileStamp stamp;
+  if (::stat(path.c_str(), &info) != 0)
+    return stamp;
+  stamp.Exists = true;
+  stamp.Size = static_cast<std::uint64_t>(info.st_size);
+  stamp.Modified =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  stamp.Device = static_cast<std::uint64_t>(info.st_dev);
+  stamp.Inode = static_cast<std::uint64_t>(info.st_ino);
+  return stamp;
+}
+
 bool IsLink(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);

@@ -7,6 +7,7 @@
 
 #include "byte_text.h"
 #include "data/error.h"
+#include "file_questions.h"
 #include "ui_mainStart.h"
 #include "window_rules.h"
 
@@ -43,6 +44,7 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
     prompts = ownPrompts_.get();
   }
   prompts_ = prompts;
+  files_ = std::make_unique<FileQuestions>(*prompts_);
   setFont(WindowFont());
   ui_->setupUi(this);
   setFixedSize(608, 532);
@@ -134,8 +136,8 @@ void TForm1::Guard(const std::function<void()>& work) {
 }
 
 Answer TForm1::ask(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                   Owner owner) {
-  return prompts_->message(text, caption, icon, buttons, owner);
+                   Owner owner, const QString& details) {
+  return prompts_->message(text, caption, icon, buttons, owner, details);
 }
 
 DeviceModel TForm1::deviceModel() const {

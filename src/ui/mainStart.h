@@ -31,6 +31,7 @@ namespace orbilog {
 
 class ChartWindow;
 class CheckListWindow;
+class FileQuestions;
 class FindBox;
 class OrbitWindow;
 struct PictureHost;
@@ -133,11 +134,12 @@ class TForm1 : public QWidget {
   // Does the step, as one that undo can take back.
   void push(QUndoCommand* step);
   Answer ask(const QString& text, const QString& caption, Icon icon, Buttons buttons = Buttons::Ok,
-             Owner owner = Owner::MainWindow);
+             Owner owner = Owner::MainWindow, const QString& details = {});
 
   std::unique_ptr<Ui::TForm1> ui_;
   std::unique_ptr<Prompts> ownPrompts_;
   Prompts* prompts_;
+  std::unique_ptr<FileQuestions> files_;
   SatelliteTree tree_;
   SatelliteModel model_;
   ImageAllocator allocate_ = AllocateImage;

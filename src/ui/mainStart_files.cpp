@@ -1,4 +1,5 @@
 // The file commands of the main window: Open, Save and Convert.
+#include <QDir>
 #include <QGuiApplication>
 
 #include "byte_text.h"
@@ -7,6 +8,8 @@
 #include "data/error.h"
 #include "data/file_system.h"
 #include "data/line_reader.h"
+#include "data/model_line.h"
+#include "file_questions.h"
 #include "mainStart.h"
 #include "ui_mainStart.h"
 #include "window_rules.h"
@@ -48,21 +51,26 @@ void TForm1::openFile(const QString& path) {
   }
   std::optional<DeviceModel> model;
   std::vector<SkippedLine> skipped;
+  std::optional<NulStop> nul;
+  std::string firstLine;
   SatelliteTree loaded;
+  const FileStamp opened = StampOf(bytes);
   {
     // Closed before any message is shown, so that the file is not held
     // open while the user reads it.
     LineReader reader(bytes);
-    model = ReadListModel(reader);
+    model = ReadListModel(reader, &firstLine);
     if (model)
-      loaded = ParseChannelLines(reader, 2, &skipped);
+      loaded = ParseChannelLines(reader, 2, &skipped, nullptr, &nul);
   }
   if (!model) {
-    ask("Unkown Device Type!", "ERROR", Icon::Error);
+    ask("Unkown Device Type!", "ERROR", Icon::Error, Buttons::Ok, Owner::MainWindow,
+        SystemText(UnknownModelError(firstLine).what()));
     return;
   }
 
   SourcePath = path;
+  files_->remember(path, opened);
   ui_->ComboBox3->setCurrentIndex(static_cast<int>(*model));
   applyModelPanel(*model);
   enableListButtons();
@@ -70,8 +78,8 @@ void TForm1::openFile(const QString& path) {
   model_.replaceNodes(loaded);
   undo_.clear();
   setWindowTitle(WindowCaption(&*model));
-  if (!skipped.empty())
-    ask(SkippedLinesText(skipped), "WARNING", Icon::Warning);
+  if (!skipped.empty() || nul)
+    ask(ListWarningsText(skipped, nul), "WARNING", Icon::Warning);
 }
 
 void TForm1::Button3Click() {
@@ -80,8 +88,18 @@ void TForm1::Button3Click() {
   auto chosen = prompts_->saveFileName("Save File(*.obw)|*.obw", ui_->Label1->text());
   if (!chosen)
     return;
-  ui_->Label1->setText(SaveTarget(*chosen));
-  WriteChannelList(tree_, deviceModel(), SystemBytes(ui_->Label1->text()));
+  const QString target = SaveTarget(*chosen);
+  if (!files_->mayWrite(*chosen, target))
+    return;
+  ui_->Label1->setText(target);
+  try {
+    WriteChannelList(tree_, deviceModel(), SystemBytes(target));
+  } catch (const Error& e) {
+    // The writer's messages name a folder at most; the box names the file.
+    throw Error::QuotingPath("Cannot save \"", SystemBytes(QDir::toNativeSeparators(target)),
+                             "\". " + std::string(e.what()));
+  }
+  files_->rememberNow(target);
   undo_.setClean();
 }
 
@@ -101,7 +119,7 @@ void TForm1::Button1Click() {
     ask("No Data to Convert!", "WARNING", Icon::Warning);
     return;
   }
-  if (!mayLoseInImage())
+  if (!mayLoseInImage() || !files_->mayConvert(SourcePath))
     return;
   const QString imagePath = ImagePath(SourcePath, deviceModel());
   if (IsSameFile(SystemBytes(imagePath), SystemBytes(SourcePath))) {
@@ -111,6 +129,7 @@ void TForm1::Button1Click() {
   }
   ConvertPath = imagePath;
   ui_->Label2->setText(ConvertPath);
+  QString failure;
   bool written = false;
   {
     BusyCursor busy;
@@ -120,14 +139,18 @@ void TForm1::Button1Click() {
     try {
       WriteReceiverImage(SystemBytes(ConvertPath), image);
       written = true;
-    } catch (const std::exception&) {
-      written = false;
+    } catch (const Error& e) {
+      failure = SystemText(e.shown(kWindowQuoteLimit, false));
+    } catch (const std::exception& e) {
+      failure = SystemText(e.what());
     }
   }
   if (written) {
     ask("Conversion Completed!", "PROMPT", Icon::Information, Buttons::Ok, Owner::None);
   } else {
-    ask("Error in data format!", "ERROR", Icon::Error, Buttons::Ok, Owner::None);
+    // The fixed text stays; the cause is under "Show Details...".
+    ask("Error in data format!", "ERROR", Icon::Error, Buttons::Ok, Owner::None,
+        "Writing " + QDir::toNativeSeparators(ConvertPath) + " failed: " + failure);
   }
 }
 

@@ -36,7 +36,8 @@ QString QtFileFilter(const QString& filter) {
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
-                                            Buttons buttons, QWidget* parent) {
+                                            Buttons buttons, QWidget* parent,
+                                            const QString& details) {
   auto standard = buttons == Buttons::Ok         ? QMessageBox::Ok
                   : buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                  : QMessageBox::Yes | QMessageBox::No;
@@ -45,13 +46,24 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
   }
+  if (!details.isEmpty())
+    box->setDetailedText(details);
   return box;
 }
 
+std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString& start,
+                                            QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, QString(), start, QtFileFilter(filter));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDefaultSuffix("obw");
+  return dialog;
+}
+
 Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                          Owner owner) {
+                          Owner owner, const QString& details) {
   QWidget* parent = owner == Owner::MainWindow ? window_ : nullptr;
-  std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, icon, buttons, parent);
+  std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, icon, buttons, parent, details);
   if (owner == Owner::None) {
     // Shown and left open: the window goes on working meanwhile.
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -103,10 +115,10 @@ std::optional<UpdateChoice> QtPrompts::chooseUpdate(bool hasSelection) {
 }
 
 std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QString& start) {
-  QString path = QFileDialog::getSaveFileName(window_, QString(), start, QtFileFilter(filter));
-  if (path.isEmpty())
+  std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(filter, start, window_);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
     return std::nullopt;
-  return path;
+  return dialog->selectedFiles().front();
 }
 
 }  // namespace orbilog

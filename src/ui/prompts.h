@@ -9,6 +9,7 @@
 
 #include "data/satellite_tree.h"
 
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -50,8 +51,10 @@ enum class Owner { MainWindow, Application, None };
 class Prompts {
  public:
   virtual ~Prompts() = default;
+  // details, where given, is what the box shows under "Show Details...":
+  // the cause behind a fixed text.
   virtual Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                         Owner owner) = 0;
+                         Owner owner, const QString& details = {}) = 0;
   // filter is in the form "Description|*.a;*.b"; nothing when cancelled.
   virtual std::optional<QString> openFileName(const QString& filter) = 0;
   // Several files at once, starting in folder; none when cancelled.
@@ -69,14 +72,21 @@ QString QtFileFilter(const QString& filter);
 
 // The box that QtPrompts shows, before it is shown.
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
-                                            Buttons buttons, QWidget* parent);
+                                            Buttons buttons, QWidget* parent,
+                                            const QString& details = {});
+
+// The Save dialog that QtPrompts shows: it adds ".obw" to a name without a
+// suffix itself, so that its question whether to replace a file asks of
+// the file that is then written.
+std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString& start,
+                                            QWidget* parent);
 
 // Message boxes and the standard file dialogs of Qt.
 class QtPrompts : public Prompts {
  public:
   explicit QtPrompts(QWidget* window) : window_(window) {}
   Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                 Owner owner) override;
+                 Owner owner, const QString& details = {}) override;
   std::optional<QString> openFileName(const QString& filter) override;
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;

@@ -32,13 +32,26 @@ QString ErrorBoxText(const QString& message) {
 QString SaveTarget(const QString& chosen) {
   const qsizetype dot = chosen.lastIndexOf('.');
   const bool hasExtension = dot >= 0 && LastSeparator(chosen) < dot;
-  if (hasExtension && chosen.mid(dot) == ".obw")
+  if (hasExtension && chosen.mid(dot).compare(".obw", Qt::CaseInsensitive) == 0)
     return chosen;
   return chosen + ".obw";
 }
 
 QString ImagePath(const QString& sourcePath, DeviceModel model) {
   return sourcePath.left(LastSeparator(sourcePath) + 1) + ModelId(model) + ".BIN";
+}
+
+QString ListWarningsText(const std::vector<SkippedLine>& skipped,
+                         const std::optional<NulStop>& nul) {
+  QStringList parts;
+  if (!skipped.empty())
+    parts << SkippedLinesText(skipped);
+  if (nul) {
+    parts << QString("Line %1: %2.\nSaving the list leaves that out.")
+                 .arg(nul->Line)
+                 .arg(QString::fromStdString(NulStopWarning(*nul, "list")));
+  }
+  return parts.join("\n\n");
 }
 
 QString SkippedLinesText(const std::vector<SkippedLine>& skipped) {

@@ -113,7 +113,7 @@ TEST_F(WindowTest, SaveAppliesTheExtensionRuleAndWritesTheList) {
   struct {
     const char* chosen;
     const char* written;
-  } cases[] = {{"a.obw", "a.obw"}, {"b", "b.obw"}, {"c.obd", "c.obd.obw"}, {"d.OBW", "d.OBW.obw"}};
+  } cases[] = {{"a.obw", "a.obw"}, {"b", "b.obw"}, {"c.obd", "c.obd.obw"}, {"d.OBW", "d.OBW"}};
   for (const auto& c : cases) {
     prompts.files.push_back(QString::fromStdString(dir.file(c.chosen)));
     ui.Button3->click();
@@ -139,7 +139,8 @@ TEST_F(WindowTest, FailedSaveShowsTheErrorAndKeepsTheNewPath) {
   openList();
   prompts.files.push_back(QString::fromStdString(dir.file("nowhere/x")));
   ui.Button3->click();
-  prompts.expectOnly(QString::fromStdString("Invalid filename: the folder \"" +
+  prompts.expectOnly(QString::fromStdString("Cannot save \"" + dir.file("nowhere/x.obw") +
+                                            "\". Invalid filename: the folder \"" +
                                             dir.file("nowhere") + "\" does not exist."),
                      "Orbilog", Icon::Error, Owner::Application);
   EXPECT_EQ(ui.Label1->text().toStdString(), dir.file("nowhere/x.obw"));
@@ -180,6 +181,11 @@ TEST_F(WindowTest, FailedImageWriteSaysErrorInDataFormatAndKeepsTheEarlierImage)
   std::filesystem::create_directories(dir.file("sub/RX2135S.BIN"));
   open(put("sub/list.obw", testing::kListA));
   ui.Button1->click();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].details.toStdString(),
+            "Writing " + dir.file("sub/RX2135S.BIN") + " failed: File access denied: \"" +
+                dir.file("sub/RX2135S.BIN") + "\" is a folder")
+      << "the cause under the fixed text";
   prompts.expectOnly("Error in data format!", "ERROR", Icon::Error, Owner::None);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("sub/RX2135S.BIN")));

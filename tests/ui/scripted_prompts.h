@@ -17,6 +17,7 @@ struct Shown {
   Icon icon;
   Buttons buttons;
   Owner owner;
+  QString details;
 };
 
 class ScriptedPrompts : public Prompts {
@@ -27,8 +28,8 @@ class ScriptedPrompts : public Prompts {
   std::deque<QString> files;   // for the file dialogs, in order; "" cancels
 
   Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                 Owner owner) override {
-    shown.push_back({text, caption, icon, buttons, owner});
+                 Owner owner, const QString& details = {}) override {
+    shown.push_back({text, caption, icon, buttons, owner, details});
     if (buttons == Buttons::Ok)
       return Answer::Ok;
     if (answers.empty()) {

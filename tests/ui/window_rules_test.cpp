@@ -27,15 +27,11 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAfterIt) {
   }
 }
 
-TEST(SaveTarget, KeepsExactlyObwAndAppendsItOtherwise) {
-  const std::pair<const char*, const char*> cases[] = {{"/d/x.obw", "/d/x.obw"},
-                                                       {"/d/x", "/d/x.obw"},
-                                                       {"/d/x.obd", "/d/x.obd.obw"},
-                                                       {"/d/x.OBW", "/d/x.OBW.obw"},
-                                                       {"/d/x.obw.txt", "/d/x.obw.txt.obw"},
-                                                       {"/d.obw/x", "/d.obw/x.obw"},
-                                                       {"/d/.obw", "/d/.obw"},
-                                                       {"x.obwx", "x.obwx.obw"}};
+TEST(SaveTarget, KeepsObwInAnyCaseAndAppendsItOtherwise) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/d/x.obw", "/d/x.obw"},     {"/d/x", "/d/x.obw"},     {"/d/x.obd", "/d/x.obd.obw"},
+      {"/d/x.OBW", "/d/x.OBW"},     {"/d/x.Obw", "/d/x.Obw"}, {"/d/x.obw.txt", "/d/x.obw.txt.obw"},
+      {"/d.obw/x", "/d.obw/x.obw"}, {"/d/.obw", "/d/.obw"},   {"x.obwx", "x.obwx.obw"}};
   for (const auto& [chosen, target] : cases) {
     EXPECT_EQ(SaveTarget(chosen).toStdString(), target) << chosen;
   }
