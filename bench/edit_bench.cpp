@@ -130,6 +130,40 @@ void BM_SortSatellitesByPosition(benchmark::State& state) {
   big.window.undoStack().clear();
 }
 
+// Every satellite's transponders made duplicates of two (the worst case:
+// nearly all of a million lines go); the command, then its undo and redo.
+void MakeEveryTransponderADuplicate(BigWindow& big) {
+  SatelliteTree& tree = big.window.tree();
+  for (std::size_t i = 0; i < tree.satelliteCount(); ++i) {
+    int n = 0;
+    for (TpNode& tp : tree.satellite(i).Children) {
+      tp.Record.Freq = 11000 + (n++ % 2);
+      tp.Record.Polarity = 1;
+    }
+  }
+}
+
+void BM_RemoveAllDuplicates(benchmark::State& state) {
+  BigWindow& big = Big();
+  MakeEveryTransponderADuplicate(big);
+  for (auto _ : state) {
+    big.trigger("actionRemoveAllDuplicates");
+    QApplication::processEvents();
+    state.PauseTiming();
+    big.window.undoStack().undo();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  big.window.undoStack().clear();
+}
+
+void BM_RemoveAllDuplicatesStep(benchmark::State& state) {
+  TimeStep(state, [](BigWindow& big) {
+    MakeEveryTransponderADuplicate(big);
+    big.trigger("actionRemoveAllDuplicates");
+  });
+}
+
 BENCHMARK(BM_DeleteBigSatellite)
     ->Arg(kUndo)
     ->Arg(kRedo)
@@ -142,6 +176,12 @@ BENCHMARK(BM_PasteSatellite)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortSatellitesByPosition)->Unit(benchmark::kMillisecond);
+// Last, as they change every satellite's transponders; in this order, as
+// timing the redo leaves the duplicates in and timing the undo takes them
+// out for good.
+BENCHMARK(BM_RemoveAllDuplicatesStep)->Arg(kRedo)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveAllDuplicates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveAllDuplicatesStep)->Arg(kUndo)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbilog::bench

@@ -76,27 +76,57 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Some XmlLite builds know only the Unicode encodings, while satellites.xml
-// is often Latin-1. A document that says so is handed over as UTF-8, with
-// its declaration saying that instead; its lines stay where they were.
-std::string AsUnicode(const std::string& text) {
+// Where the declaration names the encoding: the name's first byte and
+// its end, or nothing when there is no declaration or it names none.
+bool DeclaredEncoding(const std::string& text, std::size_t& begin, std::size_t& end) {
   if (text.rfind("<?xml", 0) != 0)
-    return text;
+    return false;
   const std::size_t close = text.find("?>");
   const std::size_t key = text.find("encoding", 0);
   if (close == std::string::npos || key == std::string::npos || key > close)
-    return text;
+    return false;
   const std::size_t open = text.find_first_of("\"'", key);
   if (open == std::string::npos || open > close)
+    return false;
+  end = text.find(text[open], open + 1);
+  begin = open + 1;
+  return end != std::string::npos && end <= close;
+}
+
+// UTF-16 with its byte-order mark as UTF-8. XmlLite reads UTF-16 itself on
+// Windows, but not every build of it does so from a memory stream.
+std::string FromUtf16(const std::string& text) {
+  const bool little = text[0] == '\xFF';
+  std::wstring wide;
+  wide.reserve(text.size() / 2);
+  for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(text[i]);
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    wide.push_back(static_cast<wchar_t>(little ? first | (second << 8) : (first << 8) | second));
+  }
+  return Narrow(wide);
+}
+
+// Some XmlLite builds know only the Unicode encodings, while satellites.xml
+// is often Latin-1. A document that says so is handed over as UTF-8, with
+// its declaration saying that instead; its lines stay where they were. So
+// is one in UTF-16.
+std::string AsUnicode(const std::string& text) {
+  if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0) {
+    std::string utf8 = FromUtf16(text);
+    std::size_t begin = 0, end = 0;
+    if (DeclaredEncoding(utf8, begin, end))
+      utf8.replace(begin, end - begin, "UTF-8");
+    return utf8;
+  }
+  std::size_t begin = 0, end = 0;
+  if (!DeclaredEncoding(text, begin, end))
     return text;
-  const std::size_t end = text.find(text[open], open + 1);
-  if (end == std::string::npos || end > close)
-    return text;
-  std::string_view name(text.data() + open + 1, end - open - 1);
+  std::string_view name(text.data() + begin, end - begin);
   if (!SameLetters(name, "ISO-8859-1") && !SameLetters(name, "latin1") &&
       !SameLetters(name, "US-ASCII"))
     return text;
-  std::string converted = text.substr(0, open + 1) + "UTF-8";
+  std::string converted = text.substr(0, begin) + "UTF-8";
   converted.reserve(text.size() + text.size() / 8);
   for (std::size_t i = end; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);

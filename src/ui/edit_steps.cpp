@@ -97,6 +97,31 @@ void TransponderStep::flip(bool putIn) {
   }
 }
 
+RemoveTranspondersStep::RemoveTranspondersStep(StepView view,
+                                               std::vector<SatelliteModel::TransponderRows> batch,
+                                               const QString& name)
+    : QUndoCommand(name), view_(std::move(view)), batch_(std::move(batch)) {}
+
+RemoveTranspondersStep::~RemoveTranspondersStep() {
+  for (const auto& rows : batch_) {
+    for (const TpNode& tp : rows.Nodes)
+      view_.Model.tree().release(tp);
+  }
+}
+
+// The selection goes where the first of them was, as for one removal.
+void RemoveTranspondersStep::redo() {
+  view_.Model.takeTransponders(batch_);
+  if (!batch_.empty())
+    view_.SelectNear(batch_.front().Sat, batch_.front().Rows.front());
+}
+
+void RemoveTranspondersStep::undo() {
+  view_.Model.restoreTransponders(batch_);
+  if (!batch_.empty())
+    view_.Select(NodeRef{batch_.front().Sat, batch_.front().Rows.front()});
+}
+
 ReplaceTranspondersStep::ReplaceTranspondersStep(StepView view, SatNode& sat,
                                                  std::vector<TpNode> tps, QUndoCommand* parent)
     : QUndoCommand(parent), view_(std::move(view)), sat_(sat), held_(std::move(tps)) {}

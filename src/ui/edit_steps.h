@@ -95,6 +95,22 @@ class TransponderStep : public QUndoCommand {
   std::optional<TpNode> held_;
 };
 
+// Transponders taken out of many satellites at once (Remove Duplicate
+// Transponders), in one change of the model each way; only the taken
+// nodes and their rows are kept.
+class RemoveTranspondersStep : public QUndoCommand {
+ public:
+  RemoveTranspondersStep(StepView view, std::vector<SatelliteModel::TransponderRows> batch,
+                         const QString& name);
+  ~RemoveTranspondersStep() override;
+  void undo() override;
+  void redo() override;
+
+ private:
+  StepView view_;
+  std::vector<SatelliteModel::TransponderRows> batch_;
+};
+
 // A satellite's transponders replaced all at once: an update from scan
 // tables. Undo and redo swap the two lists.
 class ReplaceTranspondersStep : public QUndoCommand {

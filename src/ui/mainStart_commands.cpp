@@ -234,27 +234,28 @@ void TForm1::removeDuplicatesEverywhere() {
   removeDuplicates(sats);
 }
 
-// The first of each frequency and polarity stays; later rows go, last first
-// so that the rows of the others still hold.
+// The first of each frequency and polarity stays; the later ones go, all
+// in one step that changes the model once, however many satellites.
 void TForm1::removeDuplicates(const std::vector<SatNode*>& sats) {
-  auto step = std::make_unique<QUndoCommand>("Remove Duplicate Transponders");
-  int removed = 0;
+  std::vector<SatelliteModel::TransponderRows> batch;
+  std::size_t removed = 0;
+  std::unordered_set<std::uint64_t> seen;
   for (SatNode* sat : sats) {
-    std::unordered_set<std::uint64_t> seen;
-    std::vector<int> rows;
+    seen.clear();
+    SatelliteModel::TransponderRows rows{sat, {}, {}};
     for (std::size_t i = 0; i < sat->Children.size(); ++i) {
       const TTpRecord& tp = sat->Children[i].Record;
       auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tp.Freq)) << 32) |
                  static_cast<std::uint32_t>(tp.Polarity);
       if (!seen.insert(key).second)
-        rows.push_back(static_cast<int>(i));
+        rows.Rows.push_back(static_cast<int>(i));
     }
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-      new TransponderStep(stepView(), *sat, *row, "", step.get());
-    removed += static_cast<int>(rows.size());
+    removed += rows.Rows.size();
+    if (!rows.Rows.empty())
+      batch.push_back(std::move(rows));
   }
   if (removed > 0)
-    push(step.release());
+    push(new RemoveTranspondersStep(stepView(), std::move(batch), "Remove Duplicate Transponders"));
   ask(QString("%1 duplicate %2 removed.")
           .arg(removed)
           .arg(removed == 1 ? "transponder was" : "transponders were"),

@@ -174,7 +174,15 @@ void OrbitWindow::placeEdited() {
 void OrbitWindow::savePicture() {
   const OrbitScene scene = view_->scene();
   const PictureStyle style = view_->style();
-  const QSize size(static_cast<int>(scene.Width), static_cast<int>(std::ceil(scene.Height)));
+  // Refused before a file is asked for: one too large could never be made.
+  QSize size;
+  bool fits = false;
+  host_.Guard([&] {
+    size = PictureSize(scene.Width, scene.Height);
+    fits = true;
+  });
+  if (!fits)
+    return;
   AskAndSavePicture(
       host_, "orbit.png", size, [&](QPainter& painter) { PaintOrbit(painter, scene, style); },
       windowTitle());

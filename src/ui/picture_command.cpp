@@ -119,7 +119,7 @@ void SaveOrbit(const PictureArgs& args, const ChannelList& list, const PictureSt
       throw Usage("--at takes a place such as 52.52N,13.40E, not " + args.At->toStdString());
   }
   const OrbitScene scene = MakeOrbitScene(list.Tree, dish, kOrbitWidth, 0, style.Font);
-  const QSize size(kOrbitWidth, static_cast<int>(std::ceil(scene.Height)));
+  const QSize size = PictureSize(kOrbitWidth, scene.Height);
   SavePicture(
       args.Output, size, [&](QPainter& painter) { PaintOrbit(painter, scene, style); }, "Orbit");
 }

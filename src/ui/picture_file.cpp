@@ -1,5 +1,7 @@
 #include "picture_file.h"
 
+#include <cmath>
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -19,6 +21,19 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path) {
   if (path.endsWith(".svg", Qt::CaseInsensitive))
     return PictureFormat::Svg;
   return std::nullopt;
+}
+
+QSize PictureSize(double width, double height) {
+  const double w = std::ceil(width), h = std::ceil(height);
+  if (!(w <= kMaxPictureSide && h <= kMaxPictureSide)) {
+    throw Error(QString("The picture would be %1 x %2 pixels, more than the %3 a picture may have "
+                        "on a side")
+                    .arg(w, 0, 'f', 0)
+                    .arg(h, 0, 'f', 0)
+                    .arg(kMaxPictureSide)
+                    .toStdString());
+  }
+  return QSize(static_cast<int>(w), static_cast<int>(h));
 }
 
 QByteArray RenderPicture(PictureFormat format, QSize size, const PaintPicture& paint,
@@ -55,6 +70,7 @@ void SavePicture(const QString& path, QSize size, const PaintPicture& paint, con
   const std::optional<PictureFormat> format = PictureFormatOf(path);
   if (!format)
     throw Error("Pictures are saved as .png or .svg files");
+  PictureSize(size.width(), size.height());
   const QByteArray bytes = RenderPicture(*format, size, paint, title);
   if (bytes.isEmpty())
     throw Error("The picture could not be made");

@@ -67,6 +67,20 @@ class SatelliteModel : public QAbstractItemModel {
   void reorderSatellites(const std::vector<std::size_t>& order);
   void reorderTransponders(SatNode& sat, const std::vector<std::size_t>& order);
 
+  // Some transponders of a satellite: their rows, ascending, and the nodes
+  // while they are out of the tree.
+  struct TransponderRows {
+    SatNode* Sat = nullptr;
+    std::vector<int> Rows;
+    std::vector<TpNode> Nodes;
+  };
+  // Takes the rows out of every satellite named, into Nodes, or puts Nodes
+  // back at their rows: one change of the layout for all of them, so that
+  // a whole-list command costs one relayout and one recheck a satellite
+  // (satellite_model_batch.cpp).
+  void takeTransponders(std::vector<TransponderRows>& batch);
+  void restoreTransponders(std::vector<TransponderRows>& batch);
+
   // Dragging: a node is carried by its place alone, and a drop asks for a
   // move (through moveRequested) instead of copying anything.
   Qt::DropActions supportedDropActions() const override;
@@ -86,6 +100,11 @@ class SatelliteModel : public QAbstractItemModel {
  private:
   NodeRef dragged(const QMimeData* data) const;
   void remapRows(const std::vector<std::size_t>& order, const QModelIndex& parent);
+  // The persistent indexes of the batch's transponders moved to newRow of
+  // their satellite (-1: gone), in one pass over the persistent indexes.
+  void remapTransponders(const std::vector<TransponderRows>& batch,
+                         const std::vector<std::vector<int>>& newRow);
+  QList<QPersistentModelIndex> parentsOf(const std::vector<TransponderRows>& batch) const;
 
   SatelliteTree& tree_;
   const NodeMarks* marks_ = nullptr;

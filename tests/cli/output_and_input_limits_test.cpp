@@ -59,7 +59,7 @@ TEST_F(CliTest, AFailingStandardOutputFailsTheCommand) {
 
 TEST_F(CliTest, ANulThatEndsAListIsToldByEveryCommandThatReadsIt) {
   const std::string sat = "B\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n";
-  const std::string list = Put("nul.obw", kGoodList + sat + std::string(1, '\0') + sat + sat);
+  const std::string list = Put("cut.obw", kGoodList + sat + std::string(1, '\0') + sat + sat);
   const std::string warning = list + ":6: warning: the list ends at a NUL byte; " +
                               std::to_string(2 * sat.size()) + " bytes after it are not read\n";
   EXPECT_EQ(Run({"check", list}), 0);

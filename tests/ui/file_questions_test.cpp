@@ -95,7 +95,7 @@ TEST(SaveDialog, AddsTheSuffixBeforeItAsksAboutReplacing) {
 
 TEST_F(WindowTest, OpenTellsOfANulAndOfWhatTheFirstLineHolds) {
   const std::string sat = "B\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n";
-  open(put("nul.obw", testing::kListA + std::string(1, '\0') + sat));
+  open(put("cut.obw", testing::kListA + std::string(1, '\0') + sat));
   prompts.expectOnly(QString("Line 8: the list ends at a NUL byte; %1 bytes after it are not read."
                              "\nSaving the list leaves that out.")
                          .arg(sat.size()),

@@ -2,12 +2,14 @@
 // the clipboard's forms, refused drops, find, and which keys go where.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "data/channel_list.h"
@@ -167,6 +169,47 @@ TEST_F(ListCommandsTest, RemovingDuplicatesKeepsTheFirstAndSaysHowMany) {
   trigger("actionRemoveAllDuplicates");
   prompts.expectOnly("0 duplicate transponders were removed.", "INFO", Icon::Information);
   EXPECT_EQ(window->undoStack().count(), 2) << "nothing removed, no step";
+}
+
+// Every satellite's duplicates go in one change of the model, which the
+// view and the marks follow once: a list of thousands of satellites with
+// hundreds of duplicates each is no longer quadratic. Undo puts each back
+// at its row; views that point at kept transponders follow them.
+TEST_F(ListCommandsTest, RemovingDuplicatesEverywhereIsOneChangeThatUndoPutsBackExactly) {
+  std::string text = "RX2135S\r\n";
+  for (int sat = 0; sat < 3; ++sat) {
+    text += "S" + std::to_string(sat) + "\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n";
+    for (int tp = 0; tp < 6; ++tp)
+      text +=
+          "\t" + std::to_string(10000 + (tp % (sat + 2))) + "\t" + std::to_string(tp) + "\tH\r\n";
+  }
+  openList(text);
+  const std::string before = list();
+  SatelliteModel& model = window->model();
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  for (int sat = 0; sat < 3; ++sat)
+    ui.TreeView1->expand(at(sat));
+  const QPersistentModelIndex kept(at(1, 2));  // 10002, the first of its frequency
+  const QPersistentModelIndex gone(at(1, 3));  // 10000 again
+  QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+  QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+  trigger("actionRemoveAllDuplicates");
+  prompts.expectOnly("9 duplicate transponders were removed.", "INFO", Icon::Information);
+  EXPECT_EQ(layouts.count(), 1);
+  EXPECT_EQ(removals.count(), 0);
+  EXPECT_EQ(window->tree().satellite(0).Children.size(), 2u);
+  EXPECT_EQ(window->tree().satellite(1).Children.size(), 3u);
+  EXPECT_EQ(window->tree().satellite(2).Children.size(), 4u);
+  EXPECT_EQ(kept.row(), 2);
+  EXPECT_EQ(kept.data().toString(), "10002 H 2");
+  EXPECT_FALSE(gone.isValid());
+  const std::string after = list();
+  window->undoStack().undo();
+  EXPECT_EQ(list(), before);
+  EXPECT_EQ(kept.row(), 2);
+  window->undoStack().redo();
+  EXPECT_EQ(list(), after);
+  EXPECT_EQ(window->undoStack().count(), 1);
 }
 
 TEST_F(ListCommandsTest, SortingIsStableAndRunsFromWestToEast) {

@@ -2,6 +2,8 @@
 // labels stack, and the files they export to.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -234,6 +236,24 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureExportTest,
                                            ExportCase{"OrbitPng", PictureFormat::Png, false},
                                            ExportCase{"OrbitSvg", PictureFormat::Svg, false}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(PictureSize, TakesWholePixelsUpToTheLimitOfAPictureFile) {
+  EXPECT_EQ(PictureSize(1000, 32766.2), QSize(1000, 32767));
+  EXPECT_EQ(PictureSize(32767, 1), QSize(32767, 1));
+  for (const auto& [w, h] : {std::pair{1000.0, 32767.5},
+                             {32768.0, 10.0},
+                             {1000.0, 1e12},
+                             {1000.0, std::numeric_limits<double>::quiet_NaN()}}) {
+    EXPECT_THROW(PictureSize(w, h), Error) << w << " x " << h;
+  }
+  try {
+    PictureSize(1000, 1234567);
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(),
+                 "The picture would be 1000 x 1234567 pixels, more than the 32767 a picture may "
+                 "have on a side");
+  }
+}
 
 TEST(SavePicture, WritesByTheSuffixAndRefusesOthersLeavingNothing) {
   testing::ScratchDir dir;

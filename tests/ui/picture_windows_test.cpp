@@ -229,5 +229,23 @@ TEST_F(PictureCommandTest, TellsWhatIsWrongWithTheCommandLineOrTheList) {
   EXPECT_FALSE(QFile::exists(out));
 }
 
+// 100,000 satellites would make an orbit a million pixels tall, which no
+// file or viewer holds; a few thousand show it: refused with its size
+// before anything is drawn, and nothing is written.
+TEST_F(PictureCommandTest, AnOrbitTooTallForAPictureIsRefusedWithItsSize) {
+  std::string text = "RX2135S\r\n";
+  for (int i = 0; i < 5000; ++i)
+    text += "S" + std::to_string(i) + "\t9750\t10600\t" + std::to_string(i % 1800 / 10) +
+            ".0E\t0\t0\t0\t0\t0\t0\r\n";
+  const std::string many = put("many.obw", text);
+  const std::string out = dir.file("orbit.png");
+  std::string said;
+  EXPECT_EQ(run({"--orbit", q(many), "-o", q(out)}, &said), 1);
+  EXPECT_NE(said.find("pixels, more than the 32767 a picture may have on a side"),
+            std::string::npos)
+      << said;
+  EXPECT_FALSE(QFile::exists(q(out)));
+}
+
 }  // namespace
 }  // namespace orbilog::testing
