@@ -33,7 +33,7 @@ TEST(UnusualSources, SatellitesXmlInUtf16ReadsAsInUtf8) {
   const auto expected = ReadScanFile(utf8, expectedWarnings);
   ASSERT_EQ(expected.size(), 1u);
   for (bool little : {true, false}) {
-    for (const char* declaration : {"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n", "\n"}) {
+    for (const char* declaration : {"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n", ""}) {
       const std::string path = dir.file("utf16.xml");
       testing::WriteFile(path, Utf16(declaration + kXmlBody, little));
       ImportWarnings warnings;
