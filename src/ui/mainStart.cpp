@@ -123,7 +123,8 @@ void TForm1::Guard(const std::function<void()>& work) {
     work();
     return;
   } catch (const std::bad_alloc&) {
-    message = "Out of memory";
+    // A list or a source too large for the memory, as the image buffer says.
+    message = "Out of memory while expanding memory stream";
   } catch (const Error& e) {
     // A value quoted from a file may be megabytes long.
     message = SystemText(e.shown(kWindowQuoteLimit, false));

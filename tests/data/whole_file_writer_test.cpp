@@ -144,6 +144,21 @@ TEST_F(WholeFileWriterTest, AMissingFolderIsNamed) {
   }
 }
 
+// Cut for a terminal, a long path keeps its end, where the topmost missing
+// folder is named.
+TEST_F(WholeFileWriterTest, ALongMissingFolderIsCutInItsMiddle) {
+  const std::string deep = dir.file(std::string(60, 'd') + "/" + std::string(60, 'e') + "/gone");
+  try {
+    WriteWholeFile(deep + "/x.obw", bytes);
+    FAIL();
+  } catch (const Error& e) {
+    const std::string shown = e.shown(kTerminalQuoteLimit, true);
+    EXPECT_NE(shown.find(std::string(30, 'd') + "\" does not exist"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+    EXPECT_LT(shown.size(), 140u) << shown;
+  }
+}
+
 TEST_F(WholeFileWriterTest, AFolderThatVanishesWhileWritingIsAnInvalidFilename) {
   // The folder exists when the message is made, so no folder can be named.
   FailingFileSystem fs(Step::Replace, testing::kNotFound);

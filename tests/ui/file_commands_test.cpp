@@ -202,6 +202,14 @@ TEST_F(WindowTest, ImageBufferThatCannotBeHadReachesTheErrorBox) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("RX2135S.BIN")));
 }
 
+// Any list or source too large for the memory says what the image buffer
+// says, rather than ending the program.
+TEST_F(WindowTest, MemoryThatRunsOutAnywhereIsTheOutOfMemoryMessage) {
+  window->Guard([] { throw std::bad_alloc(); });
+  prompts.expectOnly("Out of memory while expanding memory stream.", "Orbilog", Icon::Error,
+                     Owner::Application);
+}
+
 TEST_F(WindowTest, CommandLinePathOpensAsOpenDoes) {
   std::string path = put("start.obw", testing::kListA);
   window->openFromCommandLine(QString::fromStdString(path));
