@@ -106,15 +106,30 @@ void TForm1::setupCommands() {
              &TForm1::contextMenuAtSelection);
 }
 
+// The menu shows stand-ins of the commands, and the chosen command runs
+// once the menu is gone: a command over the whole list then never runs
+// inside the menu's own event loop, with its grab of mouse and keyboard.
 void TForm1::showContextMenu(const QPoint& at) {
-  QMenu menu(this);
-  for (QAction* action : menuActions_) {
-    if (action)
-      menu.addAction(action);
-    else
-      menu.addSeparator();
+  QAction* chosen = nullptr;
+  {
+    QMenu menu(this);
+    for (std::size_t i = 0; i < menuActions_.size(); ++i) {
+      QAction* action = menuActions_[i];
+      if (action == nullptr) {
+        menu.addSeparator();
+        continue;
+      }
+      QAction* shown = menu.addAction(action->text());
+      shown->setShortcuts(action->shortcuts());
+      shown->setShortcutVisibleInContextMenu(true);
+      shown->setEnabled(action->isEnabled());
+      shown->setData(static_cast<qulonglong>(i));
+    }
+    if (QAction* picked = menu.exec(ui_->TreeView1->viewport()->mapToGlobal(at)))
+      chosen = menuActions_[static_cast<std::size_t>(picked->data().toULongLong())];
   }
-  menu.exec(ui_->TreeView1->viewport()->mapToGlobal(at));
+  if (chosen != nullptr)
+    chosen->trigger();
 }
 
 void TForm1::contextMenuAtSelection() {

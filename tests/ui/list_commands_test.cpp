@@ -8,9 +8,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "data/channel_list.h"
 #include "find_box.h"
@@ -210,6 +212,32 @@ TEST_F(ListCommandsTest, RemovingDuplicatesEverywhereIsOneChangeThatUndoPutsBack
   window->undoStack().redo();
   EXPECT_EQ(list(), after);
   EXPECT_EQ(window->undoStack().count(), 1);
+}
+
+// A command chosen in the context menu runs once the menu is gone, so that
+// a long one never holds the menu's grab of mouse and keyboard.
+TEST_F(ListCommandsTest, AMenuCommandRunsAfterTheMenuIsGone) {
+  openList();
+  window->show();
+  click(at(0));
+  bool menuDuringCommand = true;
+  prompts.onMessage = [&] {
+    menuDuringCommand = false;
+    for (QWidget* widget : QApplication::allWidgets())
+      menuDuringCommand = menuDuringCommand || qobject_cast<QMenu*>(widget) != nullptr;
+  };
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == "Remove Duplicate Transponders from All Satellites")
+        menu->setActiveAction(action);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  trigger("actionContextMenu");
+  prompts.expectOnly("0 duplicate transponders were removed.", "INFO", Icon::Information);
+  EXPECT_FALSE(menuDuringCommand);
 }
 
 TEST_F(ListCommandsTest, SortingIsStableAndRunsFromWestToEast) {

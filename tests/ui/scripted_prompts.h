@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,9 +28,13 @@ class ScriptedPrompts : public Prompts {
   std::deque<Answer> answers;  // for Yes/No questions, in order
   std::deque<QString> files;   // for the file dialogs, in order; "" cancels
 
+  std::function<void()> onMessage;  // run as each box is shown, when set
+
   Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
                  Owner owner, const QString& details = {}) override {
     shown.push_back({text, caption, icon, buttons, owner, details});
+    if (onMessage)
+      onMessage();
     if (buttons == Buttons::Ok)
       return Answer::Ok;
     if (answers.empty()) {
