@@ -176,12 +176,20 @@ BENCHMARK(BM_PasteSatellite)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortSatellitesByPosition)->Unit(benchmark::kMillisecond);
-// Last, as they change every satellite's transponders; in this order, as
-// timing the redo leaves the duplicates in and timing the undo takes them
-// out for good.
-BENCHMARK(BM_RemoveAllDuplicatesStep)->Arg(kRedo)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RemoveAllDuplicates)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RemoveAllDuplicatesStep)->Arg(kUndo)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Last, as they change every satellite's transponders; in this order, and
+// each run once for a fixed count, as timing the redo leaves the
+// duplicates in and timing the undo takes them out for good.
+BENCHMARK(BM_RemoveAllDuplicatesStep)
+    ->Arg(kRedo)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveAllDuplicates)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveAllDuplicatesStep)
+    ->Arg(kUndo)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbilog::bench

@@ -30,11 +30,6 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string BaseName(const std::string& path) {
-  auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A name in path's folder that nobody can guess, ".orbilog-" and random
 // letters, for mkostemp to fill in or for us to try. It is short whatever
 // the target's name, so that a name at the folder's limit can be replaced.
