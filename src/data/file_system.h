@@ -101,7 +101,10 @@ bool IsLink(const std::string& path);
 struct FileStamp {
   bool Exists = false;
   std::uint64_t Size = 0;
-  std::int64_t Modified = 0;  // in the system's own ticks
+  // When it was last written: seconds and their nanoseconds on POSIX, the
+  // 100-nanosecond ticks of FILETIME (and no fraction) on Windows.
+  std::int64_t Modified = 0;
+  std::int64_t ModifiedFraction = 0;
   std::uint64_t Device = 0;
   std::uint64_t Inode = 0;
   bool operator==(const FileStamp&) const = default;

@@ -3,10 +3,8 @@
 // The new bytes go to an unnamed file (O_TMPFILE) in the target's folder,
 // which is given a name only once it is complete and on the disk, so a
 // write that is killed leaves nothing behind. Where the file system has no
-// unnamed files, a name made by mkostemp stands in.
+// unnamed files, a random name of its own, created exclusively, stands in.
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,14 +29,12 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A name in path's folder that nobody can guess, ".orbilog-" and random
-// letters, for mkostemp to fill in or for us to try. It is short whatever
-// the target's name, so that a name at the folder's limit can be replaced.
-std::string RandomSibling(const std::string& path, bool forMkstemp) {
+// letters. It is short whatever the target's name, so that a name at the
+// folder's limit can be replaced.
+std::string RandomSibling(const std::string& path) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::string name = FolderOf(path) + "/.orbilog-";
-  if (forMkstemp)
-    return name + "XXXXXX";
   static std::random_device random;
   for (int i = 0; i < 12; ++i)
     name += kLetters[random() % (sizeof kLetters - 1)];
@@ -87,34 +83,19 @@ mode_t UmaskMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-// Holds back SIGINT, SIGTERM and SIGHUP for as long as it lives.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    sigaddset(&held, SIGINT);
-    sigaddset(&held, SIGTERM);
-    sigaddset(&held, SIGHUP);
-    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
-  }
-  ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t before_;
-};
-
+// A file being written. Its name, where it has one, stands in the table
+// that a signal's handler removes from (slot), from before the name is
+// made until the name is gone: renamed over the target, or removed.
 class PosixOutputFile : public TemporaryFile {
  public:
-  PosixOutputFile(int fd, std::string name) : fd_(fd) { setName(std::move(name)); }
+  PosixOutputFile(int fd, std::string name, int slot)
+      : fd_(fd), name_(std::move(name)), slot_(slot) {}
   ~PosixOutputFile() override {
     if (fd_ >= 0)
       ::close(fd_);
     if (!name_.empty())
       ::unlink(name_.c_str());
-    setName("");
+    ForgetOnSignal(slot_);
   }
   int write(const char* data, std::size_t size) override {
     while (size > 0) {
@@ -138,10 +119,6 @@ class PosixOutputFile : public TemporaryFile {
     return ::close(fd) == 0 ? 0 : errno;
   }
   int publish(const WriteTarget& target) override {
-    // A signal between the rename and forgetting the name would have its
-    // handler remove the new file in the target's place. Held from before
-    // the link, so that nothing more stands between link and rename.
-    SignalsHeld held;
     if (name_.empty()) {
       if (int error = GiveName(target))
         return error;
@@ -150,7 +127,10 @@ class PosixOutputFile : public TemporaryFile {
     }
     if (std::rename(name_.c_str(), target.Path.c_str()) != 0)
       return errno;
-    setName("");
+    // A signal's handler may still try the old name: it is gone.
+    name_.clear();
+    ForgetOnSignal(slot_);
+    slot_ = -1;
     return SyncFolder(target.Path);
   }
   int takeAttributes(const WriteTarget& target) override {
@@ -172,12 +152,15 @@ class PosixOutputFile : public TemporaryFile {
     if (!target.Exists && Link(self, target.Path) == 0)
       return 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      std::string name = RandomSibling(target.Path, false);
-      int error = Link(self, name);
+      std::string name = RandomSibling(target.Path);
+      const int slot = RemoveOnSignal(name);
+      const int error = Link(self, name);
       if (error == 0) {
-        setName(name);
+        name_ = std::move(name);
+        slot_ = slot;
         return 0;
       }
+      ForgetOnSignal(slot);
       if (error != EEXIST)
         return error;
     }
@@ -204,15 +187,6 @@ class PosixOutputFile : public TemporaryFile {
     return 0;
   }
 
-  // The name is also where a signal's handler finds the file to remove.
-  void setName(std::string name) {
-    if (!name_.empty())
-      ForgetOnSignal(slot_);
-    name_ = std::move(name);
-    if (!name_.empty())
-      slot_ = RemoveOnSignal(name_);
-  }
-
   int fd_;
   std::string name_;  // empty while the file is unnamed, and once published
   int slot_ = -1;
@@ -220,7 +194,7 @@ class PosixOutputFile : public TemporaryFile {
 
 class InPlaceFile : public OutputFile {
  public:
-  explicit InPlaceFile(int fd) : file_(fd, "") {}
+  explicit InPlaceFile(int fd) : file_(fd, "", -1) {}
   int write(const char* data, std::size_t size) override { return file_.write(data, size); }
   // Pipes, terminals and character devices cannot be synced, and need not.
   int sync() override {
@@ -269,7 +243,7 @@ class PosixFiles : public FileSystem {
 #ifdef O_TMPFILE
     const int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd >= 0) {
-      file = std::make_unique<PosixOutputFile>(fd, "");
+      file = std::make_unique<PosixOutputFile>(fd, "", -1);
       return 0;
     }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
@@ -281,13 +255,23 @@ class PosixFiles : public FileSystem {
 
 }  // namespace
 
+// The name goes into the signal handler's table before the file is made,
+// so that no moment is left in which a signal would leave it behind.
 int CreateNamedTemporary(const std::string& path, std::unique_ptr<TemporaryFile>& file) {
-  std::string name = RandomSibling(path, true);
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0)
-    return errno;
-  file = std::make_unique<PosixOutputFile>(fd, name);
-  return 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = RandomSibling(path);
+    const int slot = RemoveOnSignal(name);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      file = std::make_unique<PosixOutputFile>(fd, std::move(name), slot);
+      return 0;
+    }
+    const int error = errno;
+    ForgetOnSignal(slot);
+    if (error != EEXIST)
+      return error;
+  }
+  return EEXIST;
 }
 
 FileSystem& RealFileSystem() {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -64,8 +65,8 @@ FileStamp StampOf(const std::string& path) {
     return stamp;
   stamp.Exists = true;
   stamp.Size = static_cast<std::uint64_t>(info.st_size);
-  stamp.Modified =
-      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  stamp.Modified = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+  stamp.ModifiedFraction = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
   stamp.Device = static_cast<std::uint64_t>(info.st_dev);
   stamp.Inode = static_cast<std::uint64_t>(info.st_ino);
   return stamp;
@@ -93,7 +94,8 @@ int ReadNativeFile(const std::string& path, std::string& text, bool& opened, std
     used += std::fread(text.data() + used, 1, text.size() - used, file);
     if (used < text.size() || used > maxBytes)
       break;
-    text.resize(text.size() * 2);
+    // One byte past the limit is enough to tell that the file is larger.
+    text.resize(std::min(text.size() * 2, std::max(maxBytes + 1, text.size() + 1)));
   }
   text.resize(used);
   const int error = std::ferror(file) != 0 ? (errno != 0 ? errno : EIO) : 0;

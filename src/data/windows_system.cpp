@@ -1,6 +1,8 @@
 // Error texts and whole-file reads on Windows, by wide names.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "file_system.h"
 #include "native_files.h"
 #include "windows_text.h"
@@ -69,6 +71,7 @@ FileStamp StampOf(const std::string& path) {
   if (GetFileInformationByHandle(file, &info)) {
     stamp.Exists = true;
     stamp.Size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+    // FILETIME's 100-nanosecond ticks fit 64 bits until the year 30828.
     stamp.Modified =
         static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
                                   info.ftLastWriteTime.dwLowDateTime);
@@ -110,7 +113,7 @@ int ReadNativeFile(const std::string& path, std::string& text, bool& opened, std
     if (used > maxBytes)
       break;
     if (used == text.size())
-      text.resize(text.size() * 2);
+      text.resize((std::min)(text.size() * 2, (std::max)(maxBytes + 1, text.size() + 1)));
   }
   text.resize(used);
   CloseHandle(file);

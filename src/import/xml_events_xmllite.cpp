@@ -93,13 +93,13 @@ bool DeclaredEncoding(const std::string& text, std::size_t& begin, std::size_t& 
   return end != std::string::npos && end <= close;
 }
 
-// UTF-16 with its byte-order mark as UTF-8. XmlLite reads UTF-16 itself on
-// Windows, but not every build of it does so from a memory stream.
-std::string FromUtf16(const std::string& text) {
-  const bool little = text[0] == '\xFF';
+// UTF-16, with or without its byte-order mark, as UTF-8. XmlLite reads
+// UTF-16 itself on Windows, but not every build of it does so from a
+// memory stream.
+std::string FromUtf16(const std::string& text, bool little, std::size_t start) {
   std::wstring wide;
   wide.reserve(text.size() / 2);
-  for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+  for (std::size_t i = start; i + 1 < text.size(); i += 2) {
     const auto first = static_cast<unsigned char>(text[i]);
     const auto second = static_cast<unsigned char>(text[i + 1]);
     wide.push_back(static_cast<wchar_t>(little ? first | (second << 8) : (first << 8) | second));
@@ -112,8 +112,12 @@ std::string FromUtf16(const std::string& text) {
 // its declaration saying that instead; its lines stay where they were. So
 // is one in UTF-16.
 std::string AsUnicode(const std::string& text) {
-  if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0) {
-    std::string utf8 = FromUtf16(text);
+  const bool marked = text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0;
+  const bool unmarked =
+      text.rfind(std::string("<\0", 2), 0) == 0 || text.rfind(std::string("\0<", 2), 0) == 0;
+  if (marked || unmarked) {
+    const bool little = marked ? text[0] == '\xFF' : text[0] == '<';
+    std::string utf8 = FromUtf16(text, little, marked ? 2 : 0);
     std::size_t begin = 0, end = 0;
     if (DeclaredEncoding(utf8, begin, end))
       utf8.replace(begin, end - begin, "UTF-8");

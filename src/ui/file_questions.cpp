@@ -32,15 +32,13 @@ bool FileQuestions::confirm(const QString& text) {
 
 bool FileQuestions::mayWrite(const QString& chosen, const QString& target) {
   const QString shown = QDir::toNativeSeparators(target);
-  if (target != chosen && !changedBehindUs(target) && StampOf(Key(target)).Exists &&
-      !confirm(shown + " already exists.\nDo you want to replace it?")) {
-    return false;
+  if (changedBehindUs(target)) {
+    return confirm(shown +
+                   " was changed by another program since it was opened. Replace it with this "
+                   "list?");
   }
-  if (changedBehindUs(target) &&
-      !confirm(shown +
-               " was changed by another program since it was opened. Replace it with this list?")) {
-    return false;
-  }
+  if (target != chosen && StampOf(Key(target)).Exists)
+    return confirm(shown + " already exists.\nDo you want to replace it?");
   return true;
 }
 

@@ -97,7 +97,7 @@ void TForm1::Button3Click() {
   } catch (const Error& e) {
     // The writer's messages name a folder at most; the box names the file.
     throw Error::QuotingPath("Cannot save \"", SystemBytes(QDir::toNativeSeparators(target)),
-                             "\". " + std::string(e.what()));
+                             "\". " + e.shown(kWindowQuoteLimit, false));
   }
   files_->rememberNow(target);
   undo_.setClean();

@@ -25,7 +25,7 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path) {
 
 QSize PictureSize(double width, double height) {
   const double w = std::ceil(width), h = std::ceil(height);
-  if (!(w <= kMaxPictureSide && h <= kMaxPictureSide)) {
+  if (!(w >= 0 && h >= 0 && w <= kMaxPictureSide && h <= kMaxPictureSide)) {
     throw Error(QString("The picture would be %1 x %2 pixels, more than the %3 a picture may have "
                         "on a side")
                     .arg(w, 0, 'f', 0)

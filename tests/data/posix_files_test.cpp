@@ -190,9 +190,13 @@ TEST_F(PosixWriterTest, ASignalPartWayRemovesTheNamedTemporaryAndEndsAsTheSignal
     if (child == 0) {
       RemoveTemporariesOnSignals();
       NamedTemporaries named;
-      for (;;) {
-        WriteWholeFile(real, first, named);
-        WriteWholeFile(real, second, named);
+      try {
+        for (;;) {
+          WriteWholeFile(real, first, named);
+          WriteWholeFile(real, second, named);
+        }
+      } catch (...) {
+        ::_exit(1);  // the parent sees no signal, and the child runs no more tests
       }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 60000));

@@ -15,9 +15,10 @@ const std::string kXmlBody =
     "  <transponder frequency=\"11096000\" symbol_rate=\"30000000\" polarization=\"1\"/>\n"
     "</sat>\n</satellites>\n";
 
-// Latin-1 text as UTF-16 with its byte-order mark, in either byte order.
-std::string Utf16(const std::string& latin1, bool little) {
-  std::string text = little ? "\xFF\xFE" : "\xFE\xFF";
+// Latin-1 text as UTF-16 in either byte order, with or without its
+// byte-order mark.
+std::string Utf16(const std::string& latin1, bool little, bool marked) {
+  std::string text = !marked ? "" : little ? "\xFF\xFE" : "\xFE\xFF";
   for (char c : latin1) {
     text += little ? c : '\0';
     text += little ? '\0' : c;
@@ -32,18 +33,27 @@ TEST(UnusualSources, SatellitesXmlInUtf16ReadsAsInUtf8) {
   ImportWarnings expectedWarnings;
   const auto expected = ReadScanFile(utf8, expectedWarnings);
   ASSERT_EQ(expected.size(), 1u);
-  for (bool little : {true, false}) {
-    for (const char* declaration : {"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n", ""}) {
-      const std::string path = dir.file("utf16.xml");
-      testing::WriteFile(path, Utf16(declaration + kXmlBody, little));
-      ImportWarnings warnings;
-      const auto read = ReadScanFile(path, warnings);
-      ASSERT_EQ(read.size(), 1u) << little;
-      EXPECT_EQ(read[0].Name, expected[0].Name) << little;
-      EXPECT_EQ(read[0].Position, expected[0].Position);
-      ASSERT_EQ(read[0].Transponders.size(), 1u);
-      EXPECT_EQ(read[0].Transponders[0].FrequencyKhz, expected[0].Transponders[0].FrequencyKhz);
-    }
+  const struct {
+    bool little, marked;
+    const char* declaration;
+  } forms[] = {
+      {true, true, "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"},
+      {false, true, "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"},
+      {true, true, ""},
+      {false, true, ""},
+      {true, false, "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"},
+      {false, false, "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"},
+  };
+  for (const auto& [little, marked, declaration] : forms) {
+    const std::string path = dir.file("utf16.xml");
+    testing::WriteFile(path, Utf16(declaration + kXmlBody, little, marked));
+    ImportWarnings warnings;
+    const auto read = ReadScanFile(path, warnings);
+    ASSERT_EQ(read.size(), 1u) << little << marked << declaration;
+    EXPECT_EQ(read[0].Name, expected[0].Name) << little << marked;
+    EXPECT_EQ(read[0].Position, expected[0].Position);
+    ASSERT_EQ(read[0].Transponders.size(), 1u);
+    EXPECT_EQ(read[0].Transponders[0].FrequencyKhz, expected[0].Transponders[0].FrequencyKhz);
   }
 }
 
@@ -64,7 +74,9 @@ TEST(UnusualSources, ANulHalfWayThroughATableIsTold) {
 }
 
 TEST(UnusualSources, AnEndlessSourceIsRefusedWithItsSize) {
-#ifndef _WIN32
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no endless device files";
+#else
   ImportWarnings warnings;
   try {
     ReadScanFile("/dev/zero", warnings);

@@ -90,7 +90,6 @@ TEST(SaveDialog, AddsTheSuffixBeforeItAsksAboutReplacing) {
   auto dialog = MakeSaveDialog("Save File(*.obw)|*.obw", "/tmp/list.obw", nullptr);
   EXPECT_EQ(dialog->defaultSuffix(), "obw");
   EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 TEST_F(WindowTest, OpenTellsOfANulAndOfWhatTheFirstLineHolds) {

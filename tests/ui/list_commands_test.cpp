@@ -178,12 +178,15 @@ TEST_F(ListCommandsTest, RemovingDuplicatesKeepsTheFirstAndSaysHowMany) {
 // hundreds of duplicates each is no longer quadratic. Undo puts each back
 // at its row; views that point at kept transponders follow them.
 TEST_F(ListCommandsTest, RemovingDuplicatesEverywhereIsOneChangeThatUndoPutsBackExactly) {
+  // The frequencies of each satellite's six transponders, less 10000.
+  const int frequencies[3][6] = {{0, 0, 1, 1, 2, 2}, {0, 1, 0, 1, 0, 1}, {0, 1, 2, 3, 0, 1}};
   std::string text = "RX2135S\r\n";
   for (int sat = 0; sat < 3; ++sat) {
     text += "S" + std::to_string(sat) + "\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n";
-    for (int tp = 0; tp < 6; ++tp)
-      text +=
-          "\t" + std::to_string(10000 + (tp % (sat + 2))) + "\t" + std::to_string(tp) + "\tH\r\n";
+    for (int tp = 0; tp < 6; ++tp) {
+      text += "\t" + std::to_string(10000 + frequencies[sat][tp]) + "\t" + std::to_string(tp) +
+              "\tH\r\n";
+    }
   }
   openList(text);
   const std::string before = list();
@@ -191,24 +194,25 @@ TEST_F(ListCommandsTest, RemovingDuplicatesEverywhereIsOneChangeThatUndoPutsBack
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   for (int sat = 0; sat < 3; ++sat)
     ui.TreeView1->expand(at(sat));
-  const QPersistentModelIndex kept(at(1, 2));  // 10002, the first of its frequency
-  const QPersistentModelIndex gone(at(1, 3));  // 10000 again
+  const QPersistentModelIndex kept(at(0, 4));  // 10002, after two duplicates
+  const QPersistentModelIndex gone(at(0, 1));  // 10000 again
   QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
   QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
   trigger("actionRemoveAllDuplicates");
   prompts.expectOnly("9 duplicate transponders were removed.", "INFO", Icon::Information);
   EXPECT_EQ(layouts.count(), 1);
   EXPECT_EQ(removals.count(), 0);
-  EXPECT_EQ(window->tree().satellite(0).Children.size(), 2u);
-  EXPECT_EQ(window->tree().satellite(1).Children.size(), 3u);
+  EXPECT_EQ(window->tree().satellite(0).Children.size(), 3u);
+  EXPECT_EQ(window->tree().satellite(1).Children.size(), 2u);
   EXPECT_EQ(window->tree().satellite(2).Children.size(), 4u);
   EXPECT_EQ(kept.row(), 2);
-  EXPECT_EQ(kept.data().toString(), "10002 H 2");
+  EXPECT_EQ(kept.data().toString(), "10002 H 4");
   EXPECT_FALSE(gone.isValid());
   const std::string after = list();
   window->undoStack().undo();
   EXPECT_EQ(list(), before);
-  EXPECT_EQ(kept.row(), 2);
+  EXPECT_EQ(kept.row(), 4);
+  EXPECT_EQ(kept.data().toString(), "10002 H 4");
   window->undoStack().redo();
   EXPECT_EQ(list(), after);
   EXPECT_EQ(window->undoStack().count(), 1);

@@ -243,11 +243,14 @@ TEST(PictureSize, TakesWholePixelsUpToTheLimitOfAPictureFile) {
   for (const auto& [w, h] : {std::pair{1000.0, 32767.5},
                              {32768.0, 10.0},
                              {1000.0, 1e12},
-                             {1000.0, std::numeric_limits<double>::quiet_NaN()}}) {
+                             {1000.0, std::numeric_limits<double>::quiet_NaN()},
+                             {-1.0, 10.0},
+                             {10.0, -std::numeric_limits<double>::infinity()}}) {
     EXPECT_THROW(PictureSize(w, h), Error) << w << " x " << h;
   }
   try {
     PictureSize(1000, 1234567);
+    ADD_FAILURE() << "a million pixels tall";
   } catch (const Error& e) {
     EXPECT_STREQ(e.what(),
                  "The picture would be 1000 x 1234567 pixels, more than the 32767 a picture may "
