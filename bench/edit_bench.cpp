@@ -89,6 +89,20 @@ void TimeStep(benchmark::State& state, DoStep doStep) {
   stack.clear();
 }
 
+// Times a command on the big list; each round undoes it again while the
+// clock is stopped.
+void TimeCommand(benchmark::State& state, BigWindow& big, const char* action) {
+  for (auto _ : state) {
+    big.trigger(action);
+    QApplication::processEvents();
+    state.PauseTiming();
+    big.window.undoStack().undo();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  big.window.undoStack().clear();
+}
+
 void BM_DeleteBigSatellite(benchmark::State& state) {
   TimeStep(state, [](BigWindow& big) {
     big.select(5000);
@@ -110,8 +124,7 @@ void BM_PasteSatellite(benchmark::State& state) {
   });
 }
 
-// Positions spread over the arc, so that sorting has work to do; each round
-// undoes the sort again while the clock is stopped.
+// Positions spread over the arc, so that sorting has work to do.
 void BM_SortSatellitesByPosition(benchmark::State& state) {
   BigWindow& big = Big();
   SatelliteTree& tree = big.window.tree();
@@ -119,15 +132,7 @@ void BM_SortSatellitesByPosition(benchmark::State& state) {
     tree.satellite(i).Record.Longitude = static_cast<std::int32_t>((i * 7919) % 1800);
     tree.satellite(i).Record.West = static_cast<std::int32_t>(i % 2);
   }
-  for (auto _ : state) {
-    big.trigger("actionSortSatellites");
-    QApplication::processEvents();
-    state.PauseTiming();
-    big.window.undoStack().undo();
-    QApplication::processEvents();
-    state.ResumeTiming();
-  }
-  big.window.undoStack().clear();
+  TimeCommand(state, big, "actionSortSatellites");
 }
 
 // Every satellite's transponders made duplicates of two (the worst case:
@@ -146,15 +151,7 @@ void MakeEveryTransponderADuplicate(BigWindow& big) {
 void BM_RemoveAllDuplicates(benchmark::State& state) {
   BigWindow& big = Big();
   MakeEveryTransponderADuplicate(big);
-  for (auto _ : state) {
-    big.trigger("actionRemoveAllDuplicates");
-    QApplication::processEvents();
-    state.PauseTiming();
-    big.window.undoStack().undo();
-    QApplication::processEvents();
-    state.ResumeTiming();
-  }
-  big.window.undoStack().clear();
+  TimeCommand(state, big, "actionRemoveAllDuplicates");
 }
 
 void BM_RemoveAllDuplicatesStep(benchmark::State& state) {
