@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "check/check.h"
-#include "data/channel_list.h"
-#include "data/file_system.h"
-#include "data/whole_file_writer.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
+#include "list/channel_list.h"
 #include "list_generator.h"
+#include "platform/file_system.h"
+#include "platform/whole_file_writer.h"
 
 namespace orbilog::bench {
 namespace {

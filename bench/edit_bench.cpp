@@ -11,9 +11,9 @@
 #include <fstream>
 #include <memory>
 
-#include "data/channel_list.h"
+#include "list/channel_list.h"
 #include "list_generator.h"
-#include "mainStart.h"
+#include "ui/main/mainStart.h"
 #include "ui_mainStart.h"
 
 namespace orbilog::bench {

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "chart_picture.h"
-#include "orbit_picture.h"
+#include "pictures/chart_picture.h"
+#include "pictures/orbit_picture.h"
 
 namespace orbilog::bench {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <span>
 
-#include "data/channel_list.h"
-#include "import/transponder_update.h"
+#include "list/channel_list.h"
 #include "list_generator.h"
+#include "update/transponder_update.h"
 
 namespace orbilog::bench {
 namespace {

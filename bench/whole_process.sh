@@ -50,9 +50,9 @@ table() {
   row "memchr line scan (the floor)" "$build/bench/orbilog_line_scan" "$list"
   row "orbilog-cli check" "$build/src/cli/orbilog-cli" check "$list"
   row "orbilog-cli convert" "$build/src/cli/orbilog-cli" convert "$list" -o "$work/image.bin"
-  if [ -n "$window" ] && [ -x "$build/tests/orbilog-render" ]; then
+  if [ -n "$window" ] && [ -x "$build/tools/orbilog-render" ]; then
     row "window opens and paints it" env QT_QPA_PLATFORM=offscreen \
-      "$build/tests/orbilog-render" "$list" "$work/window.png"
+      "$build/tools/orbilog-render" "$list" "$work/window.png"
   fi
 }
 

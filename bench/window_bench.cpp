@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "list_generator.h"
-#include "mainStart.h"
+#include "ui/main/mainStart.h"
 
 namespace orbilog::bench {
 namespace {

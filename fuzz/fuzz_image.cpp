@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "data/channel_list.h"
-#include "data/error.h"
 #include "image/image_builder.h"
 #include "image/image_reader.h"
+#include "list/channel_list.h"
+#include "platform/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orbilog;

@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
-#include "data/channel_list.h"
-#include "data/error.h"
 #include "import/scan_import.h"
+#include "list/channel_list.h"
+#include "platform/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orbilog;

@@ -5,10 +5,10 @@
 #include <span>
 #include <string_view>
 
-#include "data/channel_list.h"
-#include "data/error.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
+#include "list/channel_list.h"
+#include "platform/error.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/error.h"
 #include "data/number_conversion.h"
+#include "platform/error.h"
 
 namespace {
 

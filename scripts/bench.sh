@@ -18,7 +18,7 @@ list=/tmp/orbilog-bench-1000000.obw   # written by the core benchmark
 echo "== peak memory of the editor opening $list ($(stat -c %s "$list") bytes)"
 for file in examples/channels.obw "$list"; do
   /usr/bin/time -f "$file: %e s, peak %M KiB" env QT_QPA_PLATFORM=offscreen \
-    build/ci/tests/orbilog-render "$file" /tmp/orbilog-bench.png
+    build/ci/tools/orbilog-render "$file" /tmp/orbilog-bench.png
 done
 
 echo "== the whole program against the memchr floor"

@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target orbilog-render
-QT_QPA_PLATFORM=offscreen build/dev/tests/orbilog-render examples/channels.obw doc/window.png \
+QT_QPA_PLATFORM=offscreen build/dev/tools/orbilog-render examples/channels.obw doc/window.png \
   "~/lists/channels.obw"
 echo "wrote doc/window.png"

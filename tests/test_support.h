@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "data/native_path.h"
+#include "platform/native_path.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include "message_text.h"
 
-#include "data/error.h"
+#include "platform/error.h"
 
 namespace orbilog::check {
 

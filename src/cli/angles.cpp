@@ -8,8 +8,8 @@
 
 #include "cli.h"
 #include "data/byte_mapping.h"
-#include "data/channel_list.h"
 #include "data/number_conversion.h"
+#include "list/channel_list.h"
 #include "sky/look_angles.h"
 
 namespace orbilog::cli {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "cli.h"
-#include "data/channel_list.h"
+#include "list/channel_list.h"
 
 namespace orbilog::cli {
 namespace {

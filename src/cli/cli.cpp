@@ -7,10 +7,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "data/file_system.h"
-#include "data/whole_file_writer.h"
 #include "image/image_layout.h"
 #include "import/scan_import.h"
+#include "platform/file_system.h"
+#include "platform/whole_file_writer.h"
 
 namespace orbilog::cli {
 namespace {

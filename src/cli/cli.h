@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/channel_list.h"
-#include "data/error.h"
 #include "data/records.h"
 #include "import/scan_import.h"
+#include "list/channel_list.h"
+#include "platform/error.h"
 
 namespace orbilog::check {
 struct Finding;

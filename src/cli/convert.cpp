@@ -7,9 +7,9 @@
 
 #include "check/check.h"
 #include "cli.h"
-#include "data/channel_list.h"
-#include "data/native_path.h"
 #include "image/image_builder.h"
+#include "list/channel_list.h"
+#include "platform/native_path.h"
 
 namespace orbilog::cli {
 namespace {

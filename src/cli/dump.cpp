@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include "cli.h"
-#include "data/channel_list.h"
-#include "data/file_system.h"
-#include "data/safe_name.h"
 #include "image/image_reader.h"
+#include "list/channel_list.h"
+#include "list/safe_name.h"
+#include "platform/file_system.h"
 
 namespace orbilog::cli {
 namespace {

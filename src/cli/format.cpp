@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli.h"
-#include "data/channel_list.h"
+#include "list/channel_list.h"
 
 namespace orbilog::cli {
 namespace {

@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "cli.h"
-#include "data/channel_list.h"
 #include "data/number_conversion.h"
 #include "import/scan_import.h"
+#include "list/channel_list.h"
 
 namespace orbilog::cli {
 namespace {

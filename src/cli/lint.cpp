@@ -7,7 +7,7 @@
 
 #include "check/check.h"
 #include "cli.h"
-#include "data/channel_list.h"
+#include "list/channel_list.h"
 
 namespace orbilog::cli {
 namespace {

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "data/windows_text.h"
+#include "platform/windows_text.h"
 
 // The arguments arrive as UTF-16, whatever the code page, and become the
 // UTF-8 that the program's paths are. Lists and images written to standard
@@ -41,7 +41,7 @@ int wmain(int argc, wchar_t** argv) {
 #include <cerrno>
 #include <cstdio>
 
-#include "data/signal_cleanup.h"
+#include "platform/signal_cleanup.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "cli.h"
-#include "data/channel_list.h"
 #include "import/scan_import.h"
-#include "import/transponder_update.h"
+#include "list/channel_list.h"
+#include "update/transponder_update.h"
 
 namespace orbilog::cli {
 namespace {

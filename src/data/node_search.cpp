@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "error.h"
 #include "number_conversion.h"
+#include "platform/error.h"
 
 namespace orbilog {
 namespace {

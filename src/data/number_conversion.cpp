@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "error.h"
+#include "platform/error.h"
 
 namespace orbilog {
 namespace {

@@ -4,9 +4,9 @@
 #include <new>
 #include <string_view>
 
-#include "data/error.h"
-#include "data/whole_file_writer.h"
 #include "image_layout.h"
+#include "platform/error.h"
+#include "platform/whole_file_writer.h"
 
 namespace orbilog {
 namespace {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "data/channel_list.h"
-#include "data/error.h"
-#include "data/native_files.h"
-#include "data/native_path.h"
 #include "image_layout.h"
+#include "list/channel_list.h"
+#include "platform/error.h"
+#include "platform/native_files.h"
+#include "platform/native_path.h"
 
 namespace orbilog {
 namespace {

@@ -10,8 +10,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "data/error.h"
 #include "data/number_conversion.h"
+#include "platform/error.h"
 #include "scan_import.h"
 
 namespace orbilog {

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "data/byte_mapping.h"
-#include "data/error.h"
+#include "platform/error.h"
 #include "scan_import.h"
 #include "xml_events.h"
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "data/error.h"
-#include "data/file_system.h"
-#include "data/native_path.h"
+#include "platform/error.h"
+#include "platform/file_system.h"
+#include "platform/native_path.h"
 #include "scan_import.h"
 
 namespace orbilog {

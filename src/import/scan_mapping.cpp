@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include "data/channel_list.h"
-#include "data/error.h"
-#include "data/safe_name.h"
+#include "list/channel_list.h"
+#include "list/safe_name.h"
+#include "platform/error.h"
 #include "scan_mapping.h"
 
 namespace orbilog {

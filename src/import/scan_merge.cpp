@@ -4,8 +4,8 @@
 // entry for each makes a muddle of its DiSEqC settings.
 #include <map>
 
-#include "data/error.h"
 #include "data/number_conversion.h"
+#include "platform/error.h"
 #include "scan_import.h"
 #include "scan_mapping.h"
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "data/channel_list.h"
-#include "data/error.h"
-#include "data/native_path.h"
+#include "list/channel_list.h"
+#include "platform/error.h"
+#include "platform/native_path.h"
 #include "scan_import.h"
 
 namespace orbilog {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/error.h"
+#include "platform/error.h"
 #include "xml_events.h"
 
 namespace orbilog {

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "data/error.h"
-#include "data/windows_text.h"
+#include "platform/error.h"
+#include "platform/windows_text.h"
 #include "xml_events.h"
 
 namespace orbilog {

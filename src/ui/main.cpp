@@ -6,10 +6,10 @@
 #include <cstring>
 #include <iostream>
 
-#include "app_icon.h"
-#include "data/signal_cleanup.h"
-#include "mainStart.h"
-#include "picture_command.h"
+#include "platform/signal_cleanup.h"
+#include "ui/main/app_icon.h"
+#include "ui/main/mainStart.h"
+#include "ui/picture_windows/picture_command.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "cli_fixture.h"
-#include "data/channel_list.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
+#include "list/channel_list.h"
 #include "test_support.h"
 
 namespace orbilog::cli {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/error.h"
+#include "platform/error.h"
 
 namespace orbilog {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <new>
 
-#include "data/error.h"
 #include "image/image_layout.h"
+#include "platform/error.h"
 
 namespace orbilog {
 namespace {

@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <random>
 
-#include "data/channel_list.h"
-#include "data/error.h"
-#include "data/failing_file_system.h"
-#include "data/system_errors.h"
-#include "data/whole_file_writer.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
+#include "list/channel_list.h"
+#include "platform/error.h"
+#include "platform/failing_file_system.h"
+#include "platform/system_errors.h"
+#include "platform/whole_file_writer.h"
 #include "test_support.h"
 
 namespace orbilog {

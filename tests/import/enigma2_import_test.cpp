@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "import/scan_import.h"
-#include "import/transponder_update.h"
 #include "test_support.h"
+#include "update/transponder_update.h"
 
 namespace orbilog {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "data/channel_list.h"
-#include "data/error.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
+#include "list/channel_list.h"
+#include "platform/error.h"
 #include "test_support.h"
 
 namespace orbilog {

@@ -2,8 +2,8 @@
 // Windows programs write it, and a scan table cut short by a NUL byte.
 #include <gtest/gtest.h>
 
-#include "data/error.h"
 #include "import/scan_import.h"
+#include "platform/error.h"
 #include "test_support.h"
 
 namespace orbilog {

@@ -1,4 +1,4 @@
-#include "app_icon.h"
+#include "ui/main/app_icon.h"
 
 #include <gtest/gtest.h>
 

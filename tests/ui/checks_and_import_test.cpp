@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
-#include "check_list_window.h"
-#include "data/channel_list.h"
-#include "satellite_chooser.h"
+#include "list/channel_list.h"
+#include "ui/dialogs/check_list_window.h"
+#include "ui/dialogs/satellite_chooser.h"
 #include "window_fixture.h"
 
 namespace orbilog {

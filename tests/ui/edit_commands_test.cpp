@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QTest>
 
-#include "data/channel_list.h"
+#include "list/channel_list.h"
 #include "window_fixture.h"
 
 namespace orbilog {

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <new>
 
-#include "data/channel_list.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
+#include "list/channel_list.h"
 #include "window_fixture.h"
 
 namespace orbilog {

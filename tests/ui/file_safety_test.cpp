@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "data/channel_list.h"
+#include "list/channel_list.h"
 #include "window_fixture.h"
 
 namespace orbilog {

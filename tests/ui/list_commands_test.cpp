@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "data/channel_list.h"
-#include "find_box.h"
+#include "list/channel_list.h"
+#include "ui/dialogs/find_box.h"
 #include "window_fixture.h"
 
 namespace orbilog {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QTreeView>
 
-#include "data/error.h"
+#include "platform/error.h"
 #include "window_fixture.h"
 
 namespace orbilog {

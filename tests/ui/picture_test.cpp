@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "chart_picture.h"
-#include "data/error.h"
-#include "orbit_picture.h"
-#include "picture_file.h"
+#include "pictures/chart_picture.h"
+#include "pictures/orbit_picture.h"
+#include "pictures/picture_file.h"
+#include "platform/error.h"
 #include "test_support.h"
 
 namespace orbilog {

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <sstream>
 
-#include "chart_window.h"
-#include "orbit_window.h"
-#include "picture_command.h"
+#include "ui/picture_windows/chart_window.h"
+#include "ui/picture_windows/orbit_window.h"
+#include "ui/picture_windows/picture_command.h"
 #include "window_fixture.h"
 
 namespace orbilog::testing {

@@ -1,4 +1,4 @@
-#include "satellite_model.h"
+#include "ui/main/satellite_model.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "prompts.h"
+#include "ui/main/prompts.h"
 
 namespace orbilog::testing {
 

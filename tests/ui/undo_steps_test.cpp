@@ -9,7 +9,7 @@
 #include <QCloseEvent>
 #include <QMimeData>
 
-#include "data/channel_list.h"
+#include "list/channel_list.h"
 #include "window_fixture.h"
 
 namespace orbilog {

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "mainStart.h"
 #include "scripted_prompts.h"
 #include "test_support.h"
+#include "ui/main/mainStart.h"
 #include "ui_mainStart.h"
 
 namespace orbilog::testing {

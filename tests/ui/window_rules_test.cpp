@@ -1,11 +1,11 @@
-#include "window_rules.h"
+#include "ui/main/window_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 
-#include "byte_text.h"
-#include "prompts.h"
+#include "pictures/byte_text.h"
+#include "ui/main/prompts.h"
 
 namespace orbilog {
 namespace {

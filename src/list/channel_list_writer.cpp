@@ -1,0 +1,75 @@
+#include "channel_list.h"
+#include "data/number_conversion.h"
+#include "platform/whole_file_writer.h"
+
+namespace orbilog {
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+void AppendInt(std::string& out, std::int32_t value) {
+  out += std::to_string(value);
+}
+
+void AppendSatellite(std::string& out, const TSatRecord& sat) {
+  out += sat.Name;
+  for (std::int32_t value : {sat.LnbLow, sat.LnbHigh}) {
+    out += '\t';
+    AppendInt(out, value);
+  }
+  out += '\t';
+  out += LongitudeText(sat.Longitude);
+  out += sat.West == 0 ? 'E' : 'W';
+  for (std::int32_t value : {sat.Tone22k, sat.ModeOrBand, sat.Diseqc10Port, sat.Diseqc11Port,
+                             sat.IfChannel, sat.CenterFreq}) {
+    out += '\t';
+    AppendInt(out, value);
+  }
+  out += kLineEnd;
+}
+
+void AppendTransponder(std::string& out, const TTpRecord& tp) {
+  out += '\t';
+  AppendInt(out, tp.Freq);
+  out += '\t';
+  AppendInt(out, tp.SymbolRate);
+  out += '\t';
+  out += tp.Polarity != 0 ? 'H' : 'V';
+  out += kLineEnd;
+}
+
+}  // namespace
+
+std::string FormatSatelliteLines(const SatNode& sat) {
+  std::string out;
+  AppendSatellite(out, sat.Record);
+  for (const TpNode& tp : sat.Children)
+    AppendTransponder(out, tp.Record);
+  return out;
+}
+
+std::string FormatTransponderLine(const TTpRecord& tp) {
+  std::string out;
+  AppendTransponder(out, tp);
+  return out;
+}
+
+std::string FormatChannelList(const SatelliteTree& tree, DeviceModel model) {
+  std::string out;
+  out.reserve(16 + tree.satelliteCount() * 64 + tree.transponderCount() * 24);
+  out += ModelId(model);
+  out += kLineEnd;
+  for (const auto& sat : tree) {
+    AppendSatellite(out, sat->Record);
+    for (const TpNode& tp : sat->Children)
+      AppendTransponder(out, tp.Record);
+  }
+  out += kLineEnd;
+  return out;
+}
+
+void WriteChannelList(const SatelliteTree& tree, DeviceModel model, const std::string& path) {
+  WriteWholeFile(path, FormatChannelList(tree, model));
+}
+
+}  // namespace orbilog

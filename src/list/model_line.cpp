@@ -1,0 +1,74 @@
+#include "model_line.h"
+
+#include <cctype>
+
+#include "data/records.h"
+
+namespace orbilog {
+namespace {
+
+constexpr std::size_t kShownBytes = 40;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string Escaped(std::string_view line) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (std::size_t i = 0; i < line.size() && i < kShownBytes; ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if (byte < 0x20 || byte >= 0x7F) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+    } else {
+      shown += line[i];
+    }
+  }
+  if (line.size() > kShownBytes)
+    shown += "...";
+  return shown;
+}
+
+bool StartsWith(std::string_view line, std::string_view start) {
+  return line.substr(0, start.size()) == start;
+}
+
+bool NamesModel(std::string_view text) {
+  return CheckModel(text).has_value();
+}
+
+// Why the line, which names no model, may still look as if it did.
+std::string Cause(std::string_view line) {
+  if (line.empty())
+    return ", which is empty";
+  if (StartsWith(line, "\xEF\xBB\xBF"))
+    return ", which starts with a byte-order mark";
+  if (StartsWith(line, "\xFF\xFE") || StartsWith(line, "\xFE\xFF"))
+    return ", which starts with a UTF-16 byte-order mark: the list is not 8-bit text";
+  std::size_t begin = 0, end = line.size();
+  while (begin < end && IsBlank(line[begin]))
+    ++begin;
+  while (end > begin && IsBlank(line[end - 1]))
+    --end;
+  const std::string_view trimmed = line.substr(begin, end - begin);
+  if (NamesModel(trimmed))
+    return begin > 0 ? ", which has blanks before the model" : ", which has blanks after the model";
+  std::string upper(trimmed);
+  for (char& c : upper)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (NamesModel(upper))
+    return ", which names a model in the wrong case";
+  return ", which names none of the models RX2135S, RX4357S and RX5173K";
+}
+
+}  // namespace
+
+Error UnknownModelError(std::string_view firstLine) {
+  return Error(
+      "Unkown Device Type!: the first line is \"" + Escaped(firstLine) + "\"" + Cause(firstLine),
+      1);
+}
+
+}  // namespace orbilog

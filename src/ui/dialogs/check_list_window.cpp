@@ -1,0 +1,56 @@
+#include "check_list_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "pictures/byte_text.h"
+
+namespace orbilog {
+
+CheckListWindow::CheckListWindow(QWidget* window, ListMarks& marks,
+                                 std::function<void(NodeRef)> select)
+    : QWidget(window, Qt::Window), marks_(marks), select_(std::move(select)) {
+  setWindowTitle("Check List");
+  summary_ = new QLabel(this);
+  list_ = new QTreeWidget(this);
+  list_->setRootIsDecorated(false);
+  list_->setHeaderLabels({"Satellite", "Transponder", "Finding"});
+  list_->header()->setStretchLastSection(true);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(summary_);
+  column->addWidget(list_, 1);
+  connect(list_, &QTreeWidget::itemDoubleClicked, this, &CheckListWindow::choose);
+  connect(&marks_, &ListMarks::changed, this, [this] {
+    if (isVisible())
+      refresh();
+  });
+  resize(640, 360);
+  refresh();
+}
+
+void CheckListWindow::refresh() {
+  list_->clear();
+  nodes_.clear();
+  const std::vector<ListMarks::Entry> entries = marks_.all();
+  QList<QTreeWidgetItem*> rows;
+  for (const ListMarks::Entry& e : entries) {
+    QString tp = e.Node.isTransponder() ? BytesToText(e.Node.text()) : QString();
+    rows << new QTreeWidgetItem(
+        {BytesToText(e.Node.Sat->text()), tp, SystemText(e.Finding->Message)});
+    rows.back()->setData(0, Qt::UserRole, static_cast<qulonglong>(nodes_.size()));
+    nodes_.push_back(e.Node);
+  }
+  list_->addTopLevelItems(rows);
+  summary_->setText(entries.empty() ? "No findings: the list fits the receiver and the tuner."
+                                    : QString("%1 findings").arg(entries.size()));
+}
+
+void CheckListWindow::choose(QTreeWidgetItem* item) {
+  auto row = item->data(0, Qt::UserRole).toULongLong();
+  if (row < nodes_.size())
+    select_(nodes_[row]);
+}
+
+}  // namespace orbilog

@@ -1,0 +1,27 @@
+// The choice before an update from scan tables: the selected satellite or
+// all of them, and whether to keep transponders the sources lack and to
+// add satellites only the sources have.
+#pragma once
+
+#include <QDialog>
+
+#include "ui/main/prompts.h"
+
+class QCheckBox;
+
+namespace orbilog {
+
+class UpdateChooser : public QDialog {
+  Q_OBJECT
+ public:
+  UpdateChooser(bool hasSelection, QWidget* parent);
+  UpdateChoice choice() const;
+
+ private:
+  QCheckBox* selected_;
+  QCheckBox* all_;
+  QCheckBox* keepMissing_;
+  QCheckBox* addNew_;
+};
+
+}  // namespace orbilog

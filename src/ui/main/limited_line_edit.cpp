@@ -1,0 +1,41 @@
+#include "limited_line_edit.h"
+
+#include <algorithm>
+
+#include "pictures/byte_text.h"
+
+namespace orbilog {
+
+LimitedLineEdit::LimitedLineEdit(QWidget* parent)
+    : QLineEdit(parent), validator_(new Validator(this)) {
+  setValidator(validator_);
+}
+
+void LimitedLineEdit::setTypingLimit(int limit) {
+  validator_->limit = limit;
+  validator_->allowance = std::max(limit, static_cast<int>(text().size()));
+}
+
+int LimitedLineEdit::typingLimit() const {
+  return validator_->limit;
+}
+
+void LimitedLineEdit::setProgramText(const QString& value) {
+  validator_->allowance = std::max(validator_->limit, static_cast<int>(value.size()));
+  setText(value);
+}
+
+QValidator::State LimitedLineEdit::Validator::validate(QString& input, int&) const {
+  for (QChar c : input) {
+    if (!IsByteCharacter(c))
+      return Invalid;
+  }
+  const int size = static_cast<int>(input.size());
+  if (size > allowance)
+    return Invalid;
+  // Once the user has shortened a long value, the room it had is gone.
+  allowance = std::max(limit, size);
+  return Acceptable;
+}
+
+}  // namespace orbilog

@@ -1,0 +1,222 @@
+#include "mainStart.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QStyleFactory>
+
+#include "file_questions.h"
+#include "pictures/byte_text.h"
+#include "platform/error.h"
+#include "ui_mainStart.h"
+#include "window_rules.h"
+
+namespace orbilog {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The nearest look to the small sans-serif face the window was laid out in.
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({"Tahoma", "Liberation Sans", "Arial", "Nimbus Sans", "DejaVu Sans"});
+  font.setPointSize(8);
+  return font;
+}
+
+struct EditLimit {
+  LimitedLineEdit* Ui::TForm1::*edit;
+  int limit;
+};
+
+constexpr EditLimit kEditLimits[] = {{&Ui::TForm1::Edit1, 15}, {&Ui::TForm1::Edit2, 5},
+                                     {&Ui::TForm1::Edit3, 5},  {&Ui::TForm1::Edit4, 5},
+                                     {&Ui::TForm1::Edit5, 2},  {&Ui::TForm1::Edit6, 5},
+                                     {&Ui::TForm1::Edit7, 5},  {&Ui::TForm1::Edit8, 5}};
+
+}  // namespace
+
+TForm1::TForm1(Prompts* prompts, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), model_(tree_) {
+  if (prompts == nullptr) {
+    ownPrompts_ = std::make_unique<QtPrompts>(this);
+    prompts = ownPrompts_.get();
+  }
+  prompts_ = prompts;
+  files_ = std::make_unique<FileQuestions>(*prompts_);
+  setFont(WindowFont());
+  ui_->setupUi(this);
+  setFixedSize(608, 532);
+  for (const EditLimit& e : kEditLimits)
+    (ui_.get()->*e.edit)->setTypingLimit(e.limit);
+
+  QTreeView* view = ui_->TreeView1;
+  view->setModel(&model_);
+  view->setHeaderHidden(true);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setIndentation(19);
+  view->setRootIsDecorated(true);
+  view->setUniformRowHeights(true);
+  // The classic style draws the expand boxes and the connecting lines.
+  if (QStyle* lines = QStyleFactory::create("Windows")) {
+    lines->setParent(view);
+    view->setStyle(lines);
+  }
+  view->setDragDropMode(QAbstractItemView::DragDrop);
+  view->setDefaultDropAction(Qt::MoveAction);
+  view->setDropIndicatorShown(true);
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  marks_ = std::make_unique<ListMarks>(model_, [this] { return deviceModel(); });
+  tree_.setDeletionHandler([this](std::int32_t kind) { TreeView1Deletion(kind); });
+  connectHandlers();
+  setupCommands();
+  ui_->Button2->setFocus();
+}
+
+TForm1::~TForm1() {
+  tree_.setDeletionHandler(nullptr);
+}
+
+void TForm1::connectHandlers() {
+  const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
+      {ui_->Button1, &TForm1::Button1Click}, {ui_->Button2, &TForm1::Button2Click},
+      {ui_->Button3, &TForm1::Button3Click}, {ui_->Button4, &TForm1::Button4Click},
+      {ui_->Button5, &TForm1::Button5Click}, {ui_->Button6, &TForm1::Button6Click},
+      {ui_->Button7, &TForm1::Button7Click}, {ui_->Button8, &TForm1::Button8Click},
+      {ui_->Button9, &TForm1::Button9Click}};
+  for (const auto& [button, handler] : buttons) {
+    connect(button, &QPushButton::clicked, this,
+            [this, h = handler] { Guard([&] { (this->*h)(); }); });
+  }
+  connect(ui_->TreeView1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { showContextMenu(at); });
+  connect(
+      &model_, &SatelliteModel::moveRequested, this,
+      [this](NodeRef node, SatNode* to, int row) { Guard([&] { moveDropped(node, to, row); }); });
+  // Enter on a focused button presses it, as on the program's home platform.
+  for (const auto& entry : buttons)
+    entry.first->installEventFilter(this);
+  connect(ui_->TreeView1, &QTreeView::clicked, this,
+          [this](const QModelIndex& index) { Guard([&] { TreeView1Click(index); }); });
+  // The panels follow the selection however it moves: keyboard, or a delete.
+  connect(ui_->TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { Guard([&] { showPanels(model_.node(current)); }); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      button->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::Guard(const std::function<void()>& work) {
+  QString message;
+  try {
+    work();
+    return;
+  } catch (const std::bad_alloc&) {
+    // A list or a source too large for the memory, as the image buffer says.
+    message = "Out of memory while expanding memory stream";
+  } catch (const Error& e) {
+    // A value quoted from a file may be megabytes long.
+    message = SystemText(e.shown(kWindowQuoteLimit, false));
+  } catch (const std::exception& e) {
+    message = SystemText(e.what());
+  } catch (...) {
+    message = "Unexpected error";
+  }
+  prompts_->message(ErrorBoxText(message), "Orbilog", Icon::Error, Buttons::Ok, Owner::Application);
+}
+
+Answer TForm1::ask(const QString& text, const QString& caption, Icon icon, Buttons buttons,
+                   Owner owner, const QString& details) {
+  return prompts_->message(text, caption, icon, buttons, owner, details);
+}
+
+DeviceModel TForm1::deviceModel() const {
+  auto model = CheckModel(ui_->ComboBox3->currentText().toStdString());
+  return model ? *model : DeviceModel::RX2135S;
+}
+
+void TForm1::applyModelPanel(DeviceModel model) {
+  const bool band = model == DeviceModel::RX5173K;
+  ui_->Label16->setVisible(band);
+  ui_->ComboBox9->setVisible(band);
+  for (QWidget* w : std::initializer_list<QWidget*>{ui_->Label8, ui_->ComboBox5, ui_->Label11,
+                                                    ui_->Edit5, ui_->Label12, ui_->Edit6}) {
+    w->setVisible(!band);
+  }
+}
+
+void TForm1::enableListButtons() {
+  for (QPushButton* b :
+       {ui_->Button3, ui_->Button6, ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button1}) {
+    b->setEnabled(true);
+  }
+}
+
+NodeRef TForm1::selected() const {
+  const QModelIndexList rows = ui_->TreeView1->selectionModel()->selectedIndexes();
+  return rows.isEmpty() ? NodeRef{} : model_.node(rows.front());
+}
+
+StepView TForm1::stepView() {
+  return StepView{model_,
+                  [this](NodeRef node) {
+                    if (!pushing_)
+                      selectNode(node);
+                  },
+                  [this](SatNode* parent, int row) {
+                    selectNear(parent ? model_.indexOf(NodeRef{parent, -1}) : QModelIndex(), row);
+                  }};
+}
+
+void TForm1::selectNode(NodeRef node) {
+  if (!node)
+    return;
+  QModelIndex index = model_.indexOf(node);
+  ui_->TreeView1->scrollTo(index);
+  ui_->TreeView1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  // A node that moved stays current without a signal; its panels may not.
+  showPanels(node);
+}
+
+// A new step is done as it is pushed; only undo and redo move the selection
+// to what they changed, so the commands keep their own selection rules.
+void TForm1::push(QUndoCommand* step) {
+  pushing_ = true;
+  undo_.push(step);
+  pushing_ = false;
+}
+
+bool TForm1::mayDiscardChanges() {
+  if (!isModified())
+    return true;
+  return ask("Changes not saved! Discard them?", "WARNING", Icon::Warning,
+             Buttons::YesNoDefaultNo) == Answer::Yes;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool close = true;
+  Guard([&] { close = mayDiscardChanges(); });
+  if (close) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm1::TreeView1Deletion(std::int32_t kind) {
+  // The tree owns the records and frees them; this keeps count of them.
+  (kind == kSatelliteKind ? releasedSats_ : releasedTps_)++;
+}
+
+}  // namespace orbilog

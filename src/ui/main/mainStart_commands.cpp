@@ -1,0 +1,326 @@
+// The list commands beyond the buttons: undo and redo, moving, sorting,
+// duplicates and the Delete key, reached through the tree's context menu,
+// shortcuts and dragging. Each change is one step on the undo stack.
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+#include <unordered_set>
+
+#include "data/node_search.h"
+#include "mainStart.h"
+#include "pictures/byte_text.h"
+#include "ui/dialogs/check_list_window.h"
+#include "ui/dialogs/find_box.h"
+#include "ui_mainStart.h"
+
+namespace orbilog {
+namespace {
+
+QString NameOf(NodeRef node) {
+  return BytesToText(node.text());
+}
+
+std::vector<std::size_t> Identity(std::size_t size) {
+  std::vector<std::size_t> order(size);
+  for (std::size_t i = 0; i < size; ++i)
+    order[i] = i;
+  return order;
+}
+
+std::int64_t SignedPosition(const TSatRecord& sat) {
+  return sat.West != 0 ? -static_cast<std::int64_t>(sat.Longitude) : sat.Longitude;
+}
+
+}  // namespace
+
+QAction* TForm1::addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys,
+                            void (TForm1::*handler)()) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(name);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  action->setShortcutVisibleInContextMenu(true);
+  connect(action, &QAction::triggered, this,
+          [this, handler] { Guard([&] { (this->*handler)(); }); });
+  addAction(action);
+  return action;
+}
+
+void TForm1::setupCommands() {
+  QAction* undo = undo_.createUndoAction(this, "Undo");
+  undo->setObjectName("actionUndo");
+  undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  QAction* redo = undo_.createRedoAction(this, "Redo");
+  redo->setObjectName("actionRedo");
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  for (QAction* a : {undo, redo}) {
+    a->setShortcutVisibleInContextMenu(true);
+    addAction(a);
+  }
+  menuActions_ = {undo, redo, nullptr};
+  const struct {
+    const char* name;
+    const char* text;
+    QList<QKeySequence> keys;
+    void (TForm1::*handler)();
+  } commands[] = {
+      {"actionCut", "Cut", {QKeySequence(Qt::CTRL | Qt::Key_X)}, &TForm1::cutSelected},
+      {"actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &TForm1::copySelected},
+      {"actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)}, &TForm1::pasteClipboard},
+      {"actionDelete", "Delete", {QKeySequence(Qt::Key_Delete)}, &TForm1::deleteSelected},
+      {nullptr, nullptr, {}, nullptr},
+      {"actionMoveUp", "Move Up", {QKeySequence(Qt::ALT | Qt::Key_Up)}, &TForm1::moveUp},
+      {"actionMoveDown", "Move Down", {QKeySequence(Qt::ALT | Qt::Key_Down)}, &TForm1::moveDown},
+      {"actionSortTransponders", "Sort Transponders", {}, &TForm1::sortTransponders},
+      {"actionSortSatellites", "Sort Satellites by Position", {}, &TForm1::sortSatellites},
+      {"actionRemoveDuplicates",
+       "Remove Duplicate Transponders",
+       {},
+       &TForm1::removeDuplicatesHere},
+      {"actionRemoveAllDuplicates",
+       "Remove Duplicate Transponders from All Satellites",
+       {},
+       &TForm1::removeDuplicatesEverywhere},
+      {nullptr, nullptr, {}, nullptr},
+      {"actionFind", "Find...", {QKeySequence(Qt::CTRL | Qt::Key_F)}, &TForm1::showFind},
+      {nullptr, nullptr, {}, nullptr},
+      {"actionCheckList", "Check List...", {}, &TForm1::showCheckList},
+      {"actionShowChart", "Show Chart", {QKeySequence(Qt::Key_F6)}, &TForm1::showChart},
+      {"actionShowOrbit", "Show Orbit", {QKeySequence(Qt::Key_F7)}, &TForm1::showOrbit},
+      {"actionImport", "Import Satellites...", {}, &TForm1::importSatellites},
+      {"actionUpdate", "Update Transponders...", {}, &TForm1::updateTransponders},
+  };
+  for (const auto& c : commands) {
+    menuActions_.push_back(c.name ? addCommand(c.name, c.text, c.keys, c.handler) : nullptr);
+  }
+  // The Delete key belongs to the tree alone: in a box it deletes text.
+  findChild<QAction*>("actionDelete")->setShortcutContext(Qt::WidgetShortcut);
+  ui_->TreeView1->addAction(findChild<QAction*>("actionDelete"));
+  removeAction(findChild<QAction*>("actionDelete"));
+
+  addCommand("actionOpen", "Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, &TForm1::Button2Click);
+  addCommand("actionSave", "Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TForm1::saveByKey);
+  addCommand("actionQuit", "Close", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TForm1::closeByKey);
+  addCommand("actionContextMenu", "Menu", {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+             &TForm1::contextMenuAtSelection);
+}
+
+// The menu shows stand-ins of the commands, and the chosen command runs
+// once the menu is gone: a command over the whole list then never runs
+// inside the menu's own event loop, with its grab of mouse and keyboard.
+void TForm1::showContextMenu(const QPoint& at) {
+  QAction* chosen = nullptr;
+  {
+    QMenu menu(this);
+    for (std::size_t i = 0; i < menuActions_.size(); ++i) {
+      QAction* action = menuActions_[i];
+      if (action == nullptr) {
+        menu.addSeparator();
+        continue;
+      }
+      QAction* shown = menu.addAction(action->text());
+      shown->setShortcuts(action->shortcuts());
+      shown->setShortcutVisibleInContextMenu(true);
+      shown->setEnabled(action->isEnabled());
+      shown->setData(static_cast<qulonglong>(i));
+    }
+    if (QAction* picked = menu.exec(ui_->TreeView1->viewport()->mapToGlobal(at)))
+      chosen = menuActions_[static_cast<std::size_t>(picked->data().toULongLong())];
+  }
+  if (chosen != nullptr)
+    chosen->trigger();
+}
+
+void TForm1::contextMenuAtSelection() {
+  QTreeView* view = ui_->TreeView1;
+  QRect rect = view->visualRect(view->currentIndex());
+  showContextMenu(rect.isValid() ? rect.center() : QPoint(0, 0));
+}
+
+void TForm1::saveByKey() {
+  if (ui_->Button3->isEnabled())
+    Button3Click();
+}
+
+void TForm1::closeByKey() {
+  close();
+}
+
+void TForm1::deleteSelected() {
+  NodeRef node = selected();
+  if (!node)
+    return;
+  if (node.isSatellite())
+    Button8Click();
+  else
+    Button9Click();
+}
+
+void TForm1::moveUp() {
+  moveSelected(-1);
+}
+
+void TForm1::moveDown() {
+  moveSelected(+1);
+}
+
+void TForm1::moveSelected(int delta) {
+  NodeRef node = selected();
+  if (!node)
+    return;
+  if (node.isSatellite()) {
+    const int row = static_cast<int>(node.Sat->row());
+    const int to = row + delta;
+    if (to < 0 || to >= static_cast<int>(tree_.satelliteCount()))
+      return;
+    push(new MoveStep(stepView(), row, to, "Move " + NameOf(node)));
+  } else {
+    const int to = node.Tp + delta;
+    if (to < 0 || to >= static_cast<int>(node.Sat->Children.size()))
+      return;
+    push(new MoveStep(stepView(), *node.Sat, node.Tp, *node.Sat, to, "Move " + NameOf(node)));
+  }
+}
+
+// A drop names the row its node goes before, counted before the move.
+void TForm1::moveDropped(NodeRef node, SatNode* to, int row) {
+  if (node.isSatellite()) {
+    const int from = static_cast<int>(node.Sat->row());
+    const int count = static_cast<int>(tree_.satelliteCount());
+    int final = row < 0 ? count - 1 : (row > from ? row - 1 : row);
+    if (final != from) {
+      push(new MoveStep(stepView(), from, final, "Move " + NameOf(node)));
+      selectNode(NodeRef{&tree_.satellite(static_cast<std::size_t>(final)), -1});
+    }
+    return;
+  }
+  const int count = static_cast<int>(to->Children.size());
+  int final = row < 0 ? count : row;
+  if (to == node.Sat) {
+    final = row < 0 ? count - 1 : (row > node.Tp ? row - 1 : row);
+    if (final == node.Tp)
+      return;
+  }
+  push(new MoveStep(stepView(), *node.Sat, node.Tp, *to, final, "Move " + NameOf(node)));
+  // The view clears its selection after a drag; the moved node is the one
+  // the user is looking at.
+  ui_->TreeView1->expand(model_.indexOf(NodeRef{to, -1}));
+  selectNode(NodeRef{to, final});
+}
+
+void TForm1::sortTransponders() {
+  SatNode* sat = SatelliteByPosition(selected());
+  if (sat == nullptr)
+    return;
+  std::vector<std::size_t> order = Identity(sat->Children.size());
+  const auto& tps = sat->Children;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const TTpRecord& x = tps[a].Record;
+    const TTpRecord& y = tps[b].Record;
+    return std::tie(x.Freq, x.Polarity, x.SymbolRate) < std::tie(y.Freq, y.Polarity, y.SymbolRate);
+  });
+  if (std::is_sorted(order.begin(), order.end()))
+    return;
+  push(new ReorderStep(stepView(), sat, std::move(order),
+                       "Sort Transponders of " + BytesToText(sat->text())));
+}
+
+void TForm1::sortSatellites() {
+  std::vector<std::size_t> order = Identity(tree_.satelliteCount());
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return SignedPosition(tree_.satellite(a).Record) < SignedPosition(tree_.satellite(b).Record);
+  });
+  if (std::is_sorted(order.begin(), order.end()))
+    return;
+  push(new ReorderStep(stepView(), nullptr, std::move(order), "Sort Satellites by Position"));
+}
+
+void TForm1::removeDuplicatesHere() {
+  SatNode* sat = SatelliteByPosition(selected());
+  if (sat != nullptr)
+    removeDuplicates({sat});
+}
+
+void TForm1::removeDuplicatesEverywhere() {
+  std::vector<SatNode*> sats;
+  for (std::size_t i = 0; i < tree_.satelliteCount(); ++i)
+    sats.push_back(&tree_.satellite(i));
+  removeDuplicates(sats);
+}
+
+// The first of each frequency and polarity stays; the later ones go, all
+// in one step that changes the model once, however many satellites.
+void TForm1::removeDuplicates(const std::vector<SatNode*>& sats) {
+  std::vector<SatelliteModel::TransponderRows> batch;
+  std::size_t removed = 0;
+  std::unordered_set<std::uint64_t> seen;
+  for (SatNode* sat : sats) {
+    seen.clear();
+    SatelliteModel::TransponderRows rows{sat, {}, {}};
+    for (std::size_t i = 0; i < sat->Children.size(); ++i) {
+      const TTpRecord& tp = sat->Children[i].Record;
+      auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tp.Freq)) << 32) |
+                 static_cast<std::uint32_t>(tp.Polarity);
+      if (!seen.insert(key).second)
+        rows.Rows.push_back(static_cast<int>(i));
+    }
+    removed += rows.Rows.size();
+    if (!rows.Rows.empty())
+      batch.push_back(std::move(rows));
+  }
+  if (removed > 0)
+    push(new RemoveTranspondersStep(stepView(), std::move(batch), "Remove Duplicate Transponders"));
+  ask(QString("%1 duplicate %2 removed.")
+          .arg(removed)
+          .arg(removed == 1 ? "transponder was" : "transponders were"),
+      "INFO", Icon::Information);
+}
+
+QString TForm1::findText(const QString& text, bool forward) {
+  NodeRef node = selected();
+  TreePlace from;
+  if (node)
+    from = {static_cast<std::ptrdiff_t>(node.Sat->row()), node.Tp};
+  SearchResult result = FindNode(tree_, from, SystemBytes(text), forward);
+  if (!result.Found)
+    return "Not found";
+  SatNode& sat = tree_.satellite(static_cast<std::size_t>(result.Place.Sat));
+  QModelIndex index = model_.indexOf(NodeRef{&sat, static_cast<int>(result.Place.Tp)});
+  QTreeView* view = ui_->TreeView1;
+  if (index.parent().isValid())
+    view->expand(index.parent());
+  view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  view->scrollTo(index);
+  if (!result.Wrapped)
+    return "";
+  return forward ? "Passed the end; went on from the top" : "Passed the top; went on from the end";
+}
+
+void TForm1::showCheckList() {
+  if (checkList_ == nullptr) {
+    checkList_ = new CheckListWindow(this, *marks_, [this](NodeRef node) { selectAndOpen(node); });
+  }
+  checkList_->refresh();
+  checkList_->show();
+  checkList_->raise();
+}
+
+void TForm1::showFind() {
+  if (findBox_ == nullptr) {
+    findBox_ = new FindBox(this, [this](const QString& text, bool forward) {
+      QString said;
+      Guard([&] { said = findText(text, forward); });
+      return said;
+    });
+    // Over the lower right of the window, where it hides the least.
+    findBox_->move(mapToGlobal(QPoint(width() - findBox_->width() - 16, height() - 120)));
+  }
+  findBox_->show();
+  findBox_->raise();
+  findBox_->activateWindow();
+  findBox_->field()->setFocus();
+  findBox_->field()->selectAll();
+}
+
+}  // namespace orbilog

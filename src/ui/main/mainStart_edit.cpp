@@ -1,0 +1,173 @@
+// The editing commands of the main window: the panels, Update, Add, Delete.
+#include <algorithm>
+
+#include "data/number_conversion.h"
+#include "list/channel_list.h"
+#include "mainStart.h"
+#include "pictures/byte_text.h"
+#include "ui_mainStart.h"
+
+namespace orbilog {
+namespace {
+
+QString Decimal(std::int32_t value) {
+  return QString::number(value);
+}
+
+std::int32_t IntegerOf(const QLineEdit* edit) {
+  return StrToInt(SystemBytes(edit->text()));
+}
+
+const char* NameProblemText(NameProblem problem) {
+  switch (problem) {
+    case NameProblem::Empty:
+      return "Name is empty!";
+    case NameProblem::Tab:
+      return "Name has a TAB!";
+    case NameProblem::UnpairedQuote:
+      return "Name has a quote without its partner!";
+    case NameProblem::None:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+void TForm1::TreeView1Click(const QModelIndex&) {
+  showPanels(selected());
+}
+
+void TForm1::showPanels(NodeRef node) {
+  if (!node)
+    return;
+  const TSatRecord& sat = SatelliteByPosition(node)->Record;
+  Ui::TForm1& u = *ui_;
+  u.GroupBox2->hide();
+  u.Edit1->setProgramText(BytesToText(sat.Name));
+  u.Edit2->setProgramText(Decimal(sat.LnbLow));
+  u.Edit3->setProgramText(Decimal(sat.LnbHigh));
+  u.Edit4->setProgramText(SystemText(LongitudeText(sat.Longitude)));
+  u.ComboBox2->setCurrentIndex(sat.West);
+  u.ComboBox4->setCurrentIndex(sat.Tone22k);
+  (deviceModel() == DeviceModel::RX5173K ? u.ComboBox9 : u.ComboBox5)
+      ->setCurrentIndex(sat.ModeOrBand);
+  u.ComboBox6->setCurrentIndex(sat.Diseqc10Port);
+  u.ComboBox7->setCurrentIndex(sat.Diseqc11Port);
+  u.Edit5->setProgramText(Decimal(sat.IfChannel));
+  u.Edit6->setProgramText(Decimal(sat.CenterFreq));
+  if (node.kind() != kTransponderKind)
+    return;
+  const TTpRecord& tp = node.tp()->Record;
+  u.GroupBox2->show();
+  u.ComboBox8->setCurrentIndex(tp.Polarity);
+  u.Edit7->setProgramText(Decimal(tp.Freq));
+  u.Edit8->setProgramText(Decimal(tp.SymbolRate));
+}
+
+// Every field is converted before any is stored: a bad one changes nothing.
+void TForm1::Button4Click() {
+  NodeRef node = selected();
+  if (!node) {
+    ask("No select anything!", "WARNING", Icon::Warning);
+    return;
+  }
+  SatNode* satNode = SatelliteByPosition(node);
+  const Ui::TForm1& u = *ui_;
+  TSatRecord sat = satNode->Record;
+  sat.Name = TextToBytes(u.Edit1->text()).value_or(std::string());
+  if (NameProblem problem = CheckSatelliteName(sat.Name); problem != NameProblem::None) {
+    ask(NameProblemText(problem), "WARNING", Icon::Warning);
+    return;
+  }
+  sat.LnbLow = IntegerOf(u.Edit2);
+  sat.LnbHigh = IntegerOf(u.Edit3);
+  sat.Longitude = DecimalTimesTen(SystemBytes(u.Edit4->text()));
+  sat.West = u.ComboBox2->currentIndex();
+  sat.Tone22k = u.ComboBox4->currentIndex();
+  sat.ModeOrBand =
+      (deviceModel() == DeviceModel::RX5173K ? u.ComboBox9 : u.ComboBox5)->currentIndex();
+  sat.Diseqc10Port = u.ComboBox6->currentIndex();
+  sat.Diseqc11Port = u.ComboBox7->currentIndex();
+  sat.IfChannel = IntegerOf(u.Edit5);
+  sat.CenterFreq = IntegerOf(u.Edit6);
+  const QString step = "Update " + BytesToText(sat.Name);
+  push(new SetSatelliteStep(stepView(), *satNode, std::move(sat), step));
+}
+
+void TForm1::Button5Click() {
+  NodeRef node = selected();
+  if (!node || node.kind() != kTransponderKind)
+    return;
+  const Ui::TForm1& u = *ui_;
+  TTpRecord tp = node.tp()->Record;
+  tp.Polarity = u.ComboBox8->currentIndex();
+  tp.Freq = IntegerOf(u.Edit7);
+  tp.SymbolRate = IntegerOf(u.Edit8);
+  tp.Caption = TransponderCaption(SystemBytes(u.Edit7->text()), tp.Polarity == 1 ? "H" : "V",
+                                  SystemBytes(u.Edit8->text()));
+  const QString step = "Update " + BytesToText(tp.Caption);
+  push(new SetTransponderStep(stepView(), *node.Sat, node.Tp, std::move(tp), step));
+}
+
+// The selection moves to the node that took the deleted one's place, else
+// the one before it, else the parent; the panels follow it.
+void TForm1::selectNear(const QModelIndex& parent, int row) {
+  const int count = model_.rowCount(parent);
+  QModelIndex next = count == 0 ? parent : model_.index(std::min(row, count - 1), 0, parent);
+  auto* selection = ui_->TreeView1->selectionModel();
+  if (next.isValid()) {
+    selection->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+  } else {
+    selection->clear();
+  }
+}
+
+void TForm1::Button6Click() {
+  auto sat = std::make_unique<SatNode>();
+  sat->Record = NewSatRecord();
+  push(new SatelliteStep(stepView(), static_cast<int>(tree_.satelliteCount()), std::move(sat),
+                         "Add Sat"));
+}
+
+void TForm1::Button7Click() {
+  NodeRef node = selected();
+  if (!node) {
+    ask("No select any Sat!", "ERROR", Icon::Error);
+    return;
+  }
+  SatNode& sat = *SatelliteByPosition(node);
+  push(new TransponderStep(stepView(), sat, static_cast<int>(sat.Children.size()),
+                           TpNode{NewTpRecord()}, "Add TP"));
+}
+
+void TForm1::Button8Click() {
+  NodeRef node = selected();
+  if (!node)
+    return;
+  SatNode* sat = SatelliteByKind(node);
+  if (sat == nullptr)
+    return;
+  QString question = "del Sat [ " + BytesToText(sat->Record.Name) + " ]";
+  if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
+    return;
+  push(new SatelliteStep(stepView(), static_cast<int>(sat->row()),
+                         "Del Sat " + BytesToText(sat->Record.Name)));
+}
+
+void TForm1::Button9Click() {
+  NodeRef node = selected();
+  if (!node)
+    return;
+  if (node.kind() == kSatelliteKind) {
+    ask("No Select Any TP", "WARRING", Icon::Warning);
+    return;
+  }
+  QString question = "del TP [ " + BytesToText(node.tp()->Record.Caption) + " ]";
+  if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
+    return;
+  push(new TransponderStep(stepView(), *node.Sat, node.Tp,
+                           "Del TP " + BytesToText(node.tp()->Record.Caption)));
+}
+
+}  // namespace orbilog

@@ -1,0 +1,157 @@
+// The file commands of the main window: Open, Save and Convert.
+#include <QDir>
+#include <QGuiApplication>
+
+#include "check/convert_loss.h"
+#include "file_questions.h"
+#include "list/channel_list.h"
+#include "list/model_line.h"
+#include "mainStart.h"
+#include "pictures/byte_text.h"
+#include "platform/error.h"
+#include "platform/file_system.h"
+#include "platform/line_reader.h"
+#include "ui_mainStart.h"
+#include "window_rules.h"
+
+namespace orbilog {
+namespace {
+
+// The busy cursor for as long as it lives, so that every way out restores it.
+class BusyCursor {
+ public:
+  BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+void TForm1::Button2Click() {
+  if (!mayDiscardChanges())
+    return;
+  auto path = prompts_->openFileName("Support File(*.obd;*.obw)|*.obd;*.obw");
+  if (!path)
+    return;
+  openFile(*path);
+}
+
+void TForm1::openFromCommandLine(const QString& path) {
+  Guard([&] { openFile(path); });
+}
+
+// Nothing of the window changes unless the whole file loads.
+void TForm1::openFile(const QString& path) {
+  const std::string bytes = SystemBytes(path);
+  // A FIFO would block the window until some other program writes to it.
+  if (IsSpecialFile(bytes)) {
+    throw Error::QuotingPath("Cannot open file \"", bytes,
+                             "\". It is a folder, a pipe or a device, not a list file");
+  }
+  std::optional<DeviceModel> model;
+  std::vector<SkippedLine> skipped;
+  std::optional<NulStop> nul;
+  std::string firstLine;
+  SatelliteTree loaded;
+  const FileStamp opened = StampOf(bytes);
+  {
+    // Closed before any message is shown, so that the file is not held
+    // open while the user reads it.
+    LineReader reader(bytes);
+    model = ReadListModel(reader, &firstLine);
+    if (model)
+      loaded = ParseChannelLines(reader, 2, &skipped, nullptr, &nul);
+  }
+  if (!model) {
+    ask("Unkown Device Type!", "ERROR", Icon::Error, Buttons::Ok, Owner::MainWindow,
+        SystemText(UnknownModelError(firstLine).what()));
+    return;
+  }
+
+  SourcePath = path;
+  files_->remember(path, opened);
+  ui_->ComboBox3->setCurrentIndex(static_cast<int>(*model));
+  applyModelPanel(*model);
+  enableListButtons();
+  ui_->Label1->setText(SourcePath);
+  model_.replaceNodes(loaded);
+  undo_.clear();
+  setWindowTitle(WindowCaption(&*model));
+  if (!skipped.empty() || nul)
+    ask(ListWarningsText(skipped, nul), "WARNING", Icon::Warning);
+}
+
+void TForm1::Button3Click() {
+  if (tree_.empty())
+    return;
+  auto chosen = prompts_->saveFileName("Save File(*.obw)|*.obw", ui_->Label1->text());
+  if (!chosen)
+    return;
+  const QString target = SaveTarget(*chosen);
+  if (!files_->mayWrite(*chosen, target))
+    return;
+  ui_->Label1->setText(target);
+  try {
+    WriteChannelList(tree_, deviceModel(), SystemBytes(target));
+  } catch (const Error& e) {
+    // The writer's messages name a folder at most; the box names the file.
+    throw Error::QuotingPath("Cannot save \"", SystemBytes(QDir::toNativeSeparators(target)),
+                             "\". " + e.shown(kWindowQuoteLimit, false));
+  }
+  files_->rememberNow(target);
+  undo_.setClean();
+}
+
+// A list whose values the image cannot hold as they are is converted only
+// when the user says so, knowing what is lost.
+bool TForm1::mayLoseInImage() {
+  check::ConvertLoss loss =
+      check::SumConvertLoss(check::CheckTree(tree_, deviceModel(), check::CodeSet::Image()));
+  if (!loss.any())
+    return true;
+  return ask(SystemText(check::ConvertAnywayQuestion(loss)), "WARNING", Icon::Warning,
+             Buttons::YesNoDefaultNo) == Answer::Yes;
+}
+
+void TForm1::Button1Click() {
+  if (tree_.empty()) {
+    ask("No Data to Convert!", "WARNING", Icon::Warning);
+    return;
+  }
+  if (!mayLoseInImage() || !files_->mayConvert(SourcePath))
+    return;
+  const QString imagePath = ImagePath(SourcePath, deviceModel());
+  if (IsSameFile(SystemBytes(imagePath), SystemBytes(SourcePath))) {
+    throw Error::QuotingPath("Cannot write the image \"", SystemBytes(imagePath),
+                             "\": it is the open list itself, which it would replace. "
+                             "Save the list under another name first");
+  }
+  ConvertPath = imagePath;
+  ui_->Label2->setText(ConvertPath);
+  QString failure;
+  bool written = false;
+  {
+    BusyCursor busy;
+    // A buffer that cannot be had is the one failure the error box shows.
+    ImageBytes image =
+        BuildReceiverImage(tree_, deviceModel(), ui_->ComboBox1->currentIndex(), allocate_);
+    try {
+      WriteReceiverImage(SystemBytes(ConvertPath), image);
+      written = true;
+    } catch (const Error& e) {
+      failure = SystemText(e.shown(kWindowQuoteLimit, false));
+    } catch (const std::exception& e) {
+      failure = SystemText(e.what());
+    }
+  }
+  if (written) {
+    ask("Conversion Completed!", "PROMPT", Icon::Information, Buttons::Ok, Owner::None);
+  } else {
+    // The fixed text stays; the cause is under "Show Details...".
+    ask("Error in data format!", "ERROR", Icon::Error, Buttons::Ok, Owner::None,
+        "Writing " + QDir::toNativeSeparators(ConvertPath) + " failed: " + failure);
+  }
+}
+
+}  // namespace orbilog

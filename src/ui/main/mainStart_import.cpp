@@ -1,0 +1,165 @@
+// "Import Satellites...": satellites from scan tables and satellites.xml,
+// read with a progress dialog that can be cancelled, chosen in a list, and
+// put in after the selected satellite as one step.
+#include <QDir>
+#include <QProgressDialog>
+
+#include "import/scan_import.h"
+#include "mainStart.h"
+#include "pictures/byte_text.h"
+#include "ui_mainStart.h"
+#include "update/transponder_update.h"
+
+namespace orbilog {
+namespace {
+
+constexpr const char* kScanFilter = "Scan tables and satellites.xml(*)|*";
+constexpr const char* kScanFolder = "/usr/share/dvb/dvb-s";
+
+constexpr std::size_t kReportLines = 20;
+
+// The report as the question before the update: a line a satellite (the
+// first few), and the totals.
+QString ReportText(const UpdateReport& report) {
+  QStringList lines;
+  for (std::size_t i = 0; i < report.Satellites.size() && i < kReportLines; ++i)
+    lines << BytesToText(ReportLine(report.Satellites[i], report.KeepMissing));
+  if (report.Satellites.size() > kReportLines)
+    lines << QString("... and %1 more satellites").arg(report.Satellites.size() - kReportLines);
+  lines << "" << BytesToText(TotalsLine(report)) << ""
+        << "Apply the update?";
+  return lines.join('\n');
+}
+
+// With the selected satellite only, the plan keeps just its row.
+void KeepOnly(UpdatePlan& plan, std::size_t row) {
+  std::erase_if(plan.Updates, [row](const SatelliteUpdate& u) { return u.Row != row; });
+  std::erase_if(plan.WithoutSource, [row](std::size_t r) { return r != row; });
+  plan.NewSatellites.clear();
+}
+
+QString WarningsText(const ImportWarnings& warnings) {
+  QStringList lines;
+  for (const ImportWarning& w : warnings)
+    lines << SystemText(w.where) + ": " + BytesToText(w.message);
+  return lines.join('\n');
+}
+
+}  // namespace
+
+QString TForm1::scanFolder() const {
+  return QDir(kScanFolder).exists() ? QString(kScanFolder) : QString();
+}
+
+std::vector<QString> TForm1::askScanFiles() {
+  return prompts_->openFileNames(kScanFilter, scanFolder());
+}
+
+// Reads the files one by one so that the user can stop a long read; a
+// cancel gives nothing, and nothing changes.
+std::optional<std::vector<ScanSatellite>> TForm1::readScanFiles(const std::vector<QString>& files,
+                                                                ImportWarnings& warnings) {
+  std::vector<std::string> paths;
+  for (const QString& file : files)
+    paths.push_back(SystemBytes(file));
+  QProgressDialog progress("Reading scan tables...", "Cancel", 0, static_cast<int>(paths.size()),
+                           this);
+  progress.setWindowModality(Qt::WindowModal);
+  std::vector<ScanSatellite> read;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    progress.setValue(static_cast<int>(i));
+    if (progress.wasCanceled())
+      return std::nullopt;
+    for (ScanSatellite& sat : ReadScanPaths({paths[i]}, warnings))
+      read.push_back(std::move(sat));
+  }
+  progress.setValue(static_cast<int>(paths.size()));
+  return read;
+}
+
+void TForm1::importSatellites() {
+  std::vector<QString> files = askScanFiles();
+  if (files.empty())
+    return;
+  ImportWarnings warnings;
+  std::optional<std::vector<ScanSatellite>> read = readScanFiles(files, warnings);
+  if (!read)
+    return;
+  // Both ways at once, so that the dialog's box switches between them.
+  SatelliteTree separate;
+  ImportWarnings separateWarnings = warnings;
+  AddToTree(*read, separate, separateWarnings, deviceModel());
+  if (separate.empty()) {
+    ask("The files hold no satellite with DVB-S transponders.", "INFO", Icon::Information);
+    return;
+  }
+  std::vector<std::string> notes;
+  SatelliteTree merged;
+  ImportWarnings mergedWarnings = warnings;
+  AddToTree(MergeByPlace(std::move(*read), notes), merged, mergedWarnings, deviceModel());
+  QStringList mergeLines;
+  for (const std::string& note : notes)
+    mergeLines << BytesToText(note);
+  QString mergedDetails = mergeLines.join('\n');
+  if (!mergedWarnings.empty())
+    mergedDetails += (mergedDetails.isEmpty() ? "" : "\n") + WarningsText(mergedWarnings);
+  std::optional<ImportChoice> choice =
+      prompts_->chooseSatellites({separate, WarningsText(separateWarnings), merged, mergedDetails});
+  if (!choice)
+    return;
+  SatelliteTree& found = choice->Merge ? merged : separate;
+  const std::vector<bool>* picks = &choice->Picks;
+  NodeRef node = selected();
+  int row = node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(tree_.satelliteCount());
+  auto step = std::make_unique<QUndoCommand>("Import Satellites");
+  std::size_t taken = 0;
+  for (std::size_t i = 0; i < picks->size() && i < found.satelliteCount() + taken; ++i) {
+    if (!(*picks)[i])
+      continue;
+    new SatelliteStep(stepView(), row++, found.takeSatellite(i - taken), "", step.get());
+    ++taken;
+  }
+  if (taken > 0)
+    push(step.release());
+}
+
+void TForm1::updateTransponders() {
+  std::vector<QString> files = askScanFiles();
+  if (files.empty())
+    return;
+  NodeRef node = selected();
+  std::optional<UpdateChoice> choice = prompts_->chooseUpdate(bool(node));
+  if (!choice)
+    return;
+  if (choice->SelectedOnly && !node) {
+    ask("No select any Sat!", "ERROR", Icon::Error);
+    return;
+  }
+  ImportWarnings warnings;
+  std::optional<std::vector<ScanSatellite>> sources = readScanFiles(files, warnings);
+  if (!sources)
+    return;
+  UpdateOptions options;
+  options.KeepMissing = choice->KeepMissing;
+  options.AddNew = choice->AddNew;
+  UpdatePlan plan = PlanUpdate(tree_, deviceModel(), *sources, options);
+  if (choice->SelectedOnly)
+    KeepOnly(plan, node.Sat->row());
+  UpdateReport report = ReportPlan(tree_, plan, options.KeepMissing);
+  if (ask(ReportText(report), "Update Transponders", Icon::Information, Buttons::OkCancel) !=
+      Answer::Ok) {
+    return;
+  }
+  auto step = std::make_unique<QUndoCommand>("Update Transponders");
+  for (SatelliteUpdate& update : plan.Updates) {
+    new ReplaceTranspondersStep(stepView(), tree_.satellite(update.Row),
+                                std::move(update.Transponders), step.get());
+  }
+  int row = static_cast<int>(tree_.satelliteCount());
+  for (NewSatellite& sat : plan.NewSatellites)
+    new SatelliteStep(stepView(), row++, std::move(sat.Node), "", step.get());
+  if (step->childCount() > 0)
+    push(step.release());
+}
+
+}  // namespace orbilog

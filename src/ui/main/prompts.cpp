@@ -1,0 +1,124 @@
+#include "prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "ui/dialogs/satellite_chooser.h"
+#include "ui/dialogs/update_chooser.h"
+
+namespace orbilog {
+namespace {
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Warning:
+      return QMessageBox::Warning;
+    case Icon::Error:
+      return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QString QtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    filters << parts[i] + " (" + patterns + ")";
+  }
+  return filters.join(";;");
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
+                                            Buttons buttons, QWidget* parent,
+                                            const QString& details) {
+  auto standard = buttons == Buttons::Ok         ? QMessageBox::Ok
+                  : buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                 : QMessageBox::Yes | QMessageBox::No;
+  auto box = std::make_unique<QMessageBox>(BoxIcon(icon), caption, text, standard, parent);
+  if (buttons == Buttons::YesNoDefaultNo) {
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+  }
+  if (!details.isEmpty())
+    box->setDetailedText(details);
+  return box;
+}
+
+std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString& start,
+                                            QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, QString(), start, QtFileFilter(filter));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDefaultSuffix("obw");
+  return dialog;
+}
+
+Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
+                          Owner owner, const QString& details) {
+  QWidget* parent = owner == Owner::MainWindow ? window_ : nullptr;
+  std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, icon, buttons, parent, details);
+  if (owner == Owner::None) {
+    // Shown and left open: the window goes on working meanwhile.
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box.release()->show();
+    return Answer::Ok;
+  }
+  if (owner == Owner::Application)
+    box->setWindowModality(Qt::ApplicationModal);
+  switch (box->exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
+    default:
+      if (buttons == Buttons::OkCancel)
+        return Answer::Ok;
+      return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+  }
+}
+
+std::optional<QString> QtPrompts::openFileName(const QString& filter) {
+  QString path = QFileDialog::getOpenFileName(window_, QString(), QString(), QtFileFilter(filter));
+  if (path.isEmpty())
+    return std::nullopt;
+  return path;
+}
+
+std::vector<QString> QtPrompts::openFileNames(const QString& filter, const QString& folder) {
+  const QStringList paths =
+      QFileDialog::getOpenFileNames(window_, QString(), folder, QtFileFilter(filter));
+  return std::vector<QString>(paths.begin(), paths.end());
+}
+
+std::optional<ImportChoice> QtPrompts::chooseSatellites(const ImportFound& found) {
+  SatelliteChooser chooser(found, window_);
+  if (chooser.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return ImportChoice{chooser.merged(), chooser.checked()};
+}
+
+std::optional<UpdateChoice> QtPrompts::chooseUpdate(bool hasSelection) {
+  UpdateChooser chooser(hasSelection, window_);
+  if (chooser.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return chooser.choice();
+}
+
+std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QString& start) {
+  std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(filter, start, window_);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog->selectedFiles().front();
+}
+
+}  // namespace orbilog

@@ -1,0 +1,38 @@
+// The window's rules for texts and paths, apart from any widget.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "data/records.h"
+#include "list/channel_list.h"
+
+namespace orbilog {
+
+// The application-wide error box's text: the message, with "." added when
+// its last character sorts after "." ("abc." but "x)" and "x.").
+QString ErrorBoxText(const QString& message);
+
+// Where Save writes a chosen name: the name itself when its extension is
+// ".obw" in any case ("x.OBW", as lists on sticks often are), else the
+// name with ".obw" appended ("x.obd.obw").
+QString SaveTarget(const QString& chosen);
+
+// The image path of a conversion: the folder of the list file (up to and
+// including its last separator), the model id, ".BIN".
+QString ImagePath(const QString& sourcePath, DeviceModel model);
+
+// The warning after an Open that passed over lines: how many, the first
+// few by number, and that saving drops them.
+QString SkippedLinesText(const std::vector<SkippedLine>& skipped);
+
+// The warning after an Open that lost anything: the skipped lines, and
+// where a NUL byte ended the list and what it left unread.
+QString ListWarningsText(const std::vector<SkippedLine>& skipped,
+                         const std::optional<NulStop>& nul);
+
+// "Orbilog" before any list is open, then "Orbilog  [ RX2135S ]".
+QString WindowCaption(const DeviceModel* model);
+
+}  // namespace orbilog

@@ -1,0 +1,131 @@
+#include "chart_window.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "pictures/byte_text.h"
+#include "ui/main/list_marks.h"
+#include "ui/main/satellite_model.h"
+
+namespace orbilog {
+
+ChartView::ChartView(QWidget* parent, ListMarks& marks, std::function<NodeRef()> selected,
+                     std::function<void(NodeRef)> select)
+    : PictureView(parent),
+      marks_(marks),
+      selected_(std::move(selected)),
+      select_(std::move(select)) {
+  setMinimumSize(360, 220);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void ChartView::invalidate() {
+  dirty_ = true;
+  update();
+}
+
+const ChartScene& ChartView::scene() {
+  if (!dirty_)
+    return scene_;
+  dirty_ = false;
+  SatNode* sat = current();
+  if (sat == nullptr) {
+    scene_ = ChartScene{};
+  } else {
+    std::vector<char> flagged(sat->Children.size());
+    for (std::size_t row = 0; row < flagged.size(); ++row)
+      flagged[row] = marks_.mark(NodeRef{sat, static_cast<int>(row)}) != NodeMarks::Mark::None;
+    const bool own = marks_.mark(NodeRef{sat, -1}) == NodeMarks::Mark::Own;
+    scene_ = MakeChartScene(*sat, std::move(flagged), own);
+    const NodeRef node = selected_();
+    if (node.isTransponder())
+      scene_.Selected = static_cast<std::size_t>(node.Tp);
+  }
+  // The bar under the cursor may be another one now; the next move tells.
+  forgetHover();
+  return scene_;
+}
+
+PictureStyle ChartView::style() const {
+  return StyleFrom(palette(), font());
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintChart(painter, size(), scene(), style(), hovered());
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  forgetHover();
+}
+
+std::optional<std::size_t> ChartView::itemAt(const QPointF& at) {
+  const ChartScene& s = scene();
+  std::optional<std::size_t> row = TransponderAt(s, size(), font(), at);
+  SatNode* sat = current();
+  if (row && (sat == nullptr || *row >= sat->Children.size()))
+    return std::nullopt;
+  return row;
+}
+
+QString ChartView::captionOf(std::size_t row) {
+  SatNode* sat = current();
+  const NodeRef node{sat, static_cast<int>(row)};
+  const TTpRecord& tp = node.tp()->Record;
+  QString text = BytesToText(node.text());
+  text += QString("\n%1 MHz wide")
+              .arg(std::fabs(static_cast<double>(tp.SymbolRate)) / 1000.0 * kOccupiedPerSymbol, 0,
+                   'f', 1);
+  const QString findings = marks_.tooltip(node);
+  if (!findings.isEmpty())
+    text += "\n" + findings;
+  return text;
+}
+
+void ChartView::choose(std::size_t row) {
+  select_(NodeRef{current(), static_cast<int>(row)});
+}
+
+ChartWindow::ChartWindow(QWidget* window, SatelliteModel& model, ListMarks& marks,
+                         std::function<NodeRef()> selected, PictureHost host)
+    : QWidget(window, Qt::Window), host_(std::move(host)) {
+  setWindowTitle("Transponder Chart");
+  view_ = new ChartView(this, marks, std::move(selected), host_.Select);
+  auto* save = new QPushButton("Save Picture...", this);
+  save->setObjectName("savePicture");
+  connect(save, &QPushButton::clicked, this, &ChartWindow::savePicture);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(save);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(view_, 1);
+  column->addLayout(buttons);
+  FollowChanges(model, this, [this] { refresh(); });
+  connect(&marks, &ListMarks::changed, this, [this] { refresh(); });
+  resize(900, 420);
+}
+
+void ChartWindow::refresh() {
+  view_->invalidate();
+}
+
+void ChartWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  refresh();
+}
+
+void ChartWindow::savePicture() {
+  // The picture is of the satellite, not of what the tree selects in it.
+  ChartScene scene = view_->scene();
+  scene.Selected.reset();
+  const PictureStyle style = view_->style();
+  const QSize size = view_->size();
+  AskAndSavePicture(
+      host_, "chart.png", size, [&](QPainter& painter) { PaintChart(painter, size, scene, style); },
+      windowTitle());
+}
+
+}  // namespace orbilog
