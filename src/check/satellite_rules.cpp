@@ -2,6 +2,7 @@
 #include "image/image_layout.h"
 #include "message_text.h"
 #include "rules.h"
+#include "rules/band.h"
 
 namespace orbilog::check {
 namespace {
@@ -85,13 +86,12 @@ void CheckBandType(const TSatRecord& sat, const SatelliteFacts& facts, Report& r
   if (!report.wants(CheckCode::BandType) || facts.Model != DeviceModel::RX5173K || facts.LnbUnset ||
       (sat.ModeOrBand != kBandC && sat.ModeOrBand != kBandKu))
     return;
-  const bool lnbIsC = IsCBand(facts.Los);
-  if (lnbIsC == (sat.ModeOrBand == kBandC))
+  const Band lnb = BandOfLnb(sat).value_or(Band::Ku);
+  if ((lnb == Band::C) == (sat.ModeOrBand == kBandC))
     return;
   report.add(-1, CheckCode::BandType,
              std::string("Band Type ") + (sat.ModeOrBand == kBandC ? "C" : "Ku") +
-                 " disagrees with LO " + LoText(facts.Los) + ", a " + (lnbIsC ? "C" : "Ku") +
-                 " band LNB");
+                 " disagrees with LO " + LoText(facts.Los) + ", a " + BandName(lnb) + " band LNB");
 }
 
 void CheckUnicable(const TSatRecord& sat, const SatelliteFacts& facts, Report& report) {

@@ -1,5 +1,5 @@
-// The transponders seen so far on one satellite, by frequency and
-// polarity, to find repeated ones in one pass.
+// The transponders seen so far on one satellite, by their identity, to find
+// repeated ones in one pass.
 //
 // An open-addressing hash table that is reused from satellite to satellite:
 // a generation stamp per slot empties it in constant time, so a satellite
@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/transponder_identity.h"
+
 namespace orbilog::check {
 
 class SeenSet {
@@ -17,11 +19,9 @@ class SeenSet {
   // Empties the set for a satellite of up to count transponders.
   void reset(std::size_t count);
 
-  // Adds the pair; false when it was there already. Inline: it runs for
-  // every transponder.
-  bool insert(std::int32_t freq, std::int32_t polarity) {
-    const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(freq)} << 32) |
-                              static_cast<std::uint32_t>(polarity);
+  // Adds the identity; false when it was there already. Inline: it runs
+  // for every transponder.
+  bool insert(TransponderIdentity key) {
     const std::size_t mask = (std::size_t{1} << bits_) - 1;
     // Fibonacci hashing: the top bits of the product spread nearby keys.
     std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));

@@ -50,7 +50,7 @@ void CheckTransponders(const SatNode& sat, const SatelliteFacts& facts, Report& 
   int row = 0;
   for (const TpNode& tp : sat.Children) {
     CheckTransponder(row, tp.Record, facts, report);
-    if (duplicates && !seen.insert(tp.Record.Freq, tp.Record.Polarity))
+    if (duplicates && !seen.insert(IdentityOf(tp.Record)))
       ReportDuplicate(row, tp.Record, report);
     ++row;
   }

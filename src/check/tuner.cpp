@@ -14,14 +14,6 @@ std::int64_t DistanceToRange(std::int64_t intermediate) {
 
 }  // namespace
 
-LocalOscillators OscillatorsOf(const TSatRecord& sat) {
-  LocalOscillators los;
-  los.Lo[los.Count++] = sat.LnbLow;
-  if (sat.LnbHigh != 0 && sat.LnbHigh != sat.LnbLow)
-    los.Lo[los.Count++] = sat.LnbHigh;
-  return los;
-}
-
 std::int64_t NearestIf(std::int32_t freq, const LocalOscillators& los) {
   std::int64_t nearest = IntermediateFrequency(freq, los.Lo[0]);
   for (int i = 1; i < los.Count; ++i) {
@@ -30,14 +22,6 @@ std::int64_t NearestIf(std::int32_t freq, const LocalOscillators& los) {
       nearest = candidate;
   }
   return nearest;
-}
-
-bool IsCBand(const LocalOscillators& los) {
-  for (int i = 0; i < los.Count; ++i) {
-    if (los.Lo[i] >= kCBandLoLimit)
-      return false;
-  }
-  return true;
 }
 
 }  // namespace orbilog::check

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "data/records.h"
+#include "rules/lnb.h"
 
 namespace orbilog::check {
 
@@ -18,9 +19,6 @@ inline constexpr std::int64_t kTunerIfMax = 2150;      // MHz
 inline constexpr std::int32_t kSymbolRateMin = 1000;   // kS/s
 inline constexpr std::int32_t kSymbolRateMax = 45000;  // kS/s
 inline constexpr std::int32_t kMaxLongitude = 1800;    // tenths of a degree
-// An LO below this is a C band LNB's (5150 and the like); Ku band LOs
-// start at 9750.
-inline constexpr std::int32_t kCBandLoLimit = 6000;  // MHz
 
 // ModeOrBand on RX2135S and RX4357S: the window's DiSEqC mode list.
 inline constexpr std::int32_t kModeDiseqc = 0;
@@ -30,17 +28,9 @@ inline constexpr std::int32_t kModeUnicableB = 2;
 inline constexpr std::int32_t kBandC = 0;
 inline constexpr std::int32_t kBandKu = 1;
 
-struct LocalOscillators {
-  std::int32_t Lo[2] = {0, 0};
-  int Count = 0;
-};
-
-LocalOscillators OscillatorsOf(const TSatRecord& sat);
-
-// Both LNB values 0: nothing is known of the LNB.
-inline bool LnbUnset(const TSatRecord& sat) {
-  return sat.LnbLow == 0 && sat.LnbHigh == 0;
-}
+using orbilog::LnbUnset;
+using orbilog::LocalOscillators;
+using orbilog::OscillatorsOf;
 
 inline bool IfInRange(std::int64_t intermediate) {
   return intermediate >= kTunerIfMin && intermediate <= kTunerIfMax;
@@ -60,8 +50,5 @@ inline bool ReachesTuner(std::int32_t freq, const LocalOscillators& los) {
 
 // Of the IFs the LOs give, the one nearest the tuner's range.
 std::int64_t NearestIf(std::int32_t freq, const LocalOscillators& los);
-
-// A C band LNB: every LO below kCBandLoLimit.
-bool IsCBand(const LocalOscillators& los);
 
 }  // namespace orbilog::check

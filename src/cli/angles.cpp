@@ -10,6 +10,7 @@
 #include "data/byte_mapping.h"
 #include "data/number_conversion.h"
 #include "list/channel_list.h"
+#include "rules/position.h"
 #include "sky/look_angles.h"
 
 namespace orbilog::cli {
@@ -50,8 +51,7 @@ std::string ShownName(const std::string& name) {
 
 // POSITION  NAME  azimuth A  elevation E  skew S[  below horizon]
 std::string AnglesLine(const TSatRecord& sat, const Place& dish) {
-  const double longitude = sat.Longitude / 10.0 * (sat.West != 0 ? -1.0 : 1.0);
-  const LookAngles angles = LookAnglesFrom(dish, longitude);
+  const LookAngles angles = LookAnglesFrom(dish, PositionDegrees(sat));
   std::string position = PositionText(sat.Longitude, sat.West != 0);
   std::string line = position + std::string(position.size() < 6 ? 6 - position.size() : 0, ' ');
   line += "  " + ShownName(sat.Name) +

@@ -24,11 +24,10 @@ constexpr std::int32_t kKeyOffset = 2;
 struct BandWord {
   const char* Word;
   const char* Suffix;
-  NamedBand Band;
+  orbilog::Band Band;
 };
-constexpr BandWord kBandWords[] = {{"c-band", " C", NamedBand::C},
-                                   {"ku-band", " Ku", NamedBand::Ku},
-                                   {"ka-band", " Ka", NamedBand::Ka}};
+constexpr BandWord kBandWords[] = {
+    {"c-band", " C", Band::C}, {"ku-band", " Ku", Band::Ku}, {"ka-band", " Ka", Band::Ka}};
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/satellite_tree.h"
+#include "rules/band.h"
 
 namespace orbilog {
 
@@ -52,16 +53,13 @@ struct ScanTransponder {
   ReadPlace Where;
 };
 
-// The band a satellite's name says it is in, where it says so.
-enum class NamedBand { None, C, Ku, Ka };
-
 struct ScanSatellite {
   std::string Name;           // bytes, as the editor stores them
   std::int32_t Position = 0;  // tenths of a degree, east positive
   std::string Where;
   std::vector<ScanTransponder> Transponders;
-  NamedBand Band = NamedBand::None;
-  bool NamedByFile = false;  // the name is a scan table's file name
+  std::optional<orbilog::Band> Band;  // where its name says which band it is in
+  bool NamedByFile = false;           // the name is a scan table's file name
 };
 
 // A position such as "19.2E", "103w" or "-1.5E", in signed tenths.

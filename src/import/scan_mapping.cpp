@@ -81,36 +81,34 @@ std::optional<TTpRecord> MapTransponder(const ScanTransponder& in, ImportWarning
   return tp;
 }
 
-constexpr std::int32_t kCLow = 3400, kCHigh = 4200, kKuLow = 10700, kKuHigh = 12750;
-constexpr std::int32_t kKaLow = 17300, kKaHigh = 22200;
 // The usual Ka band LNB's one oscillator.
 constexpr std::int32_t kKaLnb = 21200;
 
-bool AllIn(const std::vector<TTpRecord>& tps, std::int32_t low, std::int32_t high) {
-  return std::all_of(tps.begin(), tps.end(),
-                     [&](const TTpRecord& tp) { return tp.Freq >= low && tp.Freq <= high; });
+bool AllIn(const std::vector<TTpRecord>& tps, Band band) {
+  const BandRange range = DownlinkRange(band);
+  return std::all_of(tps.begin(), tps.end(), [&](const TTpRecord& tp) {
+    return tp.Freq >= range.Low && tp.Freq <= range.High;
+  });
 }
 
 // The RX5173K keeps the band type where the others keep the DiSEqC mode.
 constexpr std::int32_t kCBandType = 0, kKuBandType = 1;
 
-// The band of most of the transponders; Ku, like the LNB values, on a tie.
+// It knows C and Ku alone; Ka transponders have a Ku band type.
 std::int32_t BandType(const std::vector<TTpRecord>& tps) {
-  return MostlyCBand(tps) ? kCBandType : kKuBandType;
+  return BandOfTransponders(tps) == Band::C ? kCBandType : kKuBandType;
 }
 
 }  // namespace
 
 void SetBand(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatellite& in,
              DeviceModel model, ImportWarnings& warnings) {
-  const bool ka = AllIn(tps, kKaLow, kKaHigh) && !tps.empty();
+  const bool ka = AllIn(tps, Band::Ka) && !tps.empty();
   // A name that says Ka band must be borne out by the frequencies.
-  const bool oneBand = in.Band == NamedBand::Ka
-                           ? ka
-                           : AllIn(tps, kCLow, kCHigh) || AllIn(tps, kKuLow, kKuHigh) || ka;
+  const bool oneBand = in.Band == Band::Ka ? ka : AllIn(tps, Band::C) || AllIn(tps, Band::Ku) || ka;
   if (model == DeviceModel::RX5173K)
     sat.ModeOrBand = BandType(tps);
-  if (AllIn(tps, kCLow, kCHigh) && !tps.empty()) {
+  if (AllIn(tps, Band::C) && !tps.empty()) {
     sat.LnbLow = sat.LnbHigh = 5150;
   } else if (ka) {
     sat.LnbLow = sat.LnbHigh = kKaLnb;
@@ -129,41 +127,15 @@ void SetBand(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatel
   warnings.push_back({in.Where, message});
 }
 
-bool MostlyCBand(const std::vector<TTpRecord>& tps) {
-  auto inC = std::count_if(tps.begin(), tps.end(), [](const TTpRecord& tp) {
-    return tp.Freq >= kCLow && tp.Freq <= kCHigh;
-  });
-  return static_cast<std::size_t>(inC) * 2 > tps.size();
-}
-
 // Mapping the source once more costs little and keeps its warnings out.
-NamedBand SourceBand(const ScanSatellite& in) {
-  if (in.Band != NamedBand::None)
-    return in.Band;
+Band SourceBand(const ScanSatellite& in) {
+  if (in.Band)
+    return *in.Band;
   std::vector<TTpRecord> tps;
   SeenTransponders seen;
   ImportWarnings ignored;
   AppendMapped(in, seen, tps, ignored);
-  if (MostlyCBand(tps))
-    return NamedBand::C;
-  const auto ka =
-      std::count_if(tps.begin(), tps.end(), [](const TTpRecord& tp) { return tp.Freq >= kKaLow; });
-  return static_cast<std::size_t>(ka) * 2 > tps.size() ? NamedBand::Ka : NamedBand::Ku;
-}
-
-std::size_t TransponderKeyHash::operator()(const TransponderKey& key) const noexcept {
-  // The three values in one word, then mixed (the finaliser of
-  // MurmurHash3) so that neighbouring frequencies spread over the buckets.
-  auto [freq, polarity, rate] = key;
-  std::uint64_t h = static_cast<std::uint32_t>(freq);
-  h = h * 0x9E3779B97F4A7C15ULL + static_cast<std::uint32_t>(rate);
-  h = h * 0x9E3779B97F4A7C15ULL + static_cast<std::uint32_t>(polarity);
-  h ^= h >> 33;
-  h *= 0xFF51AFD7ED558CCDULL;
-  h ^= h >> 33;
-  h *= 0xC4CEB9FE1A85EC53ULL;
-  h ^= h >> 33;
-  return static_cast<std::size_t>(h);
+  return BandOfTransponders(tps);
 }
 
 void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<TTpRecord>& tps,
@@ -172,7 +144,7 @@ void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<T
     auto tp = MapTransponder(raw, warnings);
     if (!tp)
       continue;
-    if (!seen.insert({tp->Freq, tp->Polarity, tp->SymbolRate}).second) {
+    if (!seen.insert(IdentityOf(*tp)).second) {
       warnings.push_back({raw.Where, "duplicate transponder " + tp->Caption.str() + " dropped"});
       continue;
     }

@@ -1,26 +1,22 @@
 // The rules by which import turns scan-table values into the editor's
 // records, shared by AddToTree and by the transponder update so that both
-// map, warn, drop duplicates and choose bands alike. Internal to src/import.
+// map, warn, drop duplicates and choose bands alike. Internal to src/import
+// and src/update.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <tuple>
-#include <unordered_set>
 #include <vector>
 
+#include "rules/transponder_identity.h"
 #include "scan_import.h"
 
 namespace orbilog {
 
-// The values that make two mapped transponders duplicates.
-using TransponderKey = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
-struct TransponderKeyHash {
-  std::size_t operator()(const TransponderKey& key) const noexcept;
-};
-// Found by hashing, so that a source of a million transponders costs no
-// more per transponder than one of ten.
-using SeenTransponders = std::unordered_set<TransponderKey, TransponderKeyHash>;
+// The transponders a satellite has so far, found by hashing, so that a
+// source of a million transponders costs no more per transponder than one
+// of ten.
+using SeenTransponders = SeenIdentities;
 
 // Maps each of in's transponders (MHz, kS/s, L as H, R as V) and appends
 // those not in seen to tps, adding them to seen; warns of every value it
@@ -28,12 +24,9 @@ using SeenTransponders = std::unordered_set<TransponderKey, TransponderKeyHash>;
 void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<TTpRecord>& tps,
                   ImportWarnings& warnings);
 
-// Whether most of the transponders are in the C band (Ku on a tie).
-bool MostlyCBand(const std::vector<TTpRecord>& tps);
-
-// The band a source's name says, or else that of most of its transponders
-// as import maps them: C, Ka, or Ku (also on a tie, and for none).
-NamedBand SourceBand(const ScanSatellite& in);
+// The band a source's name says, or else its transponders' as import maps
+// them.
+Band SourceBand(const ScanSatellite& in);
 
 // The record import starts a satellite with: name fitted to the editor
 // and made safe, and position; warns of each change to the name.

@@ -12,19 +12,6 @@
 namespace orbilog {
 namespace {
 
-const char* BandName(NamedBand band) {
-  switch (band) {
-    case NamedBand::C:
-      return "C";
-    case NamedBand::Ka:
-      return "Ka";
-    case NamedBand::Ku:
-    case NamedBand::None:
-      break;
-  }
-  return "Ku";
-}
-
 // A scan table's name up to its spacecraft part: "Astra" of "Astra-1KR".
 std::string Stem(const std::string& name) {
   return name.substr(0, name.find_first_of("-_"));
@@ -53,7 +40,7 @@ std::string Note(const std::vector<const ScanSatellite*>& group, const ScanSatel
 std::vector<ScanSatellite> MergeByPlace(std::vector<ScanSatellite> satellites,
                                         std::vector<std::string>& notes) {
   // Each place and band, in the order of its first satellite.
-  std::map<std::pair<std::int32_t, NamedBand>, std::size_t> groupOf;
+  std::map<std::pair<std::int32_t, Band>, std::size_t> groupOf;
   std::vector<std::vector<const ScanSatellite*>> groups;
   for (const ScanSatellite& sat : satellites) {
     auto [at, added] = groupOf.try_emplace({sat.Position, SourceBand(sat)}, groups.size());

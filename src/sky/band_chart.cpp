@@ -8,62 +8,10 @@
 namespace orbilog {
 namespace {
 
-constexpr FrequencyRange kKuBand{10700, 12750};
-constexpr FrequencyRange kCBand{3400, 4200};
-constexpr FrequencyRange kKaBand{17300, 22200};
-// Ka band LNBs have oscillators from 17 GHz up (18250 to 21200 and so on).
-constexpr std::int32_t kKaLoLimit = 17000;
-constexpr std::int32_t kKaFrequencyLimit = 17000;
-
-Band BandOfFrequency(std::int32_t freq) {
-  if (freq < check::kCBandLoLimit)
-    return Band::C;
-  return freq >= kKaFrequencyLimit ? Band::Ka : Band::Ku;
-}
-
 FrequencyRange AxisOf(Band band) {
-  switch (band) {
-    case Band::C:
-      return kCBand;
-    case Band::Ka:
-      return kKaBand;
-    case Band::Ku:
-      break;
-  }
-  return kKuBand;
+  const BandRange range = DownlinkRange(band);
+  return {static_cast<double>(range.Low), static_cast<double>(range.High)};
 }
-
-}  // namespace
-
-const char* BandName(Band band) {
-  switch (band) {
-    case Band::C:
-      return "C";
-    case Band::Ka:
-      return "Ka";
-    case Band::Ku:
-      break;
-  }
-  return "Ku";
-}
-
-Band BandOf(const SatNode& sat) {
-  if (!check::LnbUnset(sat.Record)) {
-    const check::LocalOscillators los = check::OscillatorsOf(sat.Record);
-    if (check::IsCBand(los))
-      return Band::C;
-    return std::min(los.Lo[0], los.Count > 1 ? los.Lo[1] : los.Lo[0]) >= kKaLoLimit ? Band::Ka
-                                                                                    : Band::Ku;
-  }
-  std::size_t count[3] = {0, 0, 0};
-  for (const TpNode& tp : sat.Children)
-    ++count[static_cast<int>(BandOfFrequency(tp.Record.Freq))];
-  if (count[0] > 0 && count[0] >= count[1] && count[0] >= count[2])
-    return Band::C;
-  return count[2] > count[1] ? Band::Ka : Band::Ku;
-}
-
-namespace {
 
 void AddReach(double low, double high, const FrequencyRange& axis,
               std::vector<FrequencyRange>& ranges) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/satellite_tree.h"
+#include "rules/band.h"
 
 namespace orbilog {
 
@@ -20,16 +21,6 @@ namespace orbilog {
 inline constexpr double kOccupiedPerSymbol = 1.35;
 // Where a universal LNB switches from its low to its high oscillator.
 inline constexpr double kUniversalSwitch = 11700;
-
-enum class Band { C, Ku, Ka };
-
-// The band of a satellite: by its LNB's oscillators (below 6000 MHz C,
-// from 17000 MHz Ka, else Ku), and with no LNB set, by where most of its
-// transponders are.
-Band BandOf(const SatNode& sat);
-
-// "C", "Ku" or "Ka".
-const char* BandName(Band band);
 
 struct FrequencyRange {
   double Low = 0;
@@ -43,10 +34,8 @@ struct ChartBar {
 };
 
 struct BandChart {
-  Band SatelliteBand = Band::Ku;
-  // The satellite's band, 10700–12750 for Ku, 3400–4200 for C and
-  // 17300–22200 for Ka, widened
-  // to hold every bar.
+  Band SatelliteBand = Band::Ku;  // BandOf the satellite
+  // The satellite's band's downlink range, widened to hold every bar.
   FrequencyRange Axis;
   std::vector<ChartBar> Bars;  // in the satellite's order
   // What the LNB's oscillators bring into the tuner's 950–2150 MHz, within

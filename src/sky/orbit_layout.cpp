@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/position.h"
+
 namespace orbilog {
 
 double PositionOf(const TSatRecord& sat) {
-  const double degrees = sat.Longitude / 10.0;
-  return std::remainder(sat.West != 0 ? -degrees : degrees, 360.0);
+  return std::remainder(PositionDegrees(sat), 360.0);
 }
 
 std::vector<OrbitMark> LayOutOrbit(const SatelliteTree& tree, double gap) {

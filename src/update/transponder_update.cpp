@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "import/scan_mapping.h"
+#include "rules/position.h"
 #include "update_parts.h"
 
 namespace orbilog {
@@ -12,7 +13,7 @@ namespace {
 bool AtOneOf(const TSatRecord& sat, const std::vector<std::int32_t>* only) {
   if (only == nullptr)
     return true;
-  const std::int32_t position = sat.West != 0 ? -sat.Longitude : sat.Longitude;
+  const std::int64_t position = SignedPosition(sat);
   return std::find(only->begin(), only->end(), position) != only->end();
 }
 
@@ -59,7 +60,7 @@ UpdatePlan PlanUpdate(const SatelliteTree& tree, DeviceModel model,
     const SatNode& sat = tree.satellite(row);
     if (!AtOneOf(sat.Record, only))
       continue;
-    auto it = groups.Index.find(ListPositionBand(sat.Record));
+    auto it = groups.Index.find(ListPositionBand(sat));
     if (it == groups.Index.end()) {
       plan.WithoutSource.push_back(row);
       continue;

@@ -2,10 +2,8 @@
 // tables, leaving every satellite's own settings alone.
 //
 // A list satellite takes the transponders of the sources at its position
-// (Longitude and West) and of its band. A list satellite is C band when
-// all its LO values (LnbLow, and LnbHigh unless 0 or equal to LnbLow) are
-// below 6000 MHz, else Ku; a source is of the band of most of its
-// transponders, as import decides it. Sources at one position and band are
+// (SignedPosition) and of its band (BandOf; a source's is the band its name
+// says, or else its transponders', as import decides it). Sources at one position and band are
 // merged in the order given, duplicates dropped as import drops them; a
 // source without a single transponder is none.
 //

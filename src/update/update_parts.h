@@ -14,16 +14,14 @@ namespace orbilog {
 
 // Where a satellite stands and which band it is of.
 struct PositionBand {
-  std::int32_t Longitude = 0;  // tenths, as the list keeps them
-  std::int32_t West = 0;
-  NamedBand Band = NamedBand::Ku;  // C, Ku or Ka
+  std::int64_t Position = 0;  // SignedPosition
+  orbilog::Band Band = orbilog::Band::Ku;
 
   friend auto operator<=>(const PositionBand&, const PositionBand&) = default;
 };
 
-// A list satellite's: C band when every LO value is below 6000 MHz, Ka band
-// when every one is from 17000 MHz up, else Ku.
-PositionBand ListPositionBand(const TSatRecord& sat);
+// A list satellite's, by BandOf.
+PositionBand ListPositionBand(const SatNode& sat);
 
 // The sources at one position and band, merged.
 struct SourceGroup {

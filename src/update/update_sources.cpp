@@ -1,17 +1,12 @@
 // Which band a satellite is of, and the sources merged by position and band.
 #include <algorithm>
-#include <cstdlib>
 
 #include "import/scan_mapping.h"
+#include "rules/position.h"
 #include "update_parts.h"
 
 namespace orbilog {
 namespace {
-
-// Every LO a C-band LNB has lies below this; every Ku one above.
-constexpr std::int32_t kCBandLoLimit = 6000;
-// Every LO a Ka-band LNB has lies above this (18250 to 21200 and so on).
-constexpr std::int32_t kKaBandLoLimit = 17000;
 
 bool AtOneOf(const ScanSatellite& sat, const std::vector<std::int32_t>* only) {
   return only == nullptr || std::find(only->begin(), only->end(), sat.Position) != only->end();
@@ -19,12 +14,8 @@ bool AtOneOf(const ScanSatellite& sat, const std::vector<std::int32_t>* only) {
 
 }  // namespace
 
-PositionBand ListPositionBand(const TSatRecord& sat) {
-  // An LnbHigh of 0 or equal to LnbLow is a single-LO LNB, not a second LO.
-  const bool secondLo = sat.LnbHigh != 0 && sat.LnbHigh != sat.LnbLow;
-  const bool cBand = sat.LnbLow < kCBandLoLimit && (!secondLo || sat.LnbHigh < kCBandLoLimit);
-  const bool kaBand = sat.LnbLow >= kKaBandLoLimit && (!secondLo || sat.LnbHigh >= kKaBandLoLimit);
-  return {sat.Longitude, sat.West, cBand ? NamedBand::C : kaBand ? NamedBand::Ka : NamedBand::Ku};
+PositionBand ListPositionBand(const SatNode& sat) {
+  return {SignedPosition(sat.Record), BandOf(sat)};
 }
 
 const SourceGroup* SourceGroups::find(const PositionBand& where) const {
@@ -44,7 +35,7 @@ SourceGroups GroupSources(const std::vector<ScanSatellite>& sources,
     // taken as a source, it would empty the satellite.
     if (!AtOneOf(in, only) || in.Transponders.empty())
       continue;
-    const PositionBand where{std::abs(in.Position), in.Position < 0 ? 1 : 0, SourceBand(in)};
+    const PositionBand where{in.Position, SourceBand(in)};
     auto [it, isNew] = result.Index.try_emplace(where, result.Groups.size());
     if (isNew) {
       result.Groups.push_back({&in, {}, {}});

@@ -245,6 +245,13 @@ const RuleCase kCases[] = {
      },
      {"0/2 duplicate: Frequency 11362 MHz H is already on this satellite",
       "0/3 duplicate: Frequency 11362 MHz V is already on this satellite"}},
+    {"another symbol rate is the same transponder",
+     R2,
+     [](SatelliteTree& t, SatNode& s) {
+       t.appendTransponder(s, {kTransponderKind, "", 11400, 22000, 1});
+       t.appendTransponder(s, {kTransponderKind, "", 11400, 27500, 1});
+     },
+     {"0/2 duplicate: Frequency 11400 MHz H is already on this satellite"}},
     // band-type on RX5173K: LOs all below 6000 MHz are C band.
     {"band C on an LO of 5999",
      R5,
@@ -271,6 +278,15 @@ const RuleCase kCases[] = {
        SetFreq(s, 3700);
      },
      {"0/-1 band-type: Band Type Ku disagrees with LO 5150/5750, a C band LNB"}},
+    {"band C on a Ka band LNB, named by the shared band rule",
+     R5,
+     [](SatelliteTree&, SatNode& s) {
+       s.Record.LnbLow = 21200;
+       s.Record.LnbHigh = 21200;
+       s.Record.ModeOrBand = 0;
+       SetFreq(s, 20000);
+     },
+     {"0/-1 band-type: Band Type C disagrees with LO 21200, a Ka band LNB"}},
     // unicable: the user band in 950-2150 MHz on RX2135S and RX4357S.
     {"Unicable A at 950",
      R2,

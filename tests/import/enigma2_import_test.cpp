@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "import/scan_import.h"
+#include "rules/position.h"
 #include "test_support.h"
 #include "update/transponder_update.h"
 
@@ -38,10 +39,6 @@ Read ImportXml(const std::string& sats, const std::vector<std::int32_t>* only = 
   AddToTree(ReadSatellitesXml(xml, "satellites.xml", r.warnings), r.tree, r.warnings,
             DeviceModel::RX2135S, only);
   return r;
-}
-
-std::int32_t SignedTenths(const TSatRecord& sat) {
-  return sat.West != 0 ? -sat.Longitude : sat.Longitude;
 }
 
 TEST(Enigma2Names, ThePositionComesFromTheNameAndTheBandBecomesASuffix) {
@@ -85,7 +82,7 @@ TEST(Enigma2Names, ThePositionComesFromTheNameAndTheBandBecomesASuffix) {
     ASSERT_EQ(r.tree.satelliteCount(), 1u) << c.what;
     const TSatRecord& sat = r.tree.satellite(0).Record;
     EXPECT_EQ(sat.Name, c.shown) << c.what;
-    EXPECT_EQ(SignedTenths(sat), c.tenths) << c.what;
+    EXPECT_EQ(SignedPosition(sat), c.tenths) << c.what;
     EXPECT_EQ(sat.LnbLow, c.lnbLow) << c.what;
     EXPECT_EQ(sat.LnbHigh, c.lnbHigh) << c.what;
     if (c.warning.empty()) {
@@ -179,7 +176,7 @@ TEST(MergeByPlace, MakesOneSatelliteOfEachPlaceAndBand) {
   for (std::size_t i = 0; i < std::size(want); ++i) {
     const SatNode& sat = tree.satellite(i);
     EXPECT_EQ(sat.Record.Name, want[i].name);
-    EXPECT_EQ(SignedTenths(sat.Record), want[i].tenths) << want[i].name;
+    EXPECT_EQ(SignedPosition(sat.Record), want[i].tenths) << want[i].name;
     std::vector<std::int32_t> freqs;
     for (const TpNode& tp : sat.Children)
       freqs.push_back(tp.Record.Freq);
@@ -196,6 +193,24 @@ TEST(MergeByPlace, MakesOneSatelliteOfEachPlaceAndBand) {
   for (const ImportWarning& w : warnings)
     told = told || w.message == "duplicate transponder 11494 H 27500 dropped";
   EXPECT_TRUE(told);
+}
+
+TEST(MergeByPlace, ATablesBandIsTheOneMostOfItsTranspondersAreIn) {
+  // Two C, one Ku and one Ka: C, as the chart and the update tell it. A
+  // rule of its own here once called it Ku, as C held no more than half.
+  testing::ScratchDir dir;
+  std::filesystem::create_directories(dir.path() / "tables");
+  testing::WriteFile(dir.file("tables/Intelsat-45.0W"),
+                     Table({"3700000", "3800000", "11000000", "19700000"}));
+  testing::WriteFile(dir.file("tables/Intelsat-C-45.0W"), Table({"3845000"}));
+  ImportWarnings warnings;
+  std::vector<std::string> notes;
+  const std::vector<ScanSatellite> merged =
+      MergeByPlace(ReadScanPaths({dir.file("tables")}, warnings), notes);
+  ASSERT_EQ(merged.size(), 1u);
+  EXPECT_EQ(merged[0].Transponders.size(), 5u);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].substr(0, notes[0].find(':')), "merged into \"Intelsat\" at 45.0W C");
 }
 
 TEST(MergeByPlace, SatellitesXmlEntriesOfOnePlaceKeepTheirBandsApart) {

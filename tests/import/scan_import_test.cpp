@@ -232,6 +232,19 @@ TEST(ScanImport, DuplicatesAreDroppedAndMoreThanTheImageHoldsAreKept) {
             std::string::npos);
 }
 
+TEST(ScanImport, ATransponderOfAFrequencyAndPolarisationIsKeptOnce) {
+  // Another symbol rate does not make another transponder: lint would call
+  // the second a duplicate, and Remove Duplicates would take it out.
+  Imported r =
+      ImportText("D-1.0E", Block("11362000", "H", "22000000") + Block("11362000", "H", "27500000") +
+                               Block("11362000", "V", "27500000"));
+  ASSERT_EQ(r.tree.transponderCount(), 2u);
+  EXPECT_EQ(r.tree.satellite(0).Children[0].Record.Caption, "11362 H 22000");
+  EXPECT_EQ(r.tree.satellite(0).Children[1].Record.Caption, "11362 V 27500");
+  EXPECT_NE(r.warningText().find("duplicate transponder 11362 H 27500 dropped"), std::string::npos)
+      << r.warningText();
+}
+
 TEST(ScanImport, NamesAreCutAndMadeSafeForTheListFile) {
   struct {
     const char* xmlName;

@@ -82,26 +82,32 @@ TEST(BandChart, LaysOutTheBandTheBarsAndWhatTheLnbReaches) {
   }
 }
 
-TEST(BandChart, TellsTheBandByTheLnbOrElseByMostTransponders) {
+TEST(BandChart, ShowsTheBandThatTheSharedRuleTells) {
   struct {
     const char* what;
     SatNode sat;
     Band band;
+    FrequencyRange axis;
   } cases[] = {
-      {"universal LNB", Satellite(9750, 10600, {{3700, 3000, true}}), Band::Ku},
-      {"C band LNB", Satellite(5150, 5750, {}), Band::C},
-      {"Ka band LNB", Satellite(21200, 21200, {}), Band::Ka},
-      {"an 18250/19250 Ka LNB", Satellite(18250, 19250, {}), Band::Ka},
-      {"a Ku and a Ka oscillator: Ku", Satellite(10600, 21200, {}), Band::Ku},
-      {"no LNB, most in C", Satellite(0, 0, {{3700, 1, true}, {3800, 1, true}, {11000, 1, true}}),
-       Band::C},
-      {"no LNB, C and Ku tied: C", Satellite(0, 0, {{3700, 1, true}, {11000, 1, true}}), Band::C},
-      {"no LNB, most in Ka",
-       Satellite(0, 0, {{19700, 1, true}, {11000, 1, true}, {20000, 1, true}}), Band::Ka},
-      {"no LNB, no transponders", Satellite(0, 0, {}), Band::Ku},
+      {"universal LNB", Satellite(9750, 10600, {{3700, 3000, true}}), Band::Ku, {3697.975, 12750}},
+      {"Ka band LNB", Satellite(21200, 21200, {}), Band::Ka, {17300, 22200}},
+      {"no LNB, most in C",
+       Satellite(0, 0, {{3700, 1, true}, {3800, 1, true}, {11000, 1, true}}),
+       Band::C,
+       {3400, 11000.000675}},
+      // Once C on the chart and Ku on import; Ku for both now.
+      {"no LNB, C and Ku tied",
+       Satellite(0, 0, {{3700, 1, true}, {11000, 1, true}}),
+       Band::Ku,
+       {3699.999325, 12750}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(BandOf(c.sat), c.band) << c.what;
+  for (const auto& c : cases) {
+    const BandChart chart = LayOutChart(c.sat);
+    EXPECT_EQ(chart.SatelliteBand, c.band) << c.what;
+    EXPECT_EQ(chart.SatelliteBand, BandOf(c.sat)) << c.what;
+    EXPECT_DOUBLE_EQ(chart.Axis.Low, c.axis.Low) << c.what;
+    EXPECT_DOUBLE_EQ(chart.Axis.High, c.axis.High) << c.what;
+  }
 }
 
 TEST(BandChart, ABarIsCentredOnItsFrequencyAndAsWideAsItsBand) {

@@ -200,6 +200,28 @@ TEST_F(ChecksTest, TheImportDialogsBoxSwitchesBetweenMergedAndSeparate) {
   EXPECT_EQ(chooser.findChild<QPlainTextEdit*>()->toPlainText(), "one by one");
 }
 
+TEST_F(ChecksTest, TheChoosersBandColumnIsTheSharedBandRule) {
+  SatelliteTree found;
+  const auto add = [&](std::int32_t lnbLow, std::initializer_list<std::int32_t> mhz) {
+    SatNode& sat = found.appendSatellite(NewSatRecord());
+    sat.Record.LnbLow = sat.Record.LnbHigh = lnbLow;
+    for (std::int32_t freq : mhz) {
+      TTpRecord tp = NewTpRecord();
+      tp.Freq = freq;
+      found.appendTransponder(sat, tp);
+    }
+  };
+  add(21200, {11000});                 // the LNB decides: Ka
+  add(0, {3700, 11000});               // no LNB, a tie: Ku
+  add(0, {3700, 3800, 11000, 20000});  // no LNB, more C than each other: C
+  add(0, {});                          // nothing known: Ku
+  SatelliteChooser chooser({found, "", found, ""}, nullptr);
+  const char* want[] = {"Ka", "Ku", "C", "Ku"};
+  ASSERT_EQ(chooser.list()->topLevelItemCount(), 4);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(chooser.list()->topLevelItem(i)->text(2), want[i]) << i;
+}
+
 // Astra's source keeps 11362 H, moves 11778 V by 1 MHz and adds 12000 H;
 // the list's 10714 H is not in it.
 TEST_F(ChecksTest, AnUpdateShowsItsReportFirstAndIsOneStep) {

@@ -190,6 +190,20 @@ TEST_F(PictureCommandTest, DrawsTheChartAndTheOrbitWithoutAWindow) {
   EXPECT_EQ(svg.viewBox().width(), 1000);
 }
 
+TEST_F(PictureCommandTest, FindsTheChartsSatellitePastALongitudeOfInt32Min) {
+  // -214748364.8W reads as a Longitude of INT32_MIN, which negated in 32
+  // bits overflowed on the way to 19.2E.
+  const std::string far = put("far.obw",
+                              "RX2135S\r\n"
+                              "Far\t9750\t10600\t-214748364.8W\t0\t0\t0\t0\t0\t0\r\n"
+                              "Astra\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n"
+                              "\t11362\t22000\tH\r\n");
+  const std::string chart = dir.file("chart.png");
+  std::string said;
+  ASSERT_EQ(run({"--chart", "19.2E", q(far), "-o", q(chart)}, &said), 0) << said;
+  EXPECT_EQ(QImage(q(chart)).size(), QSize(900, 400));
+}
+
 TEST_F(PictureCommandTest, TellsWhatIsWrongWithTheCommandLineOrTheList) {
   const std::string broken = put("broken.obw", "RX2135S\r\nA\t1\t2\t3.0E\t4\t5\t6\t7\t8\tx\r\n");
   const QString out = q(dir.file("out.png"));

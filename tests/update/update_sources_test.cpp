@@ -74,6 +74,42 @@ TEST(UpdateSources, ListSatelliteTakesTheSourceOfItsPositionAndBand) {
   }
 }
 
+TEST(UpdateSources, WithoutAnLnbItsTranspondersTellTheBand) {
+  // An LNB of 0 and 0 was once taken for a C band one.
+  struct {
+    const char* what;
+    std::vector<Tp> own;
+    const char* takes;
+  } cases[] = {
+      {"Ku transponders", {{11100, 'V', 27500}, {12100, 'V', 27500}}, "11000 H 27500"},
+      {"C transponders", {{3700, 'V', 27500}}, "3800 H 27500"},
+      {"Ka transponders", {{20000, 'V', 27500}}, "19700 H 27500"},
+      {"a C and a Ku one: Ku", {{3700, 'V', 27500}, {11100, 'V', 27500}}, "11000 H 27500"},
+  };
+  for (const auto& c : cases) {
+    ChannelList list;
+    TSatRecord sat = KuSat(c.what, 192);
+    sat.LnbLow = sat.LnbHigh = 0;
+    AddSat(list, sat, c.own);
+    UpdateResult r = UpdateTransponders(std::move(list), kSources, UpdateOptions{});
+    ASSERT_EQ(r.Report.Satellites.size(), 1u) << c.what;
+    EXPECT_EQ(r.Report.Satellites[0].Outcome, UpdateOutcome::Updated) << c.what;
+    EXPECT_EQ(r.List.Tree.satellite(0).Children[0].Record.Caption, c.takes) << c.what;
+  }
+}
+
+TEST(UpdateSources, OnlyComparesPositionsWithoutOverflow) {
+  // A Longitude of INT32_MIN negated in 32 bits overflowed.
+  ChannelList list;
+  AddSat(list, KuSat("Far", INT32_MIN, 1), {{11000, 'H', 27500}});
+  AddSat(list, KuSat("Astra", 192), {{11000, 'H', 27500}});
+  UpdateOptions options;
+  options.Only = std::vector<std::int32_t>{192, INT32_MIN};
+  UpdateResult r = UpdateTransponders(std::move(list), kSources, options);
+  ASSERT_EQ(r.Report.Satellites.size(), 1u) << "the far one is at neither position";
+  EXPECT_EQ(r.Report.Satellites[0].Name, "Astra");
+}
+
 TEST(UpdateSources, MergesSourcesAtOnePositionAndBandInOrderAndWarnsAsImport) {
   ChannelList list;
   AddSat(list, KuSat("Astra", 192), {{11000, 'H', 27500}});

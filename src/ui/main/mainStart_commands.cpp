@@ -4,11 +4,12 @@
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
-#include <unordered_set>
 
 #include "data/node_search.h"
 #include "mainStart.h"
 #include "pictures/byte_text.h"
+#include "rules/position.h"
+#include "rules/transponder_identity.h"
 #include "ui/dialogs/check_list_window.h"
 #include "ui/dialogs/find_box.h"
 #include "ui_mainStart.h"
@@ -25,10 +26,6 @@ std::vector<std::size_t> Identity(std::size_t size) {
   for (std::size_t i = 0; i < size; ++i)
     order[i] = i;
   return order;
-}
-
-std::int64_t SignedPosition(const TSatRecord& sat) {
-  return sat.West != 0 ? -static_cast<std::int64_t>(sat.Longitude) : sat.Longitude;
 }
 
 }  // namespace
@@ -249,20 +246,18 @@ void TForm1::removeDuplicatesEverywhere() {
   removeDuplicates(sats);
 }
 
-// The first of each frequency and polarity stays; the later ones go, all
+// The first of each transponder stays; the later ones go, all
 // in one step that changes the model once, however many satellites.
 void TForm1::removeDuplicates(const std::vector<SatNode*>& sats) {
   std::vector<SatelliteModel::TransponderRows> batch;
   std::size_t removed = 0;
-  std::unordered_set<std::uint64_t> seen;
+  SeenIdentities seen;
   for (SatNode* sat : sats) {
     seen.clear();
     SatelliteModel::TransponderRows rows{sat, {}, {}};
     for (std::size_t i = 0; i < sat->Children.size(); ++i) {
       const TTpRecord& tp = sat->Children[i].Record;
-      auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tp.Freq)) << 32) |
-                 static_cast<std::uint32_t>(tp.Polarity);
-      if (!seen.insert(key).second)
+      if (!seen.insert(IdentityOf(tp)).second)
         rows.Rows.push_back(static_cast<int>(i));
     }
     removed += rows.Rows.size();

@@ -15,6 +15,7 @@
 #include "pictures/orbit_picture.h"
 #include "pictures/picture_file.h"
 #include "platform/error.h"
+#include "rules/position.h"
 
 namespace orbilog {
 namespace {
@@ -66,13 +67,9 @@ PictureArgs Parse(const QStringList& args) {
   return parsed;
 }
 
-std::int32_t SignedTenths(const TSatRecord& sat) {
-  return sat.West != 0 ? -sat.Longitude : sat.Longitude;
-}
-
 const SatNode* SatelliteAt(const SatelliteTree& tree, std::int32_t position) {
   for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
-    if (SignedTenths(tree.satellite(row).Record) == position)
+    if (SignedPosition(tree.satellite(row).Record) == position)
       return &tree.satellite(row);
   }
   return nullptr;

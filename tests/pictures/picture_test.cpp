@@ -130,6 +130,27 @@ TEST_F(OrbitPictureTest, LabelsNeverOverlapAndEachPointsBackToItsSatellite) {
   EXPECT_GT(tops[1], tops[2]);
 }
 
+TEST_F(OrbitPictureTest, EachLabelHasTheColourOfTheSharedBandRule) {
+  SatelliteTree sats;
+  TSatRecord unset = Sat("No LNB", 100, false);
+  unset.LnbLow = unset.LnbHigh = 0;
+  SatNode& tie = sats.appendSatellite(unset);
+  for (std::int32_t freq : {3700, 11000}) {
+    TTpRecord tp = NewTpRecord();
+    tp.Freq = freq;
+    sats.appendTransponder(tie, tp);
+  }
+  TSatRecord c = Sat("C LNB", 200, false);
+  c.LnbLow = c.LnbHigh = 5150;
+  sats.appendSatellite(c);
+  const OrbitScene scene = MakeOrbitScene(sats, std::nullopt, 1000, 0, font);
+  ASSERT_EQ(scene.Labels.size(), 2u);
+  EXPECT_EQ(scene.Labels[0].SatelliteBand, Band::Ku) << "a tie without an LNB is Ku";
+  EXPECT_EQ(scene.Labels[1].SatelliteBand, Band::C);
+  const PictureStyle style = StyleFrom(QPalette(), font);
+  EXPECT_NE(style.bandColour(Band::Ku), style.bandColour(Band::C));
+}
+
 TEST_F(OrbitPictureTest, TheMarkOnTheArcIsHitAsWellAsTheLabel) {
   const OrbitScene scene = MakeOrbitScene(tree, std::nullopt, 1000, 0, font);
   const auto markOf = [&](std::size_t row) {

@@ -1,0 +1,76 @@
+#include "band.h"
+
+#include "lnb.h"
+
+namespace orbilog {
+
+BandRange DownlinkRange(Band band) {
+  switch (band) {
+    case Band::C:
+      return {3400, 4200};
+    case Band::Ka:
+      return {17300, 22200};
+    case Band::Ku:
+      break;
+  }
+  return {10700, 12750};
+}
+
+const char* BandName(Band band) {
+  switch (band) {
+    case Band::C:
+      return "C";
+    case Band::Ka:
+      return "Ka";
+    case Band::Ku:
+      break;
+  }
+  return "Ku";
+}
+
+Band BandOfFrequency(std::int32_t mhz) {
+  if (mhz < kCBandLimit)
+    return Band::C;
+  return mhz >= kKaBandLimit ? Band::Ka : Band::Ku;
+}
+
+std::optional<Band> BandOfLnb(const TSatRecord& sat) {
+  if (LnbUnset(sat))
+    return std::nullopt;
+  const LocalOscillators los = OscillatorsOf(sat);
+  bool allC = true, allKa = true;
+  for (int i = 0; i < los.Count; ++i) {
+    allC = allC && los.Lo[i] < kCBandLimit;
+    allKa = allKa && los.Lo[i] >= kKaBandLimit;
+  }
+  return allC ? Band::C : allKa ? Band::Ka : Band::Ku;
+}
+
+Band BandTally::winner() const {
+  const std::size_t c = count_[static_cast<int>(Band::C)];
+  const std::size_t ku = count_[static_cast<int>(Band::Ku)];
+  const std::size_t ka = count_[static_cast<int>(Band::Ka)];
+  if (c > ku && c > ka)
+    return Band::C;
+  return ka > ku && ka > c ? Band::Ka : Band::Ku;
+}
+
+Band BandOfTransponders(const std::vector<TTpRecord>& tps) {
+  BandTally tally;
+  for (const TTpRecord& tp : tps)
+    tally.add(tp.Freq);
+  return tally.winner();
+}
+
+Band BandOfTransponders(const std::vector<TpNode>& tps) {
+  BandTally tally;
+  for (const TpNode& tp : tps)
+    tally.add(tp.Record.Freq);
+  return tally.winner();
+}
+
+Band BandOf(const SatNode& sat) {
+  return BandOfLnb(sat.Record).value_or(BandOfTransponders(sat.Children));
+}
+
+}  // namespace orbilog

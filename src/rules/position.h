@@ -1,0 +1,24 @@
+// A satellite's orbital position as one signed number of tenths of a
+// degree, east positive: the list keeps it as a Longitude and a West flag
+// (any West but 0 is west, as the window's East/West box shows it). In 64
+// bits, so that no Longitude, INT32_MIN among them, overflows on the way.
+// Inline alone, with no source file: sorting asks it for every comparison.
+#pragma once
+
+#include <cstdint>
+
+#include "data/records.h"
+
+namespace orbilog {
+
+inline std::int64_t SignedPosition(const TSatRecord& sat) {
+  const std::int64_t tenths = sat.Longitude;
+  return sat.West != 0 ? -tenths : tenths;
+}
+
+// In degrees, as the pictures and the look angles take it.
+inline double PositionDegrees(const TSatRecord& sat) {
+  return static_cast<double>(SignedPosition(sat)) / 10.0;
+}
+
+}  // namespace orbilog
