@@ -64,15 +64,11 @@ std::string AnglesLine(const TSatRecord& sat, const Place& dish) {
 }
 
 int Angles(const AnglesOptions& options, std::ostream& out, std::ostream& err) {
-  try {
-    ChannelList list = LoadChannelList(options.List);
-    PrintListWarnings(err, options.List, list);
-    for (std::size_t row = 0; row < list.Tree.satelliteCount(); ++row)
-      out << AnglesLine(list.Tree.satellite(row).Record, options.At);
-  } catch (const Error& e) {
-    PrintError(err, options.List, e);
+  const std::optional<ChannelList> list = OpenList(options.List, err);
+  if (!list)
     return kFailure;
-  }
+  for (std::size_t row = 0; row < list->Tree.satelliteCount(); ++row)
+    out << AnglesLine(list->Tree.satellite(row).Record, options.At);
   return kSuccess;
 }
 

@@ -13,16 +13,11 @@ namespace {
 int Check(const std::vector<std::string>& lists, std::ostream& err) {
   int result = kSuccess;
   for (const std::string& path : lists) {
-    try {
-      ChannelList list = LoadChannelList(path);
-      PrintListWarnings(err, path, list);
-      // Only the last: one list at a time is ever held.
-      if (&path == &lists.back())
-        KeepUntilExit(std::move(list));
-    } catch (const Error& e) {
-      PrintError(err, path, e);
+    std::optional<ChannelList> list = OpenList(path, err);
+    if (!list)
       result = kFailure;
-    }
+    else if (&path == &lists.back())  // only the last: one list at a time is ever held
+      KeepUntilExit(std::move(*list));
   }
   return result;
 }

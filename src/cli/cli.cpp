@@ -106,6 +106,20 @@ void PrintListWarnings(std::ostream& err, const std::string& file, const Channel
     PrintWarning(err, file, list.Nul->Line, NulStopWarning(*list.Nul, "list"));
 }
 
+std::optional<ChannelList> OpenList(const std::string& path, std::ostream& err, NodeLines* lines,
+                                    SkippedLines skipped) {
+  std::optional<ChannelList> list;
+  try {
+    list = LoadChannelList(path, lines);
+  } catch (const Error& e) {
+    PrintError(err, path, e);
+    return std::nullopt;
+  }
+  if (skipped == SkippedLines::Warn)
+    PrintListWarnings(err, path, *list);
+  return list;
+}
+
 bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& inputs,
                      std::ostream& err) {
   if (output == kStandardOutput)

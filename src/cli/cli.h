@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,6 +83,16 @@ void PrintImportWarnings(const ImportWarnings& warnings, std::ostream& err);
 // that ended the list early: what they held is lost when the list is
 // saved again.
 void PrintListWarnings(std::ostream& err, const std::string& file, const ChannelList& list);
+
+enum class SkippedLines { Warn, Quiet };
+
+// Loads the list at path, as every command that takes a list does: prints
+// its error and gives none when it does not load, and unless Quiet warns of
+// what its parser passed over (PrintListWarnings). lines, when given, gets
+// each node's line.
+std::optional<ChannelList> OpenList(const std::string& path, std::ostream& err,
+                                    NodeLines* lines = nullptr,
+                                    SkippedLines skipped = SkippedLines::Warn);
 
 // Prints "FILE:LINE: warning: message [code]" for every finding, at the
 // line of its node.

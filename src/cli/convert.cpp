@@ -39,14 +39,12 @@ bool WarnOfLoss(const std::string& path, const ChannelList& list, const NodeLine
 int Convert(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.Output.empty() && RefuseOverwrite(options.Output, {options.List}, err))
     return kFailure;
-  ChannelList list;
   NodeLines lines;
-  try {
-    list = LoadChannelList(options.List, &lines);
-  } catch (const Error& e) {
-    PrintError(err, options.List, e);
+  // Convert tells of what the image loses alone, as the window's does.
+  std::optional<ChannelList> loaded = OpenList(options.List, err, &lines, SkippedLines::Quiet);
+  if (!loaded)
     return kFailure;
-  }
+  ChannelList& list = *loaded;
   if (list.Tree.empty()) {
     err << EscapeControls(options.List) << ": No Data to Convert!\n";
     return kFailure;

@@ -15,16 +15,11 @@ struct FormatOptions {
 };
 
 int Format(const FormatOptions& options, std::ostream& out, std::ostream& err) {
-  ChannelList list;
-  try {
-    list = LoadChannelList(options.List);
-  } catch (const Error& e) {
-    PrintError(err, options.List, e);
+  const std::optional<ChannelList> list = OpenList(options.List, err);
+  if (!list)
     return kFailure;
-  }
-  PrintListWarnings(err, options.List, list);
   // Writing a list over itself is what formatting in place means.
-  std::string text = FormatChannelList(list.Tree, list.Model);
+  std::string text = FormatChannelList(list->Tree, list->Model);
   return WriteOutput(options.Output, text, out, err) ? kSuccess : kFailure;
 }
 

@@ -20,15 +20,10 @@ struct LintOptions {
 // The list's findings; false when the list does not load or has any.
 bool LintList(const std::string& path, check::CodeSet codes, std::ostream& out, std::ostream& err) {
   NodeLines lines;
-  ChannelList list;
-  try {
-    list = LoadChannelList(path, &lines);
-  } catch (const Error& e) {
-    PrintError(err, path, e);
+  const std::optional<ChannelList> list = OpenList(path, err, &lines);
+  if (!list)
     return false;
-  }
-  PrintListWarnings(err, path, list);
-  std::vector<check::Finding> findings = check::CheckTree(list.Tree, list.Model, codes);
+  std::vector<check::Finding> findings = check::CheckTree(list->Tree, list->Model, codes);
   PrintFindings(out, path, lines, findings);
   return findings.empty();
 }

@@ -22,17 +22,6 @@ struct UpdateCommandOptions {
   bool DryRun = false;
 };
 
-std::optional<ChannelList> LoadList(const std::string& path, std::ostream& err) {
-  try {
-    ChannelList list = LoadChannelList(path);
-    PrintListWarnings(err, path, list);
-    return list;
-  } catch (const Error& e) {
-    PrintError(err, path, e);
-    return std::nullopt;
-  }
-}
-
 // The source satellites; none when no source reads or none holds one.
 std::optional<std::vector<ScanSatellite>> ReadSources(const std::vector<std::string>& paths,
                                                       ImportWarnings& warnings, std::ostream& err) {
@@ -70,7 +59,7 @@ int Update(const UpdateCommandOptions& options, std::ostream& out, std::ostream&
     err << EscapeControls(e.what()) << '\n';
     return kFailure;
   }
-  std::optional<ChannelList> list = LoadList(options.List, err);
+  std::optional<ChannelList> list = OpenList(options.List, err);
   if (!list)
     return kFailure;
   ImportWarnings readWarnings;

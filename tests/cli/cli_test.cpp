@@ -100,6 +100,20 @@ TEST_F(CliTest, CheckAndFormatTellOfEverySkippedLine) {
   EXPECT_EQ(err.str(), warnings);
   EXPECT_EQ(Run({"format", list, "-o", dir.file("out.obw")}), 0);
   EXPECT_EQ(err.str(), warnings);
+  // Every command that takes a list opens it the same way; convert tells
+  // only of what the image loses.
+  const std::string table = Put("Astra-19.2E",
+                                "[T]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 11362000\n"
+                                "\tPOLARIZATION = HORIZONTAL\n\tSYMBOL_RATE = 22000000\n");
+  const Args others[] = {
+      {"lint", list},
+      {"angles", list, "--at", "52.5N,13.4E"},
+      {"update", list, "--from", table, "-o", dir.file("updated.obw")},
+  };
+  for (const Args& args : others) {
+    Run(args);
+    EXPECT_EQ(err.str().substr(0, warnings.size()), warnings) << args[0];
+  }
   EXPECT_EQ(Run({"check", Put("clean.obw", kGoodList)}), 0);
   EXPECT_EQ(err.str(), "") << "empty lines are no skipped lines";
 }
