@@ -125,4 +125,17 @@ void KeepUntilExit(ChannelList list);
 // Runs one command line (without the program name); returns the exit code.
 int RunCli(Args args, std::ostream& out, std::ostream& err);
 
+// What the program's command line knows: each command with the options it
+// takes, each by its long name or else its short one ("-o", "--only",
+// "--help"), so that
+// the help, the README, the manual and the completion can be held to it.
+struct CommandSummary {
+  std::string Name;
+  std::vector<std::string> Options;  // sorted
+};
+std::vector<CommandSummary> CommandList();
+
+// The text of orbilog-cli --help.
+const char* HelpText();
+
 }  // namespace orbilog::cli

@@ -121,7 +121,41 @@ int RunCommand(CLI::App& app, const Command& command, Args args, std::ostream& o
   }
 }
 
+// The commands, with their options, on app.
+std::vector<Command> AddCommands(CLI::App& app) {
+  std::vector<Command> commands;
+  for (AddCommand add : kCommands) {
+    commands.push_back(add(app));
+    commands.back().App->allow_extras();
+  }
+  return commands;
+}
+
+std::vector<std::string> OptionNames(const CLI::App& command) {
+  std::vector<std::string> names;
+  for (const CLI::Option* option : command.get_options()) {
+    if (!option->get_lnames().empty())
+      names.push_back("--" + option->get_lnames().front());
+    else if (!option->get_snames().empty())
+      names.push_back("-" + option->get_snames().front());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace
+
+const char* HelpText() {
+  return kHelp;
+}
+
+std::vector<CommandSummary> CommandList() {
+  CLI::App app;
+  std::vector<CommandSummary> list;
+  for (const Command& command : AddCommands(app))
+    list.push_back({command.App->get_name(), OptionNames(*command.App)});
+  return list;
+}
 
 int RunCli(Args args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
@@ -141,11 +175,7 @@ int RunCli(Args args, std::ostream& out, std::ostream& err) {
   app.require_subcommand(1, 1);
   // On Windows CLI11 would take "/x" for an option; a path is a path there too.
   app.allow_windows_style_options(false);
-  std::vector<Command> commands;
-  for (AddCommand add : kCommands) {
-    commands.push_back(add(app));
-    commands.back().App->allow_extras();
-  }
+  const std::vector<Command> commands = AddCommands(app);
   const Command* command = FindCommand(commands, first);
   if (command == nullptr) {
     err << "orbilog-cli: unknown command '" << Quoted(first) << "'\n" << kShortUsage;
