@@ -294,6 +294,21 @@ TEST_F(ListCommandsTest, FindGoesOnFromTheSelectionWrapsAndFindsPositions) {
   EXPECT_EQ(ui.Edit1->text(), "Thor") << "the panels follow";
 }
 
+TEST_F(ListCommandsTest, EscapeClosesTheFindBoxAndFindOpensItAgain) {
+  openList();
+  showActive();
+  trigger("actionFind");
+  auto* box = window->findChild<FindBox*>();
+  ASSERT_NE(box, nullptr);
+  box->field()->setText("thor");
+  QTest::keyClick(box->field(), Qt::Key_Escape);
+  EXPECT_FALSE(box->isVisible());
+  trigger("actionFind");
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(window->findChildren<FindBox*>().size(), 1) << "the same box, not a second";
+  EXPECT_EQ(box->field()->text(), "thor") << "what was typed is kept";
+}
+
 TEST_F(ListCommandsTest, TheDeleteKeyAsksFirstAndBoxesKeepTheirOwnKeys) {
   openList();
   showActive();

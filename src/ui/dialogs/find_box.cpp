@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,15 @@ FindBox::FindBox(QWidget* window, Finder find) : QWidget(window, Qt::Tool), find
   window->addAction(again);
   window->addAction(back);
   resize(320, sizeHint().height());
+}
+
+// Escape closes the box, as find boxes do; the next Find opens it again.
+void FindBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void FindBox::findNext() {

@@ -1,6 +1,6 @@
 // The small find box: it stays above the window without blocking it, finds
 // the next or the previous node whose text holds what was typed, and says
-// when the search wrapped around or found nothing.
+// when the search wrapped around or found nothing. Escape closes it.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +24,9 @@ class FindBox : public QWidget {
   // Enter and F3 find the next, Shift+F3 the one before.
   void findNext();
   void findPrevious();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Finder find_;

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "file_questions.h"
+#include "list_tools.h"
 #include "pictures/byte_text.h"
 #include "platform/error.h"
 #include "ui_mainStart.h"

@@ -16,7 +16,6 @@
 #include "data/satellite_tree.h"
 #include "edit_steps.h"
 #include "image/image_builder.h"
-#include "import/scan_import.h"
 #include "list_marks.h"
 #include "prompts.h"
 #include "satellite_model.h"
@@ -29,12 +28,9 @@ class QAction;
 
 namespace orbilog {
 
-class ChartWindow;
-class CheckListWindow;
 class FileQuestions;
-class FindBox;
-class OrbitWindow;
-struct PictureHost;
+class ListTools;
+struct ListHost;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -94,7 +90,7 @@ class TForm1 : public QWidget {
   // The commands of the context menu and the keys (mainStart_commands.cpp,
   // mainStart_clipboard.cpp).
   QAction* addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys,
-                      void (TForm1::*handler)());
+                      std::function<void()> handler);
   void setupCommands();
   void showContextMenu(const QPoint& at);
   void contextMenuAtSelection();
@@ -113,21 +109,9 @@ class TForm1 : public QWidget {
   void copySelected();
   void cutSelected();
   void pasteClipboard();
-  void showFind();
-  // Import and update from scan tables (mainStart_import.cpp).
-  QString scanFolder() const;
-  std::vector<QString> askScanFiles();
-  std::optional<std::vector<ScanSatellite>> readScanFiles(const std::vector<QString>& files,
-                                                          ImportWarnings& warnings);
-  void importSatellites();
-  void updateTransponders();
-  void showCheckList();
-  // The chart and the orbit view (mainStart_pictures.cpp).
-  void showChart();
-  void showOrbit();
-  PictureHost pictureHost();
+  // What the window's collaborators take from it (mainStart_host.cpp).
+  ListHost host();
   void selectAndOpen(NodeRef node);
-  QString findText(const QString& text, bool forward);
 
   void selectNode(NodeRef node);
   StepView stepView();
@@ -148,11 +132,8 @@ class TForm1 : public QWidget {
   QUndoStack undo_;
   bool pushing_ = false;
   std::vector<QAction*> menuActions_;  // nullptr: a separator
-  FindBox* findBox_ = nullptr;
   std::unique_ptr<ListMarks> marks_;
-  CheckListWindow* checkList_ = nullptr;
-  ChartWindow* chart_ = nullptr;
-  OrbitWindow* orbit_ = nullptr;
+  std::unique_ptr<ListTools> tools_;  // find, the check list and the pictures
   int releasedSats_ = 0;
   int releasedTps_ = 0;
 };

@@ -5,13 +5,12 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "data/node_search.h"
+#include "list_tools.h"
 #include "mainStart.h"
 #include "pictures/byte_text.h"
 #include "rules/position.h"
 #include "rules/transponder_identity.h"
-#include "ui/dialogs/check_list_window.h"
-#include "ui/dialogs/find_box.h"
+#include "scan_commands.h"
 #include "ui_mainStart.h"
 
 namespace orbilog {
@@ -31,14 +30,13 @@ std::vector<std::size_t> Identity(std::size_t size) {
 }  // namespace
 
 QAction* TForm1::addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys,
-                            void (TForm1::*handler)()) {
+                            std::function<void()> handler) {
   auto* action = new QAction(text, this);
   action->setObjectName(name);
   action->setShortcuts(keys);
   action->setShortcutContext(Qt::WindowShortcut);
   action->setShortcutVisibleInContextMenu(true);
-  connect(action, &QAction::triggered, this,
-          [this, handler] { Guard([&] { (this->*handler)(); }); });
+  connect(action, &QAction::triggered, this, [this, handler] { Guard(handler); });
   addAction(action);
   return action;
 }
@@ -56,37 +54,48 @@ void TForm1::setupCommands() {
     addAction(a);
   }
   menuActions_ = {undo, redo, nullptr};
+  tools_ = std::make_unique<ListTools>(host());
+  ListTools* tools = tools_.get();
+  const auto my = [this](void (TForm1::*handler)()) {
+    return [this, handler] { (this->*handler)(); };
+  };
+  const auto of = [tools](void (ListTools::*handler)()) {
+    return [tools, handler] { (tools->*handler)(); };
+  };
   const struct {
     const char* name;
     const char* text;
     QList<QKeySequence> keys;
-    void (TForm1::*handler)();
+    std::function<void()> handler;
   } commands[] = {
-      {"actionCut", "Cut", {QKeySequence(Qt::CTRL | Qt::Key_X)}, &TForm1::cutSelected},
-      {"actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &TForm1::copySelected},
-      {"actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)}, &TForm1::pasteClipboard},
-      {"actionDelete", "Delete", {QKeySequence(Qt::Key_Delete)}, &TForm1::deleteSelected},
+      {"actionCut", "Cut", {QKeySequence(Qt::CTRL | Qt::Key_X)}, my(&TForm1::cutSelected)},
+      {"actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)}, my(&TForm1::copySelected)},
+      {"actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)}, my(&TForm1::pasteClipboard)},
+      {"actionDelete", "Delete", {QKeySequence(Qt::Key_Delete)}, my(&TForm1::deleteSelected)},
       {nullptr, nullptr, {}, nullptr},
-      {"actionMoveUp", "Move Up", {QKeySequence(Qt::ALT | Qt::Key_Up)}, &TForm1::moveUp},
-      {"actionMoveDown", "Move Down", {QKeySequence(Qt::ALT | Qt::Key_Down)}, &TForm1::moveDown},
-      {"actionSortTransponders", "Sort Transponders", {}, &TForm1::sortTransponders},
-      {"actionSortSatellites", "Sort Satellites by Position", {}, &TForm1::sortSatellites},
+      {"actionMoveUp", "Move Up", {QKeySequence(Qt::ALT | Qt::Key_Up)}, my(&TForm1::moveUp)},
+      {"actionMoveDown",
+       "Move Down",
+       {QKeySequence(Qt::ALT | Qt::Key_Down)},
+       my(&TForm1::moveDown)},
+      {"actionSortTransponders", "Sort Transponders", {}, my(&TForm1::sortTransponders)},
+      {"actionSortSatellites", "Sort Satellites by Position", {}, my(&TForm1::sortSatellites)},
       {"actionRemoveDuplicates",
        "Remove Duplicate Transponders",
        {},
-       &TForm1::removeDuplicatesHere},
+       my(&TForm1::removeDuplicatesHere)},
       {"actionRemoveAllDuplicates",
        "Remove Duplicate Transponders from All Satellites",
        {},
-       &TForm1::removeDuplicatesEverywhere},
+       my(&TForm1::removeDuplicatesEverywhere)},
       {nullptr, nullptr, {}, nullptr},
-      {"actionFind", "Find...", {QKeySequence(Qt::CTRL | Qt::Key_F)}, &TForm1::showFind},
+      {"actionFind", "Find...", {QKeySequence(Qt::CTRL | Qt::Key_F)}, of(&ListTools::showFind)},
       {nullptr, nullptr, {}, nullptr},
-      {"actionCheckList", "Check List...", {}, &TForm1::showCheckList},
-      {"actionShowChart", "Show Chart", {QKeySequence(Qt::Key_F6)}, &TForm1::showChart},
-      {"actionShowOrbit", "Show Orbit", {QKeySequence(Qt::Key_F7)}, &TForm1::showOrbit},
-      {"actionImport", "Import Satellites...", {}, &TForm1::importSatellites},
-      {"actionUpdate", "Update Transponders...", {}, &TForm1::updateTransponders},
+      {"actionCheckList", "Check List...", {}, of(&ListTools::showCheckList)},
+      {"actionShowChart", "Show Chart", {QKeySequence(Qt::Key_F6)}, of(&ListTools::showChart)},
+      {"actionShowOrbit", "Show Orbit", {QKeySequence(Qt::Key_F7)}, of(&ListTools::showOrbit)},
+      {"actionImport", "Import Satellites...", {}, [this] { ImportSatellites(host()); }},
+      {"actionUpdate", "Update Transponders...", {}, [this] { UpdateTransponders(host()); }},
   };
   for (const auto& c : commands) {
     menuActions_.push_back(c.name ? addCommand(c.name, c.text, c.keys, c.handler) : nullptr);
@@ -96,11 +105,11 @@ void TForm1::setupCommands() {
   ui_->TreeView1->addAction(findChild<QAction*>("actionDelete"));
   removeAction(findChild<QAction*>("actionDelete"));
 
-  addCommand("actionOpen", "Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, &TForm1::Button2Click);
-  addCommand("actionSave", "Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TForm1::saveByKey);
-  addCommand("actionQuit", "Close", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TForm1::closeByKey);
+  addCommand("actionOpen", "Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, my(&TForm1::Button2Click));
+  addCommand("actionSave", "Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, my(&TForm1::saveByKey));
+  addCommand("actionQuit", "Close", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, my(&TForm1::closeByKey));
   addCommand("actionContextMenu", "Menu", {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-             &TForm1::contextMenuAtSelection);
+             my(&TForm1::contextMenuAtSelection));
 }
 
 // The menu shows stand-ins of the commands, and the chosen command runs
@@ -270,52 +279,6 @@ void TForm1::removeDuplicates(const std::vector<SatNode*>& sats) {
           .arg(removed)
           .arg(removed == 1 ? "transponder was" : "transponders were"),
       "INFO", Icon::Information);
-}
-
-QString TForm1::findText(const QString& text, bool forward) {
-  NodeRef node = selected();
-  TreePlace from;
-  if (node)
-    from = {static_cast<std::ptrdiff_t>(node.Sat->row()), node.Tp};
-  SearchResult result = FindNode(tree_, from, SystemBytes(text), forward);
-  if (!result.Found)
-    return "Not found";
-  SatNode& sat = tree_.satellite(static_cast<std::size_t>(result.Place.Sat));
-  QModelIndex index = model_.indexOf(NodeRef{&sat, static_cast<int>(result.Place.Tp)});
-  QTreeView* view = ui_->TreeView1;
-  if (index.parent().isValid())
-    view->expand(index.parent());
-  view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-  view->scrollTo(index);
-  if (!result.Wrapped)
-    return "";
-  return forward ? "Passed the end; went on from the top" : "Passed the top; went on from the end";
-}
-
-void TForm1::showCheckList() {
-  if (checkList_ == nullptr) {
-    checkList_ = new CheckListWindow(this, *marks_, [this](NodeRef node) { selectAndOpen(node); });
-  }
-  checkList_->refresh();
-  checkList_->show();
-  checkList_->raise();
-}
-
-void TForm1::showFind() {
-  if (findBox_ == nullptr) {
-    findBox_ = new FindBox(this, [this](const QString& text, bool forward) {
-      QString said;
-      Guard([&] { said = findText(text, forward); });
-      return said;
-    });
-    // Over the lower right of the window, where it hides the least.
-    findBox_->move(mapToGlobal(QPoint(width() - findBox_->width() - 16, height() - 120)));
-  }
-  findBox_->show();
-  findBox_->raise();
-  findBox_->activateWindow();
-  findBox_->field()->setFocus();
-  findBox_->field()->selectAll();
 }
 
 }  // namespace orbilog

@@ -1,13 +1,11 @@
-// "Import Satellites...": satellites from scan tables and satellites.xml,
-// read with a progress dialog that can be cancelled, chosen in a list, and
-// put in after the selected satellite as one step.
+#include "scan_commands.h"
+
 #include <QDir>
 #include <QProgressDialog>
+#include <QUndoCommand>
 
 #include "import/scan_import.h"
-#include "mainStart.h"
 #include "pictures/byte_text.h"
-#include "ui_mainStart.h"
 #include "update/transponder_update.h"
 
 namespace orbilog {
@@ -45,25 +43,24 @@ QString WarningsText(const ImportWarnings& warnings) {
   return lines.join('\n');
 }
 
-}  // namespace
-
-QString TForm1::scanFolder() const {
+QString ScanFolder() {
   return QDir(kScanFolder).exists() ? QString(kScanFolder) : QString();
 }
 
-std::vector<QString> TForm1::askScanFiles() {
-  return prompts_->openFileNames(kScanFilter, scanFolder());
+std::vector<QString> AskScanFiles(const ListHost& host) {
+  return host.Ask->openFileNames(kScanFilter, ScanFolder());
 }
 
 // Reads the files one by one so that the user can stop a long read; a
 // cancel gives nothing, and nothing changes.
-std::optional<std::vector<ScanSatellite>> TForm1::readScanFiles(const std::vector<QString>& files,
-                                                                ImportWarnings& warnings) {
+std::optional<std::vector<ScanSatellite>> ReadScanFiles(const ListHost& host,
+                                                        const std::vector<QString>& files,
+                                                        ImportWarnings& warnings) {
   std::vector<std::string> paths;
   for (const QString& file : files)
     paths.push_back(SystemBytes(file));
   QProgressDialog progress("Reading scan tables...", "Cancel", 0, static_cast<int>(paths.size()),
-                           this);
+                           host.Window);
   progress.setWindowModality(Qt::WindowModal);
   std::vector<ScanSatellite> read;
   for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -77,26 +74,28 @@ std::optional<std::vector<ScanSatellite>> TForm1::readScanFiles(const std::vecto
   return read;
 }
 
-void TForm1::importSatellites() {
-  std::vector<QString> files = askScanFiles();
+}  // namespace
+
+void ImportSatellites(const ListHost& host) {
+  std::vector<QString> files = AskScanFiles(host);
   if (files.empty())
     return;
   ImportWarnings warnings;
-  std::optional<std::vector<ScanSatellite>> read = readScanFiles(files, warnings);
+  std::optional<std::vector<ScanSatellite>> read = ReadScanFiles(host, files, warnings);
   if (!read)
     return;
   // Both ways at once, so that the dialog's box switches between them.
   SatelliteTree separate;
   ImportWarnings separateWarnings = warnings;
-  AddToTree(*read, separate, separateWarnings, deviceModel());
+  AddToTree(*read, separate, separateWarnings, host.Device());
   if (separate.empty()) {
-    ask("The files hold no satellite with DVB-S transponders.", "INFO", Icon::Information);
+    host.tell("The files hold no satellite with DVB-S transponders.", "INFO", Icon::Information);
     return;
   }
   std::vector<std::string> notes;
   SatelliteTree merged;
   ImportWarnings mergedWarnings = warnings;
-  AddToTree(MergeByPlace(std::move(*read), notes), merged, mergedWarnings, deviceModel());
+  AddToTree(MergeByPlace(std::move(*read), notes), merged, mergedWarnings, host.Device());
   QStringList mergeLines;
   for (const std::string& note : notes)
     mergeLines << BytesToText(note);
@@ -104,62 +103,63 @@ void TForm1::importSatellites() {
   if (!mergedWarnings.empty())
     mergedDetails += (mergedDetails.isEmpty() ? "" : "\n") + WarningsText(mergedWarnings);
   std::optional<ImportChoice> choice =
-      prompts_->chooseSatellites({separate, WarningsText(separateWarnings), merged, mergedDetails});
+      host.Ask->chooseSatellites({separate, WarningsText(separateWarnings), merged, mergedDetails});
   if (!choice)
     return;
   SatelliteTree& found = choice->Merge ? merged : separate;
   const std::vector<bool>* picks = &choice->Picks;
-  NodeRef node = selected();
-  int row = node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(tree_.satelliteCount());
+  NodeRef node = host.Selected();
+  int row =
+      node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(host.Tree->satelliteCount());
   auto step = std::make_unique<QUndoCommand>("Import Satellites");
   std::size_t taken = 0;
   for (std::size_t i = 0; i < picks->size() && i < found.satelliteCount() + taken; ++i) {
     if (!(*picks)[i])
       continue;
-    new SatelliteStep(stepView(), row++, found.takeSatellite(i - taken), "", step.get());
+    new SatelliteStep(host.Steps(), row++, found.takeSatellite(i - taken), "", step.get());
     ++taken;
   }
   if (taken > 0)
-    push(step.release());
+    host.Push(step.release());
 }
 
-void TForm1::updateTransponders() {
-  std::vector<QString> files = askScanFiles();
+void UpdateTransponders(const ListHost& host) {
+  std::vector<QString> files = AskScanFiles(host);
   if (files.empty())
     return;
-  NodeRef node = selected();
-  std::optional<UpdateChoice> choice = prompts_->chooseUpdate(bool(node));
+  NodeRef node = host.Selected();
+  std::optional<UpdateChoice> choice = host.Ask->chooseUpdate(bool(node));
   if (!choice)
     return;
   if (choice->SelectedOnly && !node) {
-    ask("No select any Sat!", "ERROR", Icon::Error);
+    host.tell("No select any Sat!", "ERROR", Icon::Error);
     return;
   }
   ImportWarnings warnings;
-  std::optional<std::vector<ScanSatellite>> sources = readScanFiles(files, warnings);
+  std::optional<std::vector<ScanSatellite>> sources = ReadScanFiles(host, files, warnings);
   if (!sources)
     return;
   UpdateOptions options;
   options.KeepMissing = choice->KeepMissing;
   options.AddNew = choice->AddNew;
-  UpdatePlan plan = PlanUpdate(tree_, deviceModel(), *sources, options);
+  UpdatePlan plan = PlanUpdate(*host.Tree, host.Device(), *sources, options);
   if (choice->SelectedOnly)
     KeepOnly(plan, node.Sat->row());
-  UpdateReport report = ReportPlan(tree_, plan, options.KeepMissing);
-  if (ask(ReportText(report), "Update Transponders", Icon::Information, Buttons::OkCancel) !=
+  UpdateReport report = ReportPlan(*host.Tree, plan, options.KeepMissing);
+  if (host.tell(ReportText(report), "Update Transponders", Icon::Information, Buttons::OkCancel) !=
       Answer::Ok) {
     return;
   }
   auto step = std::make_unique<QUndoCommand>("Update Transponders");
   for (SatelliteUpdate& update : plan.Updates) {
-    new ReplaceTranspondersStep(stepView(), tree_.satellite(update.Row),
+    new ReplaceTranspondersStep(host.Steps(), host.Tree->satellite(update.Row),
                                 std::move(update.Transponders), step.get());
   }
-  int row = static_cast<int>(tree_.satelliteCount());
+  int row = static_cast<int>(host.Tree->satelliteCount());
   for (NewSatellite& sat : plan.NewSatellites)
-    new SatelliteStep(stepView(), row++, std::move(sat.Node), "", step.get());
+    new SatelliteStep(host.Steps(), row++, std::move(sat.Node), "", step.get());
   if (step->childCount() > 0)
-    push(step.release());
+    host.Push(step.release());
 }
 
 }  // namespace orbilog

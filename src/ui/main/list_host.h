@@ -1,0 +1,49 @@
+// What the main window's collaborators take from it: the window their boxes
+// belong to, its questions and error guard, the list with its model, view
+// and marks, the selection and the undo stack. Import and update, find, the
+// check list and the picture windows each take one, so that a feature is a
+// file of its own and not more members of TForm1.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "data/satellite_tree.h"
+#include "edit_steps.h"
+#include "list_marks.h"
+#include "prompts.h"
+#include "satellite_model.h"
+#include "ui/picture_windows/picture_host.h"
+
+class QTreeView;
+class QUndoCommand;
+class QWidget;
+
+namespace orbilog {
+
+struct ListHost {
+  QWidget* Window = nullptr;
+  Prompts* Ask = nullptr;
+  // Runs work, showing what it throws in the application-wide error box.
+  std::function<void(const std::function<void()>&)> Guard;
+  SatelliteTree* Tree = nullptr;
+  SatelliteModel* Model = nullptr;
+  QTreeView* View = nullptr;
+  ListMarks* Marks = nullptr;
+  std::function<DeviceModel()> Device;  // the model the list is for
+  std::function<NodeRef()> Selected;
+  // Selects the node in the tree, opening its satellite.
+  std::function<void(NodeRef)> Select;
+  // Does the step, as one that undo can take back.
+  std::function<void(QUndoCommand*)> Push;
+  std::function<StepView()> Steps;
+
+  // A message box over the main window.
+  Answer tell(const QString& text, const QString& caption, Icon icon,
+              Buttons buttons = Buttons::Ok) const {
+    return Ask->message(text, caption, icon, buttons, Owner::MainWindow, {});
+  }
+  PictureHost pictures() const { return PictureHost{Ask, Guard, Select}; }
+};
+
+}  // namespace orbilog

@@ -1,0 +1,86 @@
+#include "list_tools.h"
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTreeView>
+
+#include "data/node_search.h"
+#include "pictures/byte_text.h"
+#include "ui/dialogs/check_list_window.h"
+#include "ui/dialogs/find_box.h"
+#include "ui/picture_windows/chart_window.h"
+#include "ui/picture_windows/orbit_window.h"
+
+namespace orbilog {
+namespace {
+
+void Bring(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+QString ListTools::find(const QString& text, bool forward) {
+  NodeRef node = host_.Selected();
+  TreePlace from;
+  if (node)
+    from = {static_cast<std::ptrdiff_t>(node.Sat->row()), node.Tp};
+  SearchResult result = FindNode(*host_.Tree, from, SystemBytes(text), forward);
+  if (!result.Found)
+    return "Not found";
+  SatNode& sat = host_.Tree->satellite(static_cast<std::size_t>(result.Place.Sat));
+  QModelIndex index = host_.Model->indexOf(NodeRef{&sat, static_cast<int>(result.Place.Tp)});
+  QTreeView* view = host_.View;
+  if (index.parent().isValid())
+    view->expand(index.parent());
+  view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  view->scrollTo(index);
+  if (!result.Wrapped)
+    return "";
+  return forward ? "Passed the end; went on from the top" : "Passed the top; went on from the end";
+}
+
+void ListTools::showFind() {
+  if (findBox_ == nullptr) {
+    findBox_ = new FindBox(host_.Window, [this](const QString& text, bool forward) {
+      QString said;
+      host_.Guard([&] { said = find(text, forward); });
+      return said;
+    });
+    // Over the lower right of the window, where it hides the least.
+    QWidget* window = host_.Window;
+    findBox_->move(window->mapToGlobal(
+        QPoint(window->width() - findBox_->width() - 16, window->height() - 120)));
+  }
+  Bring(findBox_);
+  findBox_->field()->setFocus();
+  findBox_->field()->selectAll();
+}
+
+void ListTools::showCheckList() {
+  if (checkList_ == nullptr)
+    checkList_ = new CheckListWindow(host_.Window, *host_.Marks, host_.Select);
+  checkList_->refresh();
+  checkList_->show();
+  checkList_->raise();
+}
+
+void ListTools::showChart() {
+  if (chart_ == nullptr) {
+    chart_ =
+        new ChartWindow(host_.Window, *host_.Model, *host_.Marks, host_.Selected, host_.pictures());
+    QObject::connect(host_.View->selectionModel(), &QItemSelectionModel::selectionChanged, chart_,
+                     &ChartWindow::refresh);
+  }
+  Bring(chart_);
+}
+
+void ListTools::showOrbit() {
+  if (orbit_ == nullptr)
+    orbit_ = new OrbitWindow(host_.Window, *host_.Model, *host_.Tree, host_.pictures());
+  Bring(orbit_);
+}
+
+}  // namespace orbilog
