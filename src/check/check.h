@@ -1,3 +1,5 @@
+// Made by check.cpp, and check_codes.cpp for the table of codes and their names.
+//
 // Checks of a satellite list against the receiver, its tuner and its image.
 //
 // A check looks at one satellite with its transponders, or at the whole

@@ -1,3 +1,5 @@
+// Made by field_rules.cpp, satellite_rules.cpp and transponder_rules.cpp, one per group.
+//
 // The rules behind Checker, one function per group of findings. Private to
 // the check library.
 #pragma once

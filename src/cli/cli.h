@@ -1,3 +1,5 @@
+// Made by cli.cpp, findings.cpp and run_cli.cpp; each command is a file of its own.
+//
 // Shared pieces of orbilog-cli's commands.
 //
 // Each command lives in a file of its own and adds itself to the program's

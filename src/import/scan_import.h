@@ -1,3 +1,5 @@
+// Made by scan_import.cpp and a .cpp per reader and rule (scan_table_reader, scan_merge, ...).
+//
 // Satellites and transponders from public scan tables: the DVB-S tables of
 // the Linux DVB tools (the current KEY = VALUE form and the legacy "S" line
 // form) and Enigma2's satellites.xml.

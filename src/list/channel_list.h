@@ -1,3 +1,5 @@
+// Made by channel_list_reader.cpp and channel_list_writer.cpp: one format, read and written.
+//
 // The channel list file: a tab-separated text whose first line names the
 // receiver model and whose other lines are satellites, each followed by its
 // transponders.

@@ -1,3 +1,5 @@
+// Made by system.cpp and each system's posix_ or windows_ files.cpp and system.cpp.
+//
 // The few file operations a whole-file write needs, behind an interface so
 // that tests can make any of them fail.
 //

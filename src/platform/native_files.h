@@ -1,3 +1,5 @@
+// Made by posix_system.cpp or windows_system.cpp, whichever the system builds.
+//
 // What each system does its own way, behind the portable file functions.
 #pragma once
 

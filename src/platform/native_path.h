@@ -1,3 +1,5 @@
+// Inline alone, with no source file: two conversions, a line each per system.
+//
 // Paths as the program holds them (std::string, UTF-8 where the system
 // spells names in Unicode) and as std::filesystem takes them. On POSIX the
 // bytes pass as they are; on Windows a std::string path would be read in

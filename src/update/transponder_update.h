@@ -1,3 +1,5 @@
+// Made by transponder_update.cpp, and update_report.cpp for the report in words.
+//
 // Bringing the transponders of a list's satellites up to date from scan
 // tables, leaving every satellite's own settings alone.
 //

@@ -1,3 +1,5 @@
+// Made by update_sources.cpp (grouping) and update_matching.cpp (matching).
+//
 // The pieces of the transponder update: grouping the sources by position
 // and band, and matching one satellite's transponders. Internal to
 // src/import.

@@ -1,3 +1,5 @@
+// A struct alone: TForm1::host() in mainStart_host.cpp fills it.
+//
 // What the main window's collaborators take from it: the window their boxes
 // belong to, its questions and error guard, the list with its model, view
 // and marks, the selection and the undo stack. Import and update, find, the

@@ -1,3 +1,5 @@
+// Made by mainStart.cpp and a mainStart_*.cpp per group of the window's handlers.
+//
 // The main window: the satellite tree, the "Sat Info" and "TP Info" panels
 // and the buttons that open, save, convert and edit a channel list.
 //

@@ -1,3 +1,5 @@
+// Made by satellite_model.cpp, satellite_model_batch.cpp and satellite_model_drag.cpp.
+//
 // Shows the satellite tree in a view without copying it.
 //
 // A satellite's index carries no pointer; a transponder's index carries its
