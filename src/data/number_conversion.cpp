@@ -73,10 +73,8 @@ std::uint32_t ParseDecimal(std::string_view text, std::size_t i, bool negative) 
   return static_cast<std::uint32_t>(value);
 }
 
-}  // namespace
-
-std::int32_t StrToInt(std::string_view text) {
-  std::size_t i = 0;
+// Skips leading blanks and a sign; whether the sign was "-".
+bool SkipBlanksAndSign(std::string_view text, std::size_t& i) {
   while (i < text.size() && text[i] == ' ')
     ++i;
   bool negative = false;
@@ -84,6 +82,88 @@ std::int32_t StrToInt(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
+  return negative;
+}
+
+// The significant digits of a decimal number, without leading zeros, and
+// the power of ten that the last of them stands for.
+struct Mantissa {
+  std::string Digits;
+  std::int64_t Scale = 0;
+};
+
+Mantissa ReadMantissa(std::string_view text, std::size_t& i) {
+  Mantissa m;
+  bool sawDigit = false;
+  bool sawPoint = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      sawDigit = true;
+      if (sawPoint)
+        --m.Scale;
+      if (!m.Digits.empty() || c != '0')
+        m.Digits.push_back(c);
+    } else if (c == '.' && !sawPoint) {
+      sawPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (!sawDigit && !sawPoint)
+    ThrowFloat(text);
+  return m;
+}
+
+// An exponent ("e-3"), or 0 where there is none.
+std::int64_t ReadExponent(std::string_view text, std::size_t& i) {
+  const std::size_t n = text.size();
+  if (i >= n || (text[i] != 'e' && text[i] != 'E'))
+    return 0;
+  ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i >= n || !IsDigit(text[i]))
+    ThrowFloat(text);
+  std::int64_t exponent = 0;
+  for (; i < n && IsDigit(text[i]); ++i) {
+    // Past this, any non-zero mantissa is out of range either way.
+    if (exponent < 100000000)
+      exponent = exponent * 10 + (text[i] - '0');
+  }
+  return negative ? -exponent : exponent;
+}
+
+// The digits left of the decimal point, the rest dropped (toward zero).
+std::int32_t TruncatedToInt(const Mantissa& m, bool negative, std::string_view text) {
+  if (m.Digits.empty())
+    return 0;
+  const auto kept = static_cast<std::int64_t>(m.Digits.size()) + m.Scale;
+  if (kept <= 0)
+    return 0;
+  if (kept > 10)
+    ThrowFloat(text);
+  std::uint64_t value = 0;
+  for (std::int64_t k = 0; k < kept; ++k) {
+    auto index = static_cast<std::size_t>(k);
+    value = value * 10 +
+            (index < m.Digits.size() ? static_cast<std::uint64_t>(m.Digits[index] - '0') : 0);
+  }
+  const std::uint64_t limit = negative ? 2147483648ULL : 2147483647ULL;
+  if (value > limit)
+    ThrowFloat(text);
+  auto magnitude = static_cast<std::uint32_t>(value);
+  return static_cast<std::int32_t>(negative ? 0U - magnitude : magnitude);
+}
+
+}  // namespace
+
+std::int32_t StrToInt(std::string_view text) {
+  std::size_t i = 0;
+  const bool negative = SkipBlanksAndSign(text, i);
   std::uint32_t magnitude;
   if (std::size_t prefix = HexPrefix(text, i)) {
     magnitude = ParseHex(text, i + prefix);
@@ -98,78 +178,15 @@ std::int32_t StrToInt(std::string_view text) {
 
 std::int32_t DecimalTimesTen(std::string_view text) {
   std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && text[i] == ' ')
+  const bool negative = SkipBlanksAndSign(text, i);
+  Mantissa mantissa = ReadMantissa(text, i);
+  mantissa.Scale += ReadExponent(text, i);
+  while (i < text.size() && text[i] == ' ')
     ++i;
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  // The significant digits, without leading zeros, and the power of ten
-  // that the last of them stands for.
-  std::string digits;
-  std::int64_t scale = 0;
-  bool sawDigit = false;
-  bool sawPoint = false;
-  for (; i < n; ++i) {
-    char c = text[i];
-    if (IsDigit(c)) {
-      sawDigit = true;
-      if (sawPoint)
-        --scale;
-      if (!digits.empty() || c != '0')
-        digits.push_back(c);
-    } else if (c == '.' && !sawPoint) {
-      sawPoint = true;
-    } else {
-      break;
-    }
-  }
-  if (!sawDigit && !sawPoint)
+  if (i != text.size())
     ThrowFloat(text);
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    bool expNegative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-      expNegative = text[i] == '-';
-      ++i;
-    }
-    if (i >= n || !IsDigit(text[i]))
-      ThrowFloat(text);
-    std::int64_t exponent = 0;
-    for (; i < n && IsDigit(text[i]); ++i) {
-      // Past this, any non-zero mantissa is out of range either way.
-      if (exponent < 100000000)
-        exponent = exponent * 10 + (text[i] - '0');
-    }
-    scale += expNegative ? -exponent : exponent;
-  }
-  while (i < n && text[i] == ' ')
-    ++i;
-  if (i != n)
-    ThrowFloat(text);
-
-  scale += 1;  // times ten
-  if (digits.empty())
-    return 0;
-  // Keep the digits left of the decimal point, dropping the rest (toward zero).
-  const auto kept = static_cast<std::int64_t>(digits.size()) + scale;
-  if (kept <= 0)
-    return 0;
-  if (kept > 10)
-    ThrowFloat(text);
-  std::uint64_t value = 0;
-  for (std::int64_t k = 0; k < kept; ++k) {
-    auto index = static_cast<std::size_t>(k);
-    value =
-        value * 10 + (index < digits.size() ? static_cast<std::uint64_t>(digits[index] - '0') : 0);
-  }
-  const std::uint64_t limit = negative ? 2147483648ULL : 2147483647ULL;
-  if (value > limit)
-    ThrowFloat(text);
-  auto magnitude = static_cast<std::uint32_t>(value);
-  return static_cast<std::int32_t>(negative ? 0U - magnitude : magnitude);
+  mantissa.Scale += 1;  // times ten
+  return TruncatedToInt(mantissa, negative, text);
 }
 
 std::string LongitudeText(std::int32_t tenths) {

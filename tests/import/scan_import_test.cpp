@@ -8,38 +8,15 @@
 #include "image/image_layout.h"
 #include "list/channel_list.h"
 #include "platform/error.h"
+#include "scan_fixtures.h"
 #include "test_support.h"
 
 namespace orbilog {
 namespace {
 
-// One satellite's first transponder after mapping, and the warnings given.
-struct Imported {
-  SatelliteTree tree;
-  ImportWarnings warnings;
-  std::string warningText() const {
-    std::string all;
-    for (const auto& w : warnings)
-      all += w.where + ": " + w.message + "\n";
-    return all;
-  }
-};
-
-Imported ImportText(const std::string& fileName, const std::string& text,
-                    DeviceModel model = DeviceModel::RX2135S) {
-  testing::ScratchDir dir;
-  const std::string path = dir.file(fileName);
-  testing::WriteFile(path, text);
-  Imported result;
-  AddToTree(ReadScanFile(path, result.warnings), result.tree, result.warnings, model);
-  return result;
-}
-
-std::string Block(const char* freq, const char* pol, const char* rate,
-                  const char* system = "DVBS2") {
-  return std::string("[CHANNEL]\n\tDELIVERY_SYSTEM = ") + system + "\n\tFREQUENCY = " + freq +
-         "\n\tPOLARIZATION = " + pol + "\n\tSYMBOL_RATE = " + rate + "\n\tINNER_FEC = 2/3\n";
-}
+using testing::Block;
+using testing::Imported;
+using testing::ImportText;
 
 TEST(ScanFileName, GivesTheNameAndThePosition) {
   struct {
@@ -115,163 +92,6 @@ TEST(ScanImport, ReadsSatellitesXmlThroughARealParser) {
   ASSERT_EQ(r.warnings.size(), 1u) << r.warningText();
   EXPECT_NE(r.warnings[0].message.find("cut to 15"), std::string::npos);
   EXPECT_EQ(r.warnings[0].where.substr(r.warnings[0].where.rfind(':')), ":4");
-}
-
-TEST(ScanImport, EachMappingRuleWarnsWhereItChangesSomething) {
-  struct {
-    const char* what;
-    std::string text;
-    TTpRecord first;
-    const char* warning;  // part of the one warning, or "" for none
-  } cases[] = {
-      {"exact units",
-       Block("12000000", "H", "27500000"),
-       {1, "12000 H 27500", 12000, 27500, 1},
-       ""},
-      {"frequency rounded",
-       Block("11361500", "H", "22000000"),
-       {1, "11362 H 22000", 11362, 22000, 1},
-       "frequency 11361.5 MHz rounded to 11362"},
-      {"symbol rate rounded",
-       Block("11362000", "H", "21999400"),
-       {1, "11362 H 21999", 11362, 21999, 1},
-       "symbol rate 21999.4 kS/s rounded to 21999"},
-      {"frequency in MHz",
-       Block("11362", "V", "22000000"),
-       {1, "11362 V 22000", 11362, 22000, 0},
-       "frequency 11362 taken as MHz already"},
-      {"left",
-       Block("11362000", "LEFT", "22000000"),
-       {1, "11362 H 22000", 11362, 22000, 1},
-       "circular polarization L taken as H"},
-      {"right",
-       Block("11362000", "RIGHT", "22000000"),
-       {1, "11362 V 22000", 11362, 22000, 0},
-       "circular polarization R taken as V"},
-  };
-  for (const auto& c : cases) {
-    Imported r = ImportText("Sat-1.0E", c.text);
-    ASSERT_EQ(r.tree.transponderCount(), 1u) << c.what;
-    EXPECT_EQ(r.tree.satellite(0).Children[0].Record, c.first) << c.what;
-    if (*c.warning == '\0') {
-      EXPECT_TRUE(r.warnings.empty()) << c.what << ": " << r.warningText();
-    } else {
-      ASSERT_EQ(r.warnings.size(), 1u) << c.what << ": " << r.warningText();
-      EXPECT_NE(r.warnings[0].message.find(c.warning), std::string::npos) << r.warningText();
-      EXPECT_EQ(r.warnings[0].where.substr(r.warnings[0].where.rfind(':')), ":1") << c.what;
-    }
-  }
-}
-
-TEST(ScanImport, LnbValuesFollowTheBand) {
-  struct {
-    std::string text;
-    std::int32_t low, high;
-    bool warns;
-  } cases[] = {
-      {Block("10700000", "H", "1000000") + Block("12750000", "V", "1000000"), 9750, 10600, false},
-      {Block("3400000", "H", "1000000") + Block("4200000", "V", "1000000"), 5150, 5150, false},
-      {Block("3400000", "H", "1000000") + Block("11000000", "V", "1000000"), 9750, 10600, true},
-      {Block("12751000", "H", "1000000"), 9750, 10600, true},
-  };
-  for (const auto& c : cases) {
-    Imported r = ImportText("Mixed-9.0E", c.text);
-    EXPECT_EQ(r.tree.satellite(0).Record.LnbLow, c.low);
-    EXPECT_EQ(r.tree.satellite(0).Record.LnbHigh, c.high);
-    EXPECT_EQ(
-        r.warningText().find("\"Mixed\" has transponders outside one band") != std::string::npos,
-        c.warns)
-        << r.warningText();
-  }
-}
-
-TEST(ScanImport, TheRX5173KBandTypeIsTheBandOfMostTransponders) {
-  const std::string ku = Block("11362000", "H", "1000000"), ku2 = Block("12051000", "V", "1000000");
-  const std::string c = Block("3845000", "H", "1000000"), c2 = Block("4012000", "V", "1000000");
-  struct {
-    const char* what;
-    std::string text;
-    std::int32_t band;
-    const char* warning;  // "" for none
-  } cases[] = {
-      {"Ku only", ku + ku2, 1, ""},
-      {"C only", c + c2, 0, ""},
-      {"mostly C", c + ku + c2, 0, "band type C, as most of its transponders"},
-      {"mostly Ku", ku + c + ku2, 1, "band type Ku, as most of its transponders"},
-      {"a tie", c + ku, 1, "band type Ku"},
-  };
-  for (const auto& t : cases) {
-    Imported r = ImportText("Sat-1.0E", t.text, DeviceModel::RX5173K);
-    EXPECT_EQ(r.tree.satellite(0).Record.ModeOrBand, t.band) << t.what;
-    if (*t.warning == '\0') {
-      EXPECT_TRUE(r.warnings.empty()) << t.what << ": " << r.warningText();
-    } else {
-      ASSERT_EQ(r.warnings.size(), 1u) << t.what << ": " << r.warningText();
-      EXPECT_NE(r.warnings[0].message.find(t.warning), std::string::npos) << r.warningText();
-    }
-    Imported other = ImportText("Sat-1.0E", t.text, DeviceModel::RX4357S);
-    EXPECT_EQ(other.tree.satellite(0).Record.ModeOrBand, 0) << t.what << ": the DiSEqC mode";
-    EXPECT_EQ(other.warningText().find("band type"), std::string::npos);
-  }
-}
-
-TEST(ScanImport, DuplicatesAreDroppedAndMoreThanTheImageHoldsAreKept) {
-  Imported dup =
-      ImportText("D-1.0E", Block("11362000", "H", "22000000") + Block("11362400", "H", "22000000") +
-                               Block("11362000", "V", "22000000"));
-  EXPECT_EQ(dup.tree.transponderCount(), 2u);
-  EXPECT_NE(dup.warningText().find("duplicate transponder 11362 H 22000 dropped"),
-            std::string::npos);
-
-  std::string many;
-  for (int i = 0; i < 200; ++i)
-    many += Block(std::to_string(10700000 + 1000 * i).c_str(), "H", "1000000");
-  Imported big = ImportText("Big-2.0E", many);
-  EXPECT_EQ(big.tree.transponderCount(), 200u);
-  EXPECT_NE(big.warningText().find("has 200 transponders; the receiver image takes 192"),
-            std::string::npos);
-}
-
-TEST(ScanImport, ATransponderOfAFrequencyAndPolarisationIsKeptOnce) {
-  // Another symbol rate does not make another transponder: lint would call
-  // the second a duplicate, and Remove Duplicates would take it out.
-  Imported r =
-      ImportText("D-1.0E", Block("11362000", "H", "22000000") + Block("11362000", "H", "27500000") +
-                               Block("11362000", "V", "27500000"));
-  ASSERT_EQ(r.tree.transponderCount(), 2u);
-  EXPECT_EQ(r.tree.satellite(0).Children[0].Record.Caption, "11362 H 22000");
-  EXPECT_EQ(r.tree.satellite(0).Children[1].Record.Caption, "11362 V 27500");
-  EXPECT_NE(r.warningText().find("duplicate transponder 11362 H 27500 dropped"), std::string::npos)
-      << r.warningText();
-}
-
-TEST(ScanImport, NamesAreCutAndMadeSafeForTheListFile) {
-  struct {
-    const char* xmlName;
-    const char* stored;
-    const char* warning;
-  } cases[] = {
-      {"A very long satellite name", "A very long sat", "cut to 15 characters"},
-      {"Int&apos;l", "Int`l", "quote without its partner"},
-      {"\xE2\x98\x83 Snow", "? Snow", "cannot hold"},
-      {"\xE2\x82\xAC Euro", "\x80 Euro", ""},
-      {"", "No Name", "without a name"},
-      {"Line&#13;&#10;Break", "Line  Break", "has a TAB, CR or LF"},
-  };
-  for (const auto& c : cases) {
-    Imported r = ImportText("s.xml", std::string("<satellites><sat name=\"") + c.xmlName +
-                                         "\" position=\"10\"/></satellites>");
-    ASSERT_EQ(r.tree.satelliteCount(), 1u);
-    EXPECT_EQ(r.tree.satellite(0).Record.Name, c.stored) << c.xmlName;
-    // Wine's XmlLite turns character references to CR and LF into blanks,
-    // as it rightly does with literal ones; expat and Windows keep them.
-    const bool blanked =
-        testing::RunningUnderWine() && std::string(c.xmlName).find("&#13;") != std::string::npos;
-    if (*c.warning != '\0' && !blanked) {
-      EXPECT_NE(r.warningText().find(c.warning), std::string::npos)
-          << c.xmlName << ": " << r.warningText();
-    }
-  }
 }
 
 TEST(ScanImport, AFileThatIsNoScanTableIsAnErrorNamingIt) {

@@ -41,19 +41,29 @@ QAction* TForm1::addCommand(const char* name, const QString& text, const QList<Q
   return action;
 }
 
-void TForm1::setupCommands() {
-  QAction* undo = undo_.createUndoAction(this, "Undo");
-  undo->setObjectName("actionUndo");
-  undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  QAction* redo = undo_.createRedoAction(this, "Redo");
-  redo->setObjectName("actionRedo");
-  redo->setShortcuts(
+namespace {
+
+// Undo and Redo, named after the step they would take back or do again.
+std::vector<QAction*> AddUndoActions(QUndoStack& undo, QWidget* window) {
+  QAction* back = undo.createUndoAction(window, "Undo");
+  back->setObjectName("actionUndo");
+  back->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  QAction* again = undo.createRedoAction(window, "Redo");
+  again->setObjectName("actionRedo");
+  again->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  for (QAction* a : {undo, redo}) {
+  for (QAction* a : {back, again}) {
     a->setShortcutVisibleInContextMenu(true);
-    addAction(a);
+    window->addAction(a);
   }
-  menuActions_ = {undo, redo, nullptr};
+  return {back, again};
+}
+
+}  // namespace
+
+void TForm1::setupCommands() {
+  menuActions_ = AddUndoActions(undo_, this);
+  menuActions_.push_back(nullptr);
   tools_ = std::make_unique<ListTools>(host());
   ListTools* tools = tools_.get();
   const auto my = [this](void (TForm1::*handler)()) {
