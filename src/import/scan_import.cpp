@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/byte_order_mark.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/native_path.h"
@@ -23,9 +24,9 @@ bool IsXmlBlank(char c) {
 // UTF-16, which Windows tools write, by its byte-order mark or by the
 // zero byte beside the first '<'; expat and XmlLite read it as it is.
 bool LooksLikeUtf16Xml(const std::string& text) {
-  const bool little = text.compare(0, 2, "\xFF\xFE") == 0;
-  const bool big = text.compare(0, 2, "\xFE\xFF") == 0;
-  if (!little && !big)
+  const ByteOrderMark mark = MarkOf(text);
+  const bool little = mark == ByteOrderMark::Utf16Little;
+  if (!IsUtf16(mark))
     return text.compare(0, 2, std::string("<\0", 2)) == 0 ||
            text.compare(0, 2, std::string("\0<", 2)) == 0;
   for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
@@ -40,9 +41,7 @@ bool LooksLikeUtf16Xml(const std::string& text) {
 bool LooksLikeXml(const std::string& text) {
   if (LooksLikeUtf16Xml(text))
     return true;
-  std::size_t i = 0;
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-    i = 3;
+  std::size_t i = MarkLength(MarkOf(text));
   while (i < text.size() && IsXmlBlank(text[i]))
     ++i;
   return i < text.size() && text[i] == '<';

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "data/byte_order_mark.h"
 #include "platform/error.h"
 #include "platform/windows_text.h"
 #include "xml_events.h"
@@ -112,12 +113,13 @@ std::string FromUtf16(const std::string& text, bool little, std::size_t start) {
 // its declaration saying that instead; its lines stay where they were. So
 // is one in UTF-16.
 std::string AsUnicode(const std::string& text) {
-  const bool marked = text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0;
+  const ByteOrderMark mark = MarkOf(text);
+  const bool marked = IsUtf16(mark);
   const bool unmarked =
       text.rfind(std::string("<\0", 2), 0) == 0 || text.rfind(std::string("\0<", 2), 0) == 0;
   if (marked || unmarked) {
-    const bool little = marked ? text[0] == '\xFF' : text[0] == '<';
-    std::string utf8 = FromUtf16(text, little, marked ? 2 : 0);
+    const bool little = marked ? mark == ByteOrderMark::Utf16Little : text[0] == '<';
+    std::string utf8 = FromUtf16(text, little, MarkLength(mark));
     std::size_t begin = 0, end = 0;
     if (DeclaredEncoding(utf8, begin, end))
       utf8.replace(begin, end - begin, "UTF-8");

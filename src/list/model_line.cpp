@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "data/byte_order_mark.h"
 #include "data/records.h"
 
 namespace orbilog {
@@ -31,10 +32,6 @@ std::string Escaped(std::string_view line) {
   return shown;
 }
 
-bool StartsWith(std::string_view line, std::string_view start) {
-  return line.substr(0, start.size()) == start;
-}
-
 bool NamesModel(std::string_view text) {
   return CheckModel(text).has_value();
 }
@@ -43,9 +40,10 @@ bool NamesModel(std::string_view text) {
 std::string Cause(std::string_view line) {
   if (line.empty())
     return ", which is empty";
-  if (StartsWith(line, "\xEF\xBB\xBF"))
+  const ByteOrderMark mark = MarkOf(line);
+  if (mark == ByteOrderMark::Utf8)
     return ", which starts with a byte-order mark";
-  if (StartsWith(line, "\xFF\xFE") || StartsWith(line, "\xFE\xFF"))
+  if (IsUtf16(mark))
     return ", which starts with a UTF-16 byte-order mark: the list is not 8-bit text";
   std::size_t begin = 0, end = line.size();
   while (begin < end && IsBlank(line[begin]))
