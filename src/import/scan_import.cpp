@@ -41,7 +41,7 @@ bool LooksLikeUtf16Xml(const std::string& text) {
 bool LooksLikeXml(const std::string& text) {
   if (LooksLikeUtf16Xml(text))
     return true;
-  std::size_t i = MarkLength(MarkOf(text));
+  std::size_t i = MarkOf(text) == ByteOrderMark::Utf8 ? MarkLength(ByteOrderMark::Utf8) : 0;
   while (i < text.size() && IsXmlBlank(text[i]))
     ++i;
   return i < text.size() && text[i] == '<';

@@ -60,8 +60,8 @@ struct ScanSatellite {
   std::int32_t Position = 0;  // tenths of a degree, east positive
   std::string Where;
   std::vector<ScanTransponder> Transponders;
-  std::optional<orbilog::Band> Band;  // where its name says which band it is in
-  bool NamedByFile = false;           // the name is a scan table's file name
+  std::optional<orbilog::Band> Band = std::nullopt;  // where its name says which band
+  bool NamedByFile = false;                          // the name is a scan table's file name
 };
 
 // A position such as "19.2E", "103w" or "-1.5E", in signed tenths.

@@ -94,32 +94,51 @@ bool AllIn(const std::vector<TTpRecord>& tps, Band band) {
 // The RX5173K keeps the band type where the others keep the DiSEqC mode.
 constexpr std::int32_t kCBandType = 0, kKuBandType = 1;
 
-// It knows C and Ku alone; Ka transponders have a Ku band type.
-std::int32_t BandType(const std::vector<TTpRecord>& tps) {
-  return BandOfTransponders(tps) == Band::C ? kCBandType : kKuBandType;
+// Each band's usual LNB: a universal one for Ku, the single oscillator of a
+// C or a Ka one.
+void SetLnbFor(TSatRecord& sat, Band band) {
+  switch (band) {
+    case Band::C:
+      sat.LnbLow = sat.LnbHigh = 5150;
+      return;
+    case Band::Ka:
+      sat.LnbLow = sat.LnbHigh = kKaLnb;
+      return;
+    case Band::Ku:
+      break;
+  }
+  sat.LnbLow = 9750;
+  sat.LnbHigh = 10600;
+}
+
+std::string LnbText(const TSatRecord& sat) {
+  return sat.LnbLow == sat.LnbHigh
+             ? std::to_string(sat.LnbLow)
+             : std::to_string(sat.LnbLow) + " and " + std::to_string(sat.LnbHigh);
 }
 
 }  // namespace
 
+Band BandOfSource(const ScanSatellite& in, const std::vector<TTpRecord>& mapped) {
+  return mapped.empty() ? in.Band.value_or(Band::Ku) : BandOfTransponders(mapped);
+}
+
+// The LNB and the band type follow BandOfSource, so that the satellite made
+// is of the band its source was merged and grouped by.
 void SetBand(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatellite& in,
              DeviceModel model, ImportWarnings& warnings) {
+  const Band band = BandOfSource(in, tps);
+  SetLnbFor(sat, band);
+  // The RX5173K knows C and Ku alone; a Ka satellite has a Ku band type.
+  if (model == DeviceModel::RX5173K)
+    sat.ModeOrBand = band == Band::C ? kCBandType : kKuBandType;
   const bool ka = AllIn(tps, Band::Ka) && !tps.empty();
   // A name that says Ka band must be borne out by the frequencies.
   const bool oneBand = in.Band == Band::Ka ? ka : AllIn(tps, Band::C) || AllIn(tps, Band::Ku) || ka;
-  if (model == DeviceModel::RX5173K)
-    sat.ModeOrBand = BandType(tps);
-  if (AllIn(tps, Band::C) && !tps.empty()) {
-    sat.LnbLow = sat.LnbHigh = 5150;
-  } else if (ka) {
-    sat.LnbLow = sat.LnbHigh = kKaLnb;
-  } else {
-    sat.LnbLow = 9750;
-    sat.LnbHigh = 10600;
-  }
   if (oneBand)
     return;
   std::string message = "satellite " + QuotedName(sat.Name) +
-                        " has transponders outside one band; LNB set to 9750 and 10600";
+                        " has transponders outside one band; LNB set to " + LnbText(sat);
   if (model == DeviceModel::RX5173K) {
     message += sat.ModeOrBand == kCBandType ? "; band type C, as most of its transponders"
                                             : "; band type Ku, as most of its transponders";
@@ -129,13 +148,11 @@ void SetBand(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatel
 
 // Mapping the source once more costs little and keeps its warnings out.
 Band SourceBand(const ScanSatellite& in) {
-  if (in.Band)
-    return *in.Band;
   std::vector<TTpRecord> tps;
   SeenTransponders seen;
   ImportWarnings ignored;
   AppendMapped(in, seen, tps, ignored);
-  return BandOfTransponders(tps);
+  return BandOfSource(in, tps);
 }
 
 void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<TTpRecord>& tps,

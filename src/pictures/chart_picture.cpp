@@ -9,6 +9,7 @@
 
 #include "byte_text.h"
 #include "data/number_conversion.h"
+#include "rules/lnb.h"
 
 namespace orbilog {
 namespace {
@@ -21,9 +22,9 @@ QString TitleOf(const SatNode& sat) {
   std::size_t horizontal = 0;
   for (const TpNode& tp : sat.Children)
     horizontal += tp.Record.Polarity == 1 ? 1 : 0;
-  QString lnb = r.LnbHigh != 0 && r.LnbHigh != r.LnbLow
-                    ? QString("LNB %1/%2").arg(r.LnbLow).arg(r.LnbHigh)
-                    : QString("LNB %1").arg(r.LnbLow);
+  const LocalOscillators los = OscillatorsOf(r);
+  QString lnb = los.Count == 2 ? QString("LNB %1/%2").arg(los.Lo[0]).arg(los.Lo[1])
+                               : QString("LNB %1").arg(los.Lo[0]);
   return QString("%1   %2   %3   %4 transponders: %5 H, %6 V")
       .arg(BytesToText(sat.text()), SystemText(PositionText(r.Longitude, r.West != 0)), lnb)
       .arg(sat.Children.size())

@@ -70,7 +70,9 @@ Band BandOfTransponders(const std::vector<TpNode>& tps) {
 }
 
 Band BandOf(const SatNode& sat) {
-  return BandOfLnb(sat.Record).value_or(BandOfTransponders(sat.Children));
+  if (const std::optional<Band> lnb = BandOfLnb(sat.Record))
+    return *lnb;
+  return BandOfTransponders(sat.Children);
 }
 
 }  // namespace orbilog

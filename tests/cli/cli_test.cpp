@@ -114,6 +114,8 @@ TEST_F(CliTest, CheckAndFormatTellOfEverySkippedLine) {
     Run(args);
     EXPECT_EQ(err.str().substr(0, warnings.size()), warnings) << args[0];
   }
+  EXPECT_EQ(Run({"convert", list, "-o", dir.file("out.bin")}), 0);
+  EXPECT_EQ(err.str(), "");
   EXPECT_EQ(Run({"check", Put("clean.obw", kGoodList)}), 0);
   EXPECT_EQ(err.str(), "") << "empty lines are no skipped lines";
 }

@@ -158,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(BothLayoutsBothMedia, GoldenImage,
                                                       1024, 0x00, kLayoutBBlocks},
                                            GoldenCase{"RX5173K_programmer", DeviceModel::RX5173K,
                                                       kProgrammer, 4096, 0x00, kLayoutBBlocks}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<GoldenCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace orbilog

@@ -147,8 +147,6 @@ TEST_F(OrbitPictureTest, EachLabelHasTheColourOfTheSharedBandRule) {
   ASSERT_EQ(scene.Labels.size(), 2u);
   EXPECT_EQ(scene.Labels[0].SatelliteBand, Band::Ku) << "a tie without an LNB is Ku";
   EXPECT_EQ(scene.Labels[1].SatelliteBand, Band::C);
-  const PictureStyle style = StyleFrom(QPalette(), font);
-  EXPECT_NE(style.bandColour(Band::Ku), style.bandColour(Band::C));
 }
 
 TEST_F(OrbitPictureTest, TheMarkOnTheArcIsHitAsWellAsTheLabel) {

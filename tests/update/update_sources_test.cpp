@@ -236,6 +236,33 @@ TEST(UpdateSources, OnlyLeavesOtherPositionsOutOfTheUpdateAndTheReport) {
 
 // A list imported from Debian's dtv-scan-tables, updated from the same
 // tables with every transponder of one satellite moved up 1 MHz.
+TEST(UpdateSources, WhatImportMadeFromSourcesTheUpdateFindsInThem) {
+  // A satellite import makes is of the band its sources are grouped by, so
+  // an update from the same sources finds each one and adds none anew,
+  // whatever mix of bands its transponders hold.
+  const std::vector<ScanSatellite> sources = {
+      Source("Mostly C", -450,
+             {{3700, 'H', 27500}, {3800, 'H', 27500}, {11000, 'H', 27500}, {19700, 'H', 27500}}),
+      Source("Extended C", -300, {{4500, 'V', 27500}, {4600, 'V', 27500}}),
+      Source("Ku and Ka tied", 100, {{11000, 'V', 27500}, {19700, 'V', 27500}}),
+      Source("Mostly Ka", 200, {{19700, 'V', 27500}, {20000, 'V', 27500}, {11000, 'V', 27500}}),
+  };
+  for (DeviceModel model : {DeviceModel::RX2135S, DeviceModel::RX5173K}) {
+    ChannelList list;
+    list.Model = model;
+    ImportWarnings warnings;
+    AddToTree(sources, list.Tree, warnings, model);
+    ASSERT_EQ(list.Tree.satelliteCount(), sources.size());
+    UpdateOptions options;
+    options.AddNew = true;
+    UpdateResult r = UpdateTransponders(std::move(list), sources, options);
+    ASSERT_EQ(r.Report.Satellites.size(), sources.size());
+    for (const SatelliteReport& sat : r.Report.Satellites)
+      EXPECT_EQ(sat.Outcome, UpdateOutcome::Updated) << sat.Name;
+    EXPECT_EQ(r.List.Tree.satelliteCount(), sources.size()) << "no satellite added a second time";
+  }
+}
+
 TEST(UpdateSources, DebianTablesWithOneSatelliteShiftedChangeOnlyThat) {
   const std::string folder = "/usr/share/dvb/dvb-s/";
   const std::vector<std::string> files = {folder + "Astra-28.2E", folder + "Hotbird-13.0E",

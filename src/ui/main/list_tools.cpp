@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTreeView>
 
-#include "data/node_search.h"
+#include "node_search.h"
 #include "pictures/byte_text.h"
 #include "ui/dialogs/check_list_window.h"
 #include "ui/dialogs/find_box.h"
@@ -21,6 +21,13 @@ void Bring(QWidget* window) {
 }
 
 }  // namespace
+
+ListTools::~ListTools() {
+  delete findBox_;
+  delete checkList_;
+  delete chart_;
+  delete orbit_;
+}
 
 QString ListTools::find(const QString& text, bool forward) {
   NodeRef node = host_.Selected();

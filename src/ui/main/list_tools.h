@@ -18,6 +18,11 @@ class OrbitWindow;
 class ListTools {
  public:
   explicit ListTools(ListHost host) : host_(std::move(host)) {}
+  // The windows go first: the find box's search and its keys on the main
+  // window call back into this.
+  ~ListTools();
+  ListTools(const ListTools&) = delete;
+  ListTools& operator=(const ListTools&) = delete;
 
   void showFind();
   void showCheckList();
@@ -30,7 +35,7 @@ class ListTools {
   QString find(const QString& text, bool forward);
 
   ListHost host_;
-  FindBox* findBox_ = nullptr;  // each owned by the main window, as Qt children
+  FindBox* findBox_ = nullptr;  // children of the main window, deleted with this
   CheckListWindow* checkList_ = nullptr;
   ChartWindow* chart_ = nullptr;
   OrbitWindow* orbit_ = nullptr;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "number_conversion.h"
+#include "data/number_conversion.h"
 #include "platform/error.h"
+#include "rules/position.h"
 
 namespace orbilog {
 namespace {
@@ -18,13 +19,9 @@ bool HoldsIgnoringCase(std::string_view text, std::string_view query) {
   return std::search(text.begin(), text.end(), query.begin(), query.end(), same) != text.end();
 }
 
-struct Position {
-  std::int32_t Tenths;
-  std::int32_t West;
-};
-
-// "19.2E", "0.8w", "30W": a number and a hemisphere letter.
-std::optional<Position> ReadPosition(std::string_view query) {
+// "19.2E", "0.8w", "30W": a number and a hemisphere letter, as the signed
+// position a satellite there has.
+std::optional<std::int64_t> ReadPosition(std::string_view query) {
   if (query.size() < 2)
     return std::nullopt;
   const char letter = Lower(query.back());
@@ -34,7 +31,10 @@ std::optional<Position> ReadPosition(std::string_view query) {
   if (number.find_first_not_of("0123456789.") != std::string_view::npos)
     return std::nullopt;
   try {
-    return Position{DecimalTimesTen(number), letter == 'w' ? 1 : 0};
+    TSatRecord there = NewSatRecord();
+    there.Longitude = DecimalTimesTen(number);
+    there.West = letter == 'w' ? 1 : 0;
+    return SignedPosition(there);
   } catch (const Error&) {
     return std::nullopt;
   }
@@ -70,11 +70,11 @@ class Places {
 };
 
 bool Matches(const SatelliteTree& tree, TreePlace place, std::string_view query,
-             const std::optional<Position>& position) {
+             const std::optional<std::int64_t>& position) {
   const SatNode& sat = tree.satellite(static_cast<std::size_t>(place.Sat));
   if (place.Tp >= 0)
     return HoldsIgnoringCase(sat.Children[static_cast<std::size_t>(place.Tp)].text(), query);
-  if (position && sat.Record.Longitude == position->Tenths && sat.Record.West == position->West)
+  if (position && SignedPosition(sat.Record) == *position)
     return true;
   return HoldsIgnoringCase(sat.text(), query);
 }
@@ -87,7 +87,7 @@ SearchResult FindNode(const SatelliteTree& tree, TreePlace from, std::string_vie
   const std::size_t count = places.count();
   if (query.empty() || count == 0)
     return {};
-  const std::optional<Position> position = ReadPosition(query);
+  const std::optional<std::int64_t> position = ReadPosition(query);
   // Before the first node, a forward search starts at the first and a
   // backward one at the last.
   const bool outside = from.Sat < 0 || static_cast<std::size_t>(from.Sat) >= tree.satelliteCount();

@@ -1,12 +1,12 @@
 // Finding a node of the tree by what its text holds, or by a satellite's
-// orbital position ("19.2E"), going on from a given place and wrapping
+// orbital position ("19.2E", as SignedPosition tells it), going on from a given place and wrapping
 // around at the end.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-#include "satellite_tree.h"
+#include "data/satellite_tree.h"
 
 namespace orbilog {
 
