@@ -41,12 +41,22 @@ bool IsByteCharacter(QChar c) {
   return CharToByte(c).has_value();
 }
 
+// The platform layer takes and gives UTF-8 on Windows, where it speaks
+// UTF-16 to the system itself; elsewhere the system's own bytes pass.
 QString SystemText(const std::string& text) {
-  return QString::fromLocal8Bit(text);
+#ifdef _WIN32
+  return QString::fromUtf8(text);
+#else
+  return QFile::decodeName(QByteArray::fromStdString(text));
+#endif
 }
 
 std::string SystemBytes(const QString& text) {
+#ifdef _WIN32
+  return text.toUtf8().toStdString();
+#else
   return QFile::encodeName(text).toStdString();
+#endif
 }
 
 }  // namespace orbilog

@@ -18,7 +18,9 @@ std::optional<std::string> TextToBytes(const QString& text);
 
 bool IsByteCharacter(QChar c);
 
-// Paths and system messages are in the system's own encoding.
+// Paths and system messages as the platform layer has them: the system's
+// own bytes, or UTF-8 on Windows. A path never passes through the 8-bit
+// mapping of names.
 QString SystemText(const std::string& text);
 std::string SystemBytes(const QString& text);
 

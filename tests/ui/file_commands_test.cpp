@@ -7,6 +7,7 @@
 #include "image/image_builder.h"
 #include "image/image_layout.h"
 #include "list/channel_list.h"
+#include "platform/native_path.h"
 #include "window_fixture.h"
 
 namespace orbilog {
@@ -162,6 +163,26 @@ TEST_F(WindowTest, ConvertWritesBesideTheOpenedListEvenAfterSavingElsewhere) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "busy cursor restored";
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("other/RX2135S.BIN")));
+}
+
+TEST_F(WindowTest, AListInAFolderOfAnyNameOpensSavesAndConverts) {
+  // The path reaches the file layer as the system's own, not as a list's
+  // 8-bit text: on Windows that layer takes UTF-8.
+  const std::string folder = dir.file("Sch\xC3\xBCssel \xE7\x9B\x98");
+  std::filesystem::create_directories(NativePath(folder));
+  const std::string list = folder + "/T\xC3\xBCrksat.obw";
+  testing::WriteFile(list, testing::kListA);
+  open(list);
+  ASSERT_TRUE(prompts.shown.empty()) << prompts.shown[0].text.toStdString();
+  EXPECT_EQ(window->tree().satelliteCount(), 2u);
+  EXPECT_EQ(window->sourcePath(), QString::fromUtf8(list));
+  ui.Button1->click();
+  prompts.expectOnly("Conversion Completed!", "PROMPT", Icon::Information, Owner::None);
+  EXPECT_TRUE(std::filesystem::exists(NativePath(folder + "/RX2135S.BIN")));
+  const std::string saved = folder + "/Kopie \xC3\xBC.obw";
+  prompts.files.push_back(QString::fromUtf8(saved));
+  ui.Button3->click();
+  EXPECT_EQ(testing::ReadFile(saved), testing::ReadFile(list));
 }
 
 TEST_F(WindowTest, ConvertOfAnEmptyTreeSaysThereIsNoData) {

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Builds Qt 6.4.2 (qtbase and qtsvg) for 64-bit Windows with MinGW-w64, once
+# per machine, from Debian's own source package of the Qt that the Linux
+# build uses, with Debian's host Qt tools (moc, rcc, uic) as the cross
+# build's host tools. Static, Release, and only what the window needs.
+#
+# The result goes to a cache outside the checkout, keyed by the Qt version
+# and this script's options, so that a changed option builds anew; a
+# complete cache is reused at once. Prints the prefix on its last line.
+#
+#   ORBILOG_CACHE  where the caches live (default: ~/.cache/orbilog)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+
+version=6.4.2
+options=(
+  -DBUILD_SHARED_LIBS=OFF
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  # Debian's source leaves out the Wintab and IAccessible2 sources.
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_sql=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF
+  # OpenGL stays as Qt has it on Windows: dynamic, loaded at run time.
+  # Bundled, so that the program needs no DLL beyond Windows' own.
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_doubleconversion=OFF
+)
+key="$(printf '%s\n' "$version" "${options[@]}" | sha256sum | cut -c1-12)"
+cache="${ORBILOG_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orbilog}"
+prefix="$cache/qt-$version-mingw-w64-$key"
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+started=$(date +%s)
+work="$cache/qt-$version-work-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/src"
+
+# Debian's source packages, through a sources list of our own: the
+# machine's apt setup stays as it is.
+cat >"$work/apt/sources.list.d/debian-src.sources" <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+apt=(apt-get -o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
+     -o "Dir::State::Lists=$work/apt/lists" -o "Debug::NoLocking=1")
+"${apt[@]}" update -qq
+cd "$work/src"
+"${apt[@]}" source -qq qt6-base
+base="$(ls -d "$work"/src/qt6-base-*/ | head -1)"
+if ! "${apt[@]}" source -qq qt6-svg 2>/dev/null; then
+  tarball="$root/../shared/vendor/qtsvg-everywhere-src-$version.tar.xz"
+  (cd "$(dirname "$tarball")" && sha256sum -c --ignore-missing --quiet SHA256SUMS)
+  tar xf "$tarball"
+fi
+svg="$(ls -d "$work"/src/qt6-svg-*/ "$work"/src/qtsvg-everywhere-src-*/ 2>/dev/null | head -1)"
+
+cross=(-G Ninja
+       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+       -DQT_HOST_PATH=/usr
+       -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+       -DCMAKE_INSTALL_PREFIX="$prefix"
+       -DCMAKE_FIND_ROOT_PATH="/usr/x86_64-w64-mingw32;$prefix")
+
+cmake -S "$base" -B "$work/build-base" "${cross[@]}" "${options[@]}" >"$work/configure-base.log"
+cmake --build "$work/build-base"
+cmake --install "$work/build-base" >/dev/null
+cmake -S "$svg" -B "$work/build-svg" "${cross[@]}" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF \
+  -DQT_BUILD_TESTS=OFF >"$work/configure-svg.log"
+cmake --build "$work/build-svg"
+cmake --install "$work/build-svg" >/dev/null
+
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "Qt $version for Windows built in $(( ($(date +%s) - started) / 60 )) minutes" >&2
+echo "$prefix"
