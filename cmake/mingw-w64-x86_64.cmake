@@ -22,3 +22,10 @@ set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 
 # One self-contained .exe: no libstdc++, libgcc or winpthread DLLs to ship.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# Qt for Windows, built by scripts/build-qt-windows.sh into a prefix of its
+# own: its packages are found there as well.
+if(ORBILOG_QT_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${ORBILOG_QT_PREFIX})
+  list(APPEND CMAKE_PREFIX_PATH ${ORBILOG_QT_PREFIX})
+endif()

@@ -62,13 +62,16 @@ apt=(apt-get -o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work
 "${apt[@]}" update -qq
 cd "$work/src"
 "${apt[@]}" source -qq qt6-base
-base="$(ls -d "$work"/src/qt6-base-*/ | head -1)"
+base="$(echo "$work"/src/qt6-base-*/)"
 if ! "${apt[@]}" source -qq qt6-svg 2>/dev/null; then
   tarball="$root/../shared/vendor/qtsvg-everywhere-src-$version.tar.xz"
   (cd "$(dirname "$tarball")" && sha256sum -c --ignore-missing --quiet SHA256SUMS)
   tar xf "$tarball"
 fi
-svg="$(ls -d "$work"/src/qt6-svg-*/ "$work"/src/qtsvg-everywhere-src-*/ 2>/dev/null | head -1)"
+svg=""
+for folder in "$work"/src/qt6-svg-*/ "$work"/src/qtsvg-everywhere-src-*/; do
+  [ -d "$folder" ] && svg="$folder" && break
+done
 
 cross=(-G Ninja
        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
