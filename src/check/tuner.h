@@ -28,10 +28,6 @@ inline constexpr std::int32_t kModeUnicableB = 2;
 inline constexpr std::int32_t kBandC = 0;
 inline constexpr std::int32_t kBandKu = 1;
 
-using orbilog::LnbUnset;
-using orbilog::LocalOscillators;
-using orbilog::OscillatorsOf;
-
 inline bool IfInRange(std::int64_t intermediate) {
   return intermediate >= kTunerIfMin && intermediate <= kTunerIfMax;
 }

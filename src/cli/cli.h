@@ -129,8 +129,8 @@ int RunCli(Args args, std::ostream& out, std::ostream& err);
 
 // What the program's command line knows: each command with the options it
 // takes, each by its long name or else its short one ("-o", "--only",
-// "--help"), so that
-// the help, the README, the manual and the completion can be held to it.
+// "--help"), so that the help, the README, the manual and the completion
+// can be held to it.
 struct CommandSummary {
   std::string Name;
   std::vector<std::string> Options;  // sorted

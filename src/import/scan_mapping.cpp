@@ -117,11 +117,14 @@ std::string LnbText(const TSatRecord& sat) {
              : std::to_string(sat.LnbLow) + " and " + std::to_string(sat.LnbHigh);
 }
 
-}  // namespace
-
+// The band of the satellite a source makes: that of its transponders as
+// import maps them; for one without any, the band its name says, Ku where
+// it says none.
 Band BandOfSource(const ScanSatellite& in, const std::vector<TTpRecord>& mapped) {
   return mapped.empty() ? in.Band.value_or(Band::Ku) : BandOfTransponders(mapped);
 }
+
+}  // namespace
 
 // The LNB and the band type follow BandOfSource, so that the satellite made
 // is of the band its source was merged and grouped by.

@@ -27,14 +27,14 @@ void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<T
 // The band of the satellite a source makes: that of its transponders as
 // import maps them (BandOfTransponders); for one without any, the band its
 // name says, Ku where it says none.
-Band BandOfSource(const ScanSatellite& in, const std::vector<TTpRecord>& mapped);
 Band SourceBand(const ScanSatellite& in);
 
 // The record import starts a satellite with: name fitted to the editor
 // and made safe, and position; warns of each change to the name.
 TSatRecord NamedSatellite(const ScanSatellite& in, ImportWarnings& warnings);
 
-// Sets the LNB values, and on the RX5173K the band type, by BandOfSource;
+// Sets the LNB values, and on the RX5173K the band type, by the band
+// SourceBand tells;
 // warns when the transponders lie outside one band, or outside the Ka band
 // that the name says.
 void SetBand(TSatRecord& sat, const std::vector<TTpRecord>& tps, const ScanSatellite& in,

@@ -46,27 +46,37 @@ std::optional<Band> BandOfLnb(const TSatRecord& sat) {
   return allC ? Band::C : allKa ? Band::Ka : Band::Ku;
 }
 
-Band BandTally::winner() const {
-  const std::size_t c = count_[static_cast<int>(Band::C)];
-  const std::size_t ku = count_[static_cast<int>(Band::Ku)];
-  const std::size_t ka = count_[static_cast<int>(Band::Ka)];
+namespace {
+
+const TTpRecord& RecordOf(const TTpRecord& tp) {
+  return tp;
+}
+
+const TTpRecord& RecordOf(const TpNode& tp) {
+  return tp.Record;
+}
+
+template <typename Transponder>
+Band MostHeld(const std::vector<Transponder>& tps) {
+  std::size_t count[3] = {0, 0, 0};
+  for (const Transponder& tp : tps)
+    ++count[static_cast<int>(BandOfFrequency(RecordOf(tp).Freq))];
+  const std::size_t c = count[static_cast<int>(Band::C)];
+  const std::size_t ku = count[static_cast<int>(Band::Ku)];
+  const std::size_t ka = count[static_cast<int>(Band::Ka)];
   if (c > ku && c > ka)
     return Band::C;
   return ka > ku && ka > c ? Band::Ka : Band::Ku;
 }
 
+}  // namespace
+
 Band BandOfTransponders(const std::vector<TTpRecord>& tps) {
-  BandTally tally;
-  for (const TTpRecord& tp : tps)
-    tally.add(tp.Freq);
-  return tally.winner();
+  return MostHeld(tps);
 }
 
 Band BandOfTransponders(const std::vector<TpNode>& tps) {
-  BandTally tally;
-  for (const TpNode& tp : tps)
-    tally.add(tp.Record.Freq);
-  return tally.winner();
+  return MostHeld(tps);
 }
 
 Band BandOf(const SatNode& sat) {

@@ -10,7 +10,6 @@
 // universal LNB these receivers start with.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -45,17 +44,8 @@ Band BandOfFrequency(std::int32_t mhz);
 // The LNB's band; none when both its values are 0.
 std::optional<Band> BandOfLnb(const TSatRecord& sat);
 
-// Counts transponders per band, for the rule on the transponders.
-class BandTally {
- public:
-  void add(std::int32_t mhz) { ++count_[static_cast<int>(BandOfFrequency(mhz))]; }
-  // The band holding more than each other band; Ku on a tie and for none.
-  Band winner() const;
-
- private:
-  std::size_t count_[3] = {0, 0, 0};
-};
-
+// The band holding more of the transponders than each other band; Ku on a
+// tie and for none.
 Band BandOfTransponders(const std::vector<TTpRecord>& tps);
 Band BandOfTransponders(const std::vector<TpNode>& tps);
 

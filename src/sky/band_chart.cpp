@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "check/tuner.h"
+#include "rules/lnb.h"
 
 namespace orbilog {
 namespace {
@@ -23,9 +24,9 @@ void AddReach(double low, double high, const FrequencyRange& axis,
 
 std::vector<FrequencyRange> Reachable(const TSatRecord& sat, const FrequencyRange& axis) {
   std::vector<FrequencyRange> ranges;
-  if (check::LnbUnset(sat))
+  if (LnbUnset(sat))
     return ranges;
-  const check::LocalOscillators los = check::OscillatorsOf(sat);
+  const LocalOscillators los = OscillatorsOf(sat);
   for (int i = 0; i < los.Count; ++i) {
     const double lo = los.Lo[i];
     const auto ifMin = static_cast<double>(check::kTunerIfMin);
@@ -62,7 +63,7 @@ BandChart LayOutChart(const SatNode& sat) {
     chart.Bars.push_back(bar);
   }
   chart.Reachable = Reachable(sat.Record, chart.Axis);
-  const check::LocalOscillators los = check::OscillatorsOf(sat.Record);
+  const LocalOscillators los = OscillatorsOf(sat.Record);
   if (los.Count == 2 && std::min(los.Lo[0], los.Lo[1]) == 9750 &&
       std::max(los.Lo[0], los.Lo[1]) == 10600)
     chart.Switch = kUniversalSwitch;

@@ -4,9 +4,9 @@
 // tables, leaving every satellite's own settings alone.
 //
 // A list satellite takes the transponders of the sources at its position
-// (SignedPosition) and of its band (BandOf; a source's is the band its name
-// says, or else its transponders', as import decides it). Sources at one position and band are
-// merged in the order given, duplicates dropped as import drops them; a
+// (SignedPosition) and of its band (BandOf; a source's band is the one
+// import makes its satellite of, SourceBand). Sources at one position and
+// band are merged in the order given, duplicates dropped as import drops them; a
 // source without a single transponder is none.
 //
 // An updated satellite's transponders become the merged source's, in source

@@ -1,4 +1,4 @@
-// Which band a satellite is of, and the sources merged by position and band.
+// The sources merged by position and band, and where a list satellite stands.
 #include <algorithm>
 
 #include "import/scan_mapping.h"

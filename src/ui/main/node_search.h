@@ -1,6 +1,6 @@
 // Finding a node of the tree by what its text holds, or by a satellite's
-// orbital position ("19.2E", as SignedPosition tells it), going on from a given place and wrapping
-// around at the end.
+// orbital position ("19.2E", compared as SignedPosition tells it), going on
+// from a given place and wrapping around at the end.
 #pragma once
 
 #include <cstddef>
