@@ -31,8 +31,9 @@ TEST(FindNode, APositionFindsTheSatelliteThatStandsThere) {
   for (const auto& c : cases) {
     const SearchResult result = FindNode(tree, {}, c.query, true);
     EXPECT_EQ(result.Found, c.found >= 0) << c.query;
-    if (result.Found)
+    if (result.Found) {
       EXPECT_EQ(result.Place.Sat, c.found) << c.query;
+    }
   }
 }
 
