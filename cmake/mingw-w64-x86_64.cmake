@@ -23,9 +23,9 @@ set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 # One self-contained .exe: no libstdc++, libgcc or winpthread DLLs to ship.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Qt for Windows, built by scripts/build-qt-windows.sh into a prefix of its
-# own: its packages are found there as well.
-if(ORBILOG_QT_PREFIX)
-  list(APPEND CMAKE_FIND_ROOT_PATH ${ORBILOG_QT_PREFIX})
-  list(APPEND CMAKE_PREFIX_PATH ${ORBILOG_QT_PREFIX})
-endif()
+# The libraries built for Windows by scripts/build-*-windows.sh (expat, Qt),
+# each in a prefix of its own: their packages are found there as well.
+foreach(prefix IN LISTS ORBILOG_WINDOWS_LIBS ORBILOG_QT_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${prefix})
+  list(APPEND CMAKE_PREFIX_PATH ${prefix})
+endforeach()

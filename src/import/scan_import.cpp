@@ -22,7 +22,7 @@ bool IsXmlBlank(char c) {
 }
 
 // UTF-16, which Windows tools write, by its byte-order mark or by the
-// zero byte beside the first '<'; expat and XmlLite read it as it is.
+// zero byte beside the first '<'; expat reads it as it is.
 bool LooksLikeUtf16Xml(const std::string& text) {
   const ByteOrderMark mark = MarkOf(text);
   const bool little = mark == ByteOrderMark::Utf16Little;

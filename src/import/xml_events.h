@@ -1,8 +1,7 @@
-// Made by xml_events_expat.cpp or xml_events_xmllite.cpp, whichever the system builds.
+// Made by xml_events_expat.cpp.
 //
-// The start and end of each element of an XML document, from whichever XML
-// reader the platform has: expat on Linux, XmlLite (part of Windows) there.
-// Both hand over names and values in UTF-8 with entities resolved.
+// The start and end of each element of an XML document, read by expat on
+// every system, with names and values in UTF-8 and entities resolved.
 #pragma once
 
 #include <span>

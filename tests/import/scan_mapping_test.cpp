@@ -157,11 +157,7 @@ TEST(ScanImport, NamesAreCutAndMadeSafeForTheListFile) {
                                          "\" position=\"10\"/></satellites>");
     ASSERT_EQ(r.tree.satelliteCount(), 1u);
     EXPECT_EQ(r.tree.satellite(0).Record.Name, c.stored) << c.xmlName;
-    // Wine's XmlLite turns character references to CR and LF into blanks,
-    // as it rightly does with literal ones; expat and Windows keep them.
-    const bool blanked =
-        testing::RunningUnderWine() && std::string(c.xmlName).find("&#13;") != std::string::npos;
-    if (*c.warning != '\0' && !blanked) {
+    if (*c.warning != '\0') {
       EXPECT_NE(r.warningText().find(c.warning), std::string::npos)
           << c.xmlName << ": " << r.warningText();
     }
