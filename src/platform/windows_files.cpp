@@ -19,6 +19,49 @@ int LastError() {
   return static_cast<int>(GetLastError());
 }
 
+// The path of the file an open handle names, every link and junction on the
+// way followed, in the long form ("\\?\C:\..."), which every wide file
+// call takes. Empty when the system cannot tell (a device, an old system).
+std::wstring FinalPathOf(HANDLE file) {
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()),
+                                                 FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (size == 0)
+      return {};
+    const bool fits = size < name.size();
+    name.resize(size);
+    if (fits)
+      return name;
+  }
+}
+
+std::wstring FullPathOf(const std::wstring& path) {
+  const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  std::wstring full(size, L'\0');
+  const DWORD used = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+  full.resize(used < size ? used : 0);
+  return full;
+}
+
+// The long form's prefix taken off, as a path is written elsewhere.
+std::wstring ShortForm(std::wstring path) {
+  if (path.starts_with(L"\\\\?\\UNC\\"))
+    return L"\\\\" + path.substr(8);
+  if (path.starts_with(L"\\\\?\\"))
+    return path.substr(4);
+  return path;
+}
+
+// Whether the file was reached through a link: a symbolic link at the path
+// or on the way to it, or a junction. Windows compares names without case.
+bool ReachedThroughALink(const std::wstring& final, const std::wstring& given) {
+  const std::wstring a = ShortForm(final);
+  const std::wstring b = ShortForm(FullPathOf(given));
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                              static_cast<int>(b.size()), TRUE) != CSTR_EQUAL;
+}
+
 // A short name in path's folder, whatever the length of path's own name,
 // so that a name at the folder's limit can be replaced too.
 std::wstring RandomSibling(const std::string& path) {
@@ -98,10 +141,12 @@ class WindowsFiles : public FileSystem {
   int inspect(const std::string& path, WriteTarget& target) override {
     target = WriteTarget{};
     target.Path = path;
+    const std::wstring name = Widen(path);
     // Opened without any access, which any file allows, to learn what it
-    // is: a disk file, a folder or a device such as NUL or a console.
+    // is: a disk file, a folder or a device such as NUL or a console. The
+    // open follows a symbolic link to the file it names.
     HANDLE file =
-        CreateFileW(Widen(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       const int error = LastError();
@@ -111,6 +156,14 @@ class WindowsFiles : public FileSystem {
     BY_HANDLE_FILE_INFORMATION info{};
     const bool disk = GetFileType(file) == FILE_TYPE_DISK;
     const bool known = disk && GetFileInformationByHandle(file, &info);
+    // A link is kept, and the file it names gets the new bytes. Only a link
+    // changes the path, so that every other file is written, and named in
+    // messages, as it was given.
+    if (disk && !(known && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
+      const std::wstring final = FinalPathOf(file);
+      if (!final.empty() && ReachedThroughALink(final, name))
+        target.Path = Narrow(final);
+    }
     CloseHandle(file);
     const bool folder = known && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     target.Regular = disk && !folder;

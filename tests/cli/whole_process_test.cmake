@@ -2,7 +2,9 @@
 # output (under wine for a Windows build):
 # - a list in a folder and under a name outside ASCII checks and converts;
 # - a list dumped to standard output has the same bytes as one written to a
-#   file, CR LF and all.
+#   file, CR LF and all;
+# - a list written through a symbolic link goes to the file the link names,
+#   and the link stays a link.
 #
 # cmake -DCLI=orbilog-cli -DEMULATOR=... -DLIST=examples/channels.obw -DWORK=dir -P this
 cmake_minimum_required(VERSION 3.25)
@@ -47,4 +49,15 @@ if(NOT to_file MATCHES "0d0a" OR to_file MATCHES "0d0d0a")
 endif()
 if(NOT to_file STREQUAL to_stdout)
   message(FATAL_ERROR "standard output changed the list's bytes")
+endif()
+
+# The link is made by the system that runs the test: wine's Windows cannot
+# make one, but follows those of the system below it.
+set(kept "${WORK}/elsewhere/kept.obw")
+file(WRITE "${kept}" "earlier")
+file(CREATE_LINK "${kept}" "${folder}/linked.obw" SYMBOLIC)
+run_cli(format "${list}" -o "${folder}/linked.obw")
+file(READ "${kept}" through_link HEX)
+if(NOT IS_SYMLINK "${folder}/linked.obw" OR NOT through_link STREQUAL original)
+  message(FATAL_ERROR "the list written through a link did not reach the file it names")
 endif()

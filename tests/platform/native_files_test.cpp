@@ -97,6 +97,20 @@ TEST_F(NativeFilesTest, AFileHeldOpenByAnotherProgramIsRefusedAndKept) {
   WriteWholeFile(path, "new bytes");
   EXPECT_EQ(ReadWholeFile(path), "new bytes");
 }
+
+// A list kept elsewhere and linked into the folder the user works in: the
+// save goes to the list, and the link stays a link.
+TEST_F(NativeFilesTest, ALinkIsFollowedToItsFileAndStaysALink) {
+  WriteWholeFile(path, kList);
+  const std::string link = dir.file("linked.obw");
+  const DWORD unprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+  if (!CreateSymbolicLinkW(Widen(link).c_str(), Widen(path).c_str(), unprivileged) || !IsLink(link))
+    GTEST_SKIP() << "this system makes no symbolic links for this user";
+  WriteWholeFile(link, "saved through the link");
+  EXPECT_TRUE(IsLink(link));
+  EXPECT_EQ(ReadWholeFile(path), "saved through the link");
+  EXPECT_EQ(testing::EntryCount(NativePath(folder)), 1u) << "no temporary file left behind";
+}
 #endif
 
 }  // namespace
