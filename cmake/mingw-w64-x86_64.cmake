@@ -25,7 +25,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # The libraries built for Windows by scripts/build-*-windows.sh (expat, Qt),
 # each in a prefix of its own: their packages are found there as well.
-foreach(prefix IN LISTS ORBILOG_WINDOWS_LIBS ORBILOG_QT_PREFIX)
+foreach(prefix IN LISTS ORBILOG_WINDOWS_LIBS)
   list(APPEND CMAKE_FIND_ROOT_PATH ${prefix})
   list(APPEND CMAKE_PREFIX_PATH ${prefix})
 endforeach()

@@ -1,6 +1,6 @@
 # What a package holds beyond the programs, and how cpack makes it: on
-# Windows a ZIP with the program at its top beside its README and licence,
-# elsewhere a Debian package.
+# Windows a ZIP with the programs at its top beside their README and licence,
+# and an installer; elsewhere a Debian package.
 set(CPACK_PACKAGE_NAME orbilog)
 set(CPACK_PACKAGE_VENDOR "The Orbilog developers")
 set(CPACK_PACKAGE_CONTACT "The Orbilog developers <orbilog@users.noreply.github.com>")
@@ -11,8 +11,13 @@ set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
   install(FILES README.md LICENSE DESTINATION .)
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME orbilog-cli-${PROJECT_VERSION}-windows-x86_64)
+  # A portable ZIP, and an installer made from our own NSIS script.
+  set(CPACK_GENERATOR ZIP NSIS)
+  set(CPACK_PACKAGE_FILE_NAME orbilog-${PROJECT_VERSION}-windows-x86_64)
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Orbilog)
+  set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/src/ui/orbilog.ico)
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_names.cmake)
+  list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/data/windows)
   include(CPack)
   return()
 endif()

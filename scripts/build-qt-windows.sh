@@ -47,29 +47,17 @@ started=$(date +%s)
 # A build that was stopped goes on where it stopped: the work folder stays
 # until the cache is complete.
 work="$cache/qt-$version-work-$key"
-mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial"
-
-# Debian's source packages, through a sources list of our own: the
-# machine's apt setup stays as it is.
+mkdir -p "$work"
+echo "Building Qt $version for Windows, once for this machine (20 to 45 minutes);" \
+  "its log: $work/build.log" >&2
 fetch() {
-  cat >"$work/apt/sources.list.d/debian-src.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  apt=(apt-get -o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-       -o "Dir::State::Lists=$work/apt/lists" -o "Debug::NoLocking=1")
-  "${apt[@]}" update -qq
   rm -rf "$work/src"
   mkdir -p "$work/src"
-  cd "$work/src"
-  "${apt[@]}" source -qq qt6-base
-  if ! "${apt[@]}" source -qq qt6-svg 2>/dev/null; then
+  "$root/scripts/debian-source.sh" "$work/src" qt6-base >/dev/null
+  if ! "$root/scripts/debian-source.sh" "$work/src" qt6-svg >/dev/null 2>&1; then
     tarball="$root/../shared/vendor/qtsvg-everywhere-src-$version.tar.xz"
     (cd "$(dirname "$tarball")" && sha256sum -c --ignore-missing --quiet SHA256SUMS)
-    tar xf "$tarball"
+    tar xf "$tarball" -C "$work/src"
   fi
   touch "$work/src/.fetched"
 }
@@ -85,15 +73,15 @@ cross=(-G Ninja
        -DQT_HOST_PATH=/usr
        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
        -DCMAKE_INSTALL_PREFIX="$prefix"
-       -DORBILOG_QT_PREFIX="$prefix")
+       -DORBILOG_WINDOWS_LIBS="$prefix")
 
 cmake -S "$base" -B "$work/build-base" "${cross[@]}" "${options[@]}" >"$work/configure-base.log"
-cmake --build "$work/build-base"
+cmake --build "$work/build-base" >>"$work/build.log"
 cmake --install "$work/build-base" >/dev/null
 cmake -S "$svg" -B "$work/build-svg" "${cross[@]}" \
   -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF \
   -DQT_BUILD_TESTS=OFF >"$work/configure-svg.log"
-cmake --build "$work/build-svg"
+cmake --build "$work/build-svg" >>"$work/build.log"
 cmake --install "$work/build-svg" >/dev/null
 
 touch "$prefix/.complete"

@@ -4,14 +4,16 @@
 set -euo pipefail
 
 # Each argument adds a group: "windows", what cross-building for Windows and
-# testing under wine needs (MinGW-w64, wine64, GoogleTest's sources);
-# "package", what making and checking the Debian package needs.
+# testing under wine needs (MinGW-w64, wine64, GoogleTest's sources, the
+# tools that make the icon and the installer and drive the window), and
+# then expat and Qt built for Windows, once per machine; "package", what
+# making and checking the Debian package needs.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-svg-dev qt6-qpa-plugins libexpat1-dev libcli11-dev dtv-scan-tables fonts-liberation xvfb xauth time
           librsvg2-bin scdoc pkg-config bash-completion)
 for group in "$@"; do
   case "$group" in
-    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev icoutils nsis xdotool imagemagick) ;;
     package) packages+=(dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db) ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
@@ -23,10 +25,18 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Each returns at once when its cache is complete.
+for group in "$@"; do
+  if [ "$group" = windows ]; then
+    "$(dirname "$0")/build-expat-windows.sh" >/dev/null
+    "$(dirname "$0")/build-qt-windows.sh" >/dev/null
+  fi
+done

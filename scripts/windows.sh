@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Cross-builds the core, the importer and orbilog-cli for 64-bit Windows with
-# MinGW-w64, runs their tests under wine, and makes the ZIP; then checks that
-# the program in the ZIP runs on its own, unpacked in a folder of its own.
+# Cross-builds Orbilog for 64-bit Windows with MinGW-w64 (the editor window,
+# orbilog-cli, the core and their tests), runs the tests under wine, then
+# tries what a Windows user gets: the editor in a real window on a virtual
+# display, the portable ZIP unpacked in a folder of its own, and the
+# installer, installed and uninstalled silently.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Builds expat and Qt for Windows on first use; later runs reuse them.
 scripts/install-deps.sh windows
-cmake --preset windows-cross >/dev/null
+libs="$(scripts/build-expat-windows.sh | tail -1);$(scripts/build-qt-windows.sh | tail -1)"
+cmake --preset windows-cross -DORBILOG_WINDOWS_LIBS="$libs" >/dev/null
 cmake --build --preset windows-cross
 # wine's own server now and then drops a starting program ("recvmsg:
 # Connection reset by peer", no test output at all); a test that fails is
@@ -14,16 +18,17 @@ cmake --build --preset windows-cross
 ctest --preset windows-cross -j2 --timeout 300 --repeat until-pass:2
 
 build=build/windows-cross
+# The image the Linux build writes is what the Windows window must write.
+reference="$(mktemp -d)"
+trap 'rm -rf "$reference"' EXIT
+if [ ! -x build/ci/src/cli/orbilog-cli ]; then
+  cmake --preset ci >/dev/null
+  cmake --build --preset ci --target orbilog-cli
+fi
+cp examples/channels.obw "$reference/"
+build/ci/src/cli/orbilog-cli convert "$reference/channels.obw" >/dev/null
+tests/ui/windows_window_trial.sh "$PWD/$build/src/ui/orbilog.exe" "$reference/RX2135S.BIN" \
+  examples/channels.obw "$build/window-trial.png"
+
 (cd "$build" && cpack >/dev/null)
-zip="$(ls "$build"/orbilog-cli-*-windows-x86_64.zip)"
-unpacked="$(mktemp -d)"
-trap 'rm -rf "$unpacked"' EXIT
-(cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
-program="$(ls "$unpacked"/*/orbilog-cli.exe)"
-for file in README.md LICENSE; do
-  [ -f "$(dirname "$program")/$file" ] || { echo "$zip lacks $file"; exit 1; }
-done
-cp examples/channels.obw "$unpacked/"
-cmake/wine-run.sh "$PWD/$build/wine" "$program" convert "$unpacked/channels.obw"
-[ -s "$unpacked/RX2135S.BIN" ] || { echo "the unpacked orbilog-cli.exe wrote no image"; exit 1; }
-echo "$zip: $(cmake/wine-run.sh "$PWD/$build/wine" "$program" --version)"
+scripts/windows-packages-trial.sh "$build"

@@ -10,22 +10,7 @@
 
 #include "platform/native_path.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace orbilog::testing {
-
-// Whether a Windows build runs under wine, whose system libraries differ
-// from Windows' own in a few places that tests must allow for.
-inline bool RunningUnderWine() {
-#ifdef _WIN32
-  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-#else
-  return false;
-#endif
-}
 
 // A fresh folder for one test, removed afterwards.
 class ScratchDir {

@@ -54,11 +54,15 @@ PictureStyle StyleFrom(const QPalette& palette, const QFont& font) {
   return style;
 }
 
-QFont PictureFont() {
+QFont FormFont(int pointSize) {
   QFont font;
   font.setFamilies({"Tahoma", "Liberation Sans", "Arial", "Nimbus Sans", "DejaVu Sans"});
-  font.setPointSize(9);
+  font.setPointSize(pointSize);
   return font;
+}
+
+QFont PictureFont() {
+  return FormFont(9);
 }
 
 }  // namespace orbilog

@@ -35,8 +35,11 @@ PictureStyle StyleFrom(const QPalette& palette, const QFont& font);
 // fills take its fast path.
 QColor Opaque(const QColor& colour, const QColor& background);
 
-// The font the pictures use when no window lends one: the sans-serif faces
-// the window itself is set in.
+// The small sans-serif face the window was laid out in (Tahoma), or the
+// nearest of its look that is installed, at pointSize.
+QFont FormFont(int pointSize);
+
+// The font the pictures use when no window lends one: the window's own face.
 QFont PictureFont();
 
 }  // namespace orbilog

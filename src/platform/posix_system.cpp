@@ -10,9 +10,14 @@
 #include <filesystem>
 
 #include "file_system.h"
+#include "host_system.h"
 #include "native_files.h"
 
 namespace orbilog {
+
+bool RunningUnderWine() {
+  return false;
+}
 
 std::string SystemErrorText(int error) {
   return std::strerror(error);

@@ -4,10 +4,16 @@
 #include <algorithm>
 
 #include "file_system.h"
+#include "host_system.h"
 #include "native_files.h"
 #include "windows_text.h"
 
 namespace orbilog {
+
+bool RunningUnderWine() {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
 
 std::string SystemErrorText(int error) {
   wchar_t* text = nullptr;

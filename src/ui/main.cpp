@@ -1,11 +1,13 @@
 // Start-up: the application, its title and icon, the window, the event loop.
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
+#include "platform/host_system.h"
 #include "platform/signal_cleanup.h"
 #include "ui/main/app_icon.h"
 #include "ui/main/mainStart.h"
@@ -58,6 +60,11 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     return orbilog::RunPictureCommand(QGuiApplication::arguments().mid(1), std::cerr);
   }
+  // Under wine, Windows' own font engine draws some letters of the window's
+  // fallback faces not at all (the capital I); Qt's FreeType engine reads
+  // the same fonts and draws every letter.
+  if (orbilog::RunningUnderWine() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbilog");
   QApplication::setOrganizationName("Orbilog");
@@ -70,7 +77,7 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
   // A list handed over by a file manager ("Open with", a double-click).
   if (args.size() == 2)
-    window.openFromCommandLine(QFileInfo(args[1]).absoluteFilePath());
+    window.openFromCommandLine(QDir::toNativeSeparators(QFileInfo(args[1]).absoluteFilePath()));
   result = QApplication::exec();
   orbilog::Form1 = nullptr;
   return result;

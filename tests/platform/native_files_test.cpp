@@ -2,6 +2,8 @@
 // ASCII, a second save over the first, a file another program holds open.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -13,6 +15,7 @@
 #include "list/channel_list.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "platform/host_system.h"
 #include "platform/whole_file_writer.h"
 #include "test_support.h"
 
@@ -57,6 +60,12 @@ TEST_F(NativeFilesTest, AMissingFileIsNamedInUnicode) {
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find("Sch\xC3\xBCssel"), std::string::npos) << e.what();
   }
+}
+
+// The Windows tests run under wine through a script that names wine's
+// prefix; nothing else sets it.
+TEST(RunningUnderWine, IsTrueExactlyUnderWine) {
+  EXPECT_EQ(RunningUnderWine(), std::getenv("WINEPREFIX") != nullptr);
 }
 
 TEST(SystemErrorText, IsTheSystemsTextOnOneLine) {

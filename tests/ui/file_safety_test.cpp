@@ -1,7 +1,9 @@
 // Open and Convert where the file at hand would hang the window or be lost:
 // a FIFO, an image that is the list itself, lines the reader passes over.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QLabel>
 #include <QMessageBox>
@@ -19,10 +21,13 @@ using testing::WindowTest;
 
 TEST_F(WindowTest, OpenRefusesWhatIsNotAPlainFileBeforeReadingIt) {
   openList();
-  const std::string fifo = dir.file("pipe.obw");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::filesystem::create_directory(dir.file("folder.obw"));
-  for (const std::string& path : {fifo, dir.file("folder.obw")}) {
+  std::vector<std::string> paths = {dir.file("folder.obw")};
+  std::filesystem::create_directory(NativePath(paths[0]));
+#ifndef _WIN32
+  paths.push_back(dir.file("pipe.obw"));  // Windows has no FIFOs in its folders
+  ASSERT_EQ(::mkfifo(paths.back().c_str(), 0600), 0);
+#endif
+  for (const std::string& path : paths) {
     const std::string says =
         "Cannot open file \"" + path + "\". It is a folder, a pipe or a device, not a list file.";
     open(path);  // a FIFO without a writer would block here for good

@@ -193,14 +193,14 @@ TEST_F(PictureCommandTest, DrawsTheChartAndTheOrbitWithoutAWindow) {
 TEST_F(PictureCommandTest, FindsTheChartsSatellitePastALongitudeOfInt32Min) {
   // -214748364.8W reads as a Longitude of INT32_MIN, which negated in 32
   // bits overflowed on the way to 19.2E.
-  const std::string far = put("far.obw",
-                              "RX2135S\r\n"
-                              "Far\t9750\t10600\t-214748364.8W\t0\t0\t0\t0\t0\t0\r\n"
-                              "Astra\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n"
-                              "\t11362\t22000\tH\r\n");
+  const std::string distant = put("far.obw",
+                                  "RX2135S\r\n"
+                                  "Far\t9750\t10600\t-214748364.8W\t0\t0\t0\t0\t0\t0\r\n"
+                                  "Astra\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n"
+                                  "\t11362\t22000\tH\r\n");
   const std::string chart = dir.file("chart.png");
   std::string said;
-  ASSERT_EQ(run({"--chart", "19.2E", q(far), "-o", q(chart)}, &said), 0) << said;
+  ASSERT_EQ(run({"--chart", "19.2E", q(distant), "-o", q(chart)}, &said), 0) << said;
   EXPECT_EQ(QImage(q(chart)).size(), QSize(900, 400));
 }
 
@@ -230,10 +230,6 @@ TEST_F(PictureCommandTest, TellsWhatIsWrongWithTheCommandLineOrTheList) {
        2,
        "orbilog: POS is a position such as 19.2E, not up\n"},
       {{"--orbit", q(broken), "-o", out}, 1, broken + ":2: 'x' is not a valid integer value\n"},
-      {{"--orbit", q(list), "-o", q(dir.file("none/out.png"))},
-       1,
-       dir.file("none/out.png") + ": Invalid filename: the folder \"" + dir.file("none") +
-           "\" does not exist\n"},
   };
   for (const auto& c : cases) {
     std::string said;
@@ -241,6 +237,13 @@ TEST_F(PictureCommandTest, TellsWhatIsWrongWithTheCommandLineOrTheList) {
     EXPECT_EQ(said, c.said);
   }
   EXPECT_FALSE(QFile::exists(out));
+  // The folder is quoted in full or, past the terminal's limit (the scratch
+  // folder of Windows is deeper), with its middle left out.
+  std::string said;
+  const std::string missing = dir.file("none/out.png");
+  EXPECT_EQ(run({"--orbit", q(list), "-o", q(missing)}, &said), 1);
+  EXPECT_EQ(said.rfind(missing + ": Invalid filename: the folder \"", 0), 0u) << said;
+  EXPECT_TRUE(said.ends_with("none\" does not exist\n")) << said;
 }
 
 // 100,000 satellites would make an orbit a million pixels tall, which no

@@ -8,6 +8,7 @@
 #include "file_questions.h"
 #include "list_tools.h"
 #include "pictures/byte_text.h"
+#include "pictures/picture_style.h"
 #include "platform/error.h"
 #include "ui_mainStart.h"
 #include "window_rules.h"
@@ -17,14 +18,6 @@ namespace orbilog {
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// The nearest look to the small sans-serif face the window was laid out in.
-QFont WindowFont() {
-  QFont font;
-  font.setFamilies({"Tahoma", "Liberation Sans", "Arial", "Nimbus Sans", "DejaVu Sans"});
-  font.setPointSize(8);
-  return font;
-}
 
 struct EditLimit {
   LimitedLineEdit* Ui::TForm1::*edit;
@@ -46,7 +39,7 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   }
   prompts_ = prompts;
   files_ = std::make_unique<FileQuestions>(*prompts_);
-  setFont(WindowFont());
+  setFont(FormFont(8));
   ui_->setupUi(this);
   setFixedSize(608, 532);
   for (const EditLimit& e : kEditLimits)

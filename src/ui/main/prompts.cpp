@@ -1,5 +1,6 @@
 #include "prompts.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -20,6 +21,12 @@ QMessageBox::Icon BoxIcon(Icon icon) {
       return QMessageBox::Critical;
   }
   return QMessageBox::NoIcon;
+}
+
+// Qt's dialogs answer with '/' on every system; a path the window shows or
+// keeps is spelt as the system spells it ('\\' on Windows).
+QString Native(const QString& path) {
+  return QDir::toNativeSeparators(path);
 }
 
 }  // namespace
@@ -91,13 +98,16 @@ std::optional<QString> QtPrompts::openFileName(const QString& filter) {
   QString path = QFileDialog::getOpenFileName(window_, QString(), QString(), QtFileFilter(filter));
   if (path.isEmpty())
     return std::nullopt;
-  return path;
+  return Native(path);
 }
 
 std::vector<QString> QtPrompts::openFileNames(const QString& filter, const QString& folder) {
   const QStringList paths =
       QFileDialog::getOpenFileNames(window_, QString(), folder, QtFileFilter(filter));
-  return std::vector<QString>(paths.begin(), paths.end());
+  std::vector<QString> native;
+  for (const QString& path : paths)
+    native.push_back(Native(path));
+  return native;
 }
 
 std::optional<ImportChoice> QtPrompts::chooseSatellites(const ImportFound& found) {
@@ -118,7 +128,7 @@ std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QStr
   std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(filter, start, window_);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
     return std::nullopt;
-  return dialog->selectedFiles().front();
+  return Native(dialog->selectedFiles().front());
 }
 
 }  // namespace orbilog

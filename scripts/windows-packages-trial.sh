@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Tries the Windows packages in BUILD as a user would, under wine, each in a
+# wine prefix of its own: the portable ZIP unpacked in a folder of its own,
+# both programs run from it; the installer run silently, what it put in
+# place read back (files, Start menu entry, file types, the entry in the
+# list of installed programs), the installed orbilog-cli.exe run, and the
+# silent uninstall shown to leave none of it behind.
+#
+#   scripts/windows-packages-trial.sh BUILD
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="$1"
+zip="$(ls "$build"/orbilog-*-windows-x86_64.zip)"
+setup="$(ls "$build"/orbilog-*-setup.exe)"
+work="$(mktemp -d)"
+trap 'WINEPREFIX="$work/prefix" "$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64 LC_ALL=C.UTF-8
+unset DISPLAY
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine="$(command -v wine64)"
+wineserver="$(dirname "$wine")/wineserver"
+fail() { echo "windows packages trial: $*" >&2; exit 1; }
+
+echo "== the portable ZIP: $zip"
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && cmake -E tar xf "$OLDPWD/$zip")
+folder="$(dirname "$(ls "$work"/unpacked/*/orbilog.exe)")"
+for file in orbilog.exe orbilog-cli.exe README.md LICENSE channels.obw; do
+  [ -f "$folder/$file" ] || fail "$zip lacks $file"
+done
+export WINEPREFIX="$work/prefix"
+"$wine" wineboot --init >/dev/null 2>&1
+"$wine" "$folder/orbilog-cli.exe" convert "$folder/channels.obw" >/dev/null
+[ -s "$folder/RX2135S.BIN" ] || fail "the unpacked orbilog-cli.exe wrote no image"
+"$wine" "$folder/orbilog.exe" --orbit "$folder/channels.obw" -o "$folder/orbit.png"
+[ -s "$folder/orbit.png" ] || fail "the unpacked orbilog.exe drew no picture"
+echo "$("$wine" "$folder/orbilog-cli.exe" --version), $("$wine" "$folder/orbilog.exe" --version)"
+
+echo "== the installer: $setup"
+"$wine" "$setup" /S
+"$wineserver" -w
+user_home="$(echo "$WINEPREFIX"/drive_c/users/*/AppData)"
+installed="$user_home/Local/Programs/Orbilog"
+shortcut="$user_home/Roaming/Microsoft/Windows/Start Menu/Programs/Orbilog.lnk"
+for file in orbilog.exe orbilog-cli.exe Uninstall.exe README.md LICENSE channels.obw; do
+  [ -f "$installed/$file" ] || fail "the installer put no $file in $installed"
+done
+[ -f "$shortcut" ] || fail "the installer made no Start menu entry"
+query() { "$wine" reg query "$@" 2>/dev/null | tr -d '\r'; }
+for extension in .obw .obd; do
+  query "HKCU\\Software\\Classes\\$extension" /ve | grep -q 'Orbilog.List' ||
+    fail "$extension does not open in Orbilog"
+done
+query 'HKCU\Software\Classes\Orbilog.List\shell\open\command' /ve |
+  grep -qF 'Programs\Orbilog\orbilog.exe" "%1"' || fail "the file type's open command is not the editor"
+query 'HKCU\Software\Classes\Orbilog.List\DefaultIcon' /ve | grep -qF 'orbilog.exe,0' ||
+  fail "the file type has not the editor's icon"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orbilog'
+query "$uninstall_key" /v UninstallString | grep -qF 'Uninstall.exe' ||
+  fail "no entry in the list of installed programs"
+"$wine" "$installed/orbilog-cli.exe" --version | grep -q '^orbilog-cli ' ||
+  fail "the installed orbilog-cli.exe does not run"
+
+"$wine" "$installed/Uninstall.exe" /S
+"$wineserver" -w
+[ ! -e "$installed" ] || fail "the uninstall left $(ls "$installed")"
+[ ! -e "$shortcut" ] || fail "the uninstall left the Start menu entry"
+for key in "HKCU\\Software\\Classes\\.obw" "HKCU\\Software\\Classes\\.obd" \
+           'HKCU\Software\Classes\Orbilog.List' "$uninstall_key"; do
+  ! query "$key" >/dev/null || fail "the uninstall left the key $key"
+done
+echo "installed, used and uninstalled, leaving nothing behind"
