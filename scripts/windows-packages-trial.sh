@@ -10,8 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$1"
-zip="$(ls "$build"/orbilog-*-windows-x86_64.zip)"
-setup="$(ls "$build"/orbilog-*-setup.exe)"
+zip="$(realpath "$build"/orbilog-*-windows-x86_64.zip)"
+setup="$(realpath "$build"/orbilog-*-setup.exe)"
 work="$(mktemp -d)"
 trap 'WINEPREFIX="$work/prefix" "$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -24,7 +24,7 @@ fail() { echo "windows packages trial: $*" >&2; exit 1; }
 
 echo "== the portable ZIP: $zip"
 mkdir "$work/unpacked"
-(cd "$work/unpacked" && cmake -E tar xf "$OLDPWD/$zip")
+(cd "$work/unpacked" && cmake -E tar xf "$zip")
 folder="$(dirname "$(ls "$work"/unpacked/*/orbilog.exe)")"
 for file in orbilog.exe orbilog-cli.exe README.md LICENSE channels.obw; do
   [ -f "$folder/$file" ] || fail "$zip lacks $file"
