@@ -2,8 +2,9 @@
 # Installs what is missing, then checks everything: formatting, the fuzz
 # targets for a bounded time, the whole suite under the address and
 # undefined-behaviour sanitizers, the whole suite with warnings as errors,
-# the Debian package made from that build, installed and removed, and the core, the importer and orbilog-cli cross-built for Windows and
-# tested under wine, with their ZIP.
+# the Debian package made from that build, installed and removed, and the
+# whole program cross-built for Windows, tested under wine, and packaged as
+# a ZIP and an installer, both tried.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,16 +17,18 @@ echo "== fuzzing"
 FUZZ_SECONDS="${FUZZ_SECONDS:-40}" scripts/fuzz.sh
 
 export QT_QPA_PLATFORM=offscreen
+# As many tests at once as the machine has cores.
+jobs="$(nproc)"
 
 echo "== sanitizers: build and test"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
-ctest --preset asan -j2 --timeout 600
+ctest --preset asan -j"$jobs" --timeout 600
 
 echo "== warnings as errors: build and test"
 cmake --preset ci >/dev/null
 cmake --build --preset ci
-ctest --preset ci -j2 --timeout 300
+ctest --preset ci -j"$jobs" --timeout 300
 
 echo "== Debian package: build, check, install, use, remove"
 scripts/package.sh --trial

@@ -15,7 +15,7 @@ cmake --build --preset windows-cross
 # wine's own server now and then drops a starting program ("recvmsg:
 # Connection reset by peer", no test output at all); a test that fails is
 # run once more, so that only a failure of its own fails the run.
-ctest --preset windows-cross -j2 --timeout 300 --repeat until-pass:2
+ctest --preset windows-cross -j"$(nproc)" --timeout 300 --repeat until-pass:2
 
 build=build/windows-cross
 # The image the Linux build writes is what the Windows window must write.

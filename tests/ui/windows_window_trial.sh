@@ -76,6 +76,7 @@ wait_file() {
 }
 
 "$wine" "$program" "$(windows_path "$folder/channels.obw")" &
+disown $!  # ended by wineserver -k at the end, which is no news
 window="$(wait_window '^Orbilog  \[ RX2135S \]$')" || fail "no window titled 'Orbilog  [ RX2135S ]'"
 sleep 2
 # Without a window manager, the X window is the form's client area, so the
