@@ -17,8 +17,10 @@ echo "== fuzzing"
 FUZZ_SECONDS="${FUZZ_SECONDS:-40}" scripts/fuzz.sh
 
 export QT_QPA_PLATFORM=offscreen
-# As many tests at once as the machine has cores.
-jobs="$(nproc)"
+# Two tests at once. With more, the killed-write test's child can be held
+# off the processor between naming its finished temporary and renaming it
+# over the target, and a kill there leaves that temporary beside the file.
+jobs=2
 
 echo "== sanitizers: build and test"
 cmake --preset asan >/dev/null

@@ -311,14 +311,14 @@ TEST_F(WindowTest, UnsavedChangesAreAskedAboutOnCloseAndOnOpen) {
   prompts.expectNone();
 
   ui.Button6->click();
-  prompts.answers = {Answer::No};
+  prompts.answers = {Answer::Cancel};
   QCloseEvent kept;
   QApplication::sendEvent(window.get(), &kept);
   EXPECT_FALSE(kept.isAccepted());
-  prompts.expectOnly("Changes not saved! Discard them?", "WARNING", Icon::Warning);
+  prompts.expectOnly("Changes not saved! Save them?", "WARNING", Icon::Warning);
 
-  prompts.answers = {Answer::No};
-  ui.Button2->click();  // no file dialog follows a No
+  prompts.answers = {Answer::Cancel};
+  ui.Button2->click();  // no file dialog follows a Cancel
   prompts.shown.clear();
   EXPECT_EQ(window->model().rowCount(), 3);
 
@@ -326,11 +326,49 @@ TEST_F(WindowTest, UnsavedChangesAreAskedAboutOnCloseAndOnOpen) {
   ui.Button3->click();
   EXPECT_FALSE(window->isModified()) << "Save clears it";
   ui.Button6->click();
-  prompts.answers = {Answer::Yes};
+  prompts.answers = {Answer::Discard};
   open(dir.file("list.obw"));
   prompts.shown.clear();
   EXPECT_EQ(window->model().rowCount(), 2);
   EXPECT_FALSE(window->isModified());
+}
+
+// Save in the question saves as Ctrl+S does, and only a save that went
+// through lets the window go on.
+TEST_F(WindowTest, SaveInTheUnsavedChangesQuestionSavesInPlaceBeforeGoingOn) {
+  openList();
+  ui.Button6->click();
+  const std::string edited = FormatChannelList(window->tree(), window->deviceModel());
+  prompts.answers = {Answer::Save};
+  QCloseEvent saved;
+  QApplication::sendEvent(window.get(), &saved);
+  EXPECT_TRUE(saved.isAccepted());
+  prompts.expectOnly("Changes not saved! Save them?", "WARNING", Icon::Warning);
+  EXPECT_EQ(testing::ReadFile(dir.file("list.obw")), edited);
+
+  // An .obd list is only read: its Save goes through the dialog, and a
+  // cancelled dialog keeps the window as it was.
+  open(put("old.obd", testing::kListA));
+  ui.Button6->click();
+  prompts.answers = {Answer::Save};
+  prompts.files.push_back("");
+  QCloseEvent cancelled;
+  QApplication::sendEvent(window.get(), &cancelled);
+  EXPECT_FALSE(cancelled.isAccepted());
+  EXPECT_TRUE(window->isModified());
+  EXPECT_EQ(testing::ReadFile(dir.file("old.obd")), testing::kListA);
+  prompts.shown.clear();
+
+  // A save that fails is shown, and the window stays open with its edits.
+  prompts.answers = {Answer::Save};
+  prompts.files.push_back(QString::fromStdString(dir.file("none/new.obw")));
+  QCloseEvent failed;
+  QApplication::sendEvent(window.get(), &failed);
+  EXPECT_FALSE(failed.isAccepted());
+  EXPECT_TRUE(window->isModified());
+  ASSERT_EQ(prompts.shown.size(), 2u);
+  EXPECT_EQ(prompts.shown[1].caption, "Orbilog");
+  EXPECT_EQ(prompts.shown[1].icon, Icon::Error);
 }
 
 }  // namespace

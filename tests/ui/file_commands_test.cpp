@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <new>
@@ -54,7 +55,7 @@ TEST_F(WindowTest, OpenFillsTreeCaptionPanelButtonsAndPath) {
     open(path);
     prompts.expectNone();
     EXPECT_EQ(prompts.filters.back(), "Support File(*.obd;*.obw)|*.obd;*.obw");
-    EXPECT_EQ(window->windowTitle().toStdString(), std::string("Orbilog  [ ") + id + " ]");
+    EXPECT_EQ(shownTitle().toStdString(), std::string("Orbilog  [ ") + id + " ]");
     EXPECT_EQ(ui.ComboBox3->currentText(), id);
     EXPECT_EQ(ui.Label1->text().toStdString(), path);
     EXPECT_EQ(window->sourcePath().toStdString(), path);
@@ -231,11 +232,23 @@ TEST_F(WindowTest, MemoryThatRunsOutAnywhereIsTheOutOfMemoryMessage) {
                      Owner::Application);
 }
 
+TEST_F(WindowTest, TheCaptionMarksUnsavedChanges) {
+  openList();
+  EXPECT_EQ(shownTitle(), "Orbilog  [ RX2135S ]");
+  ui.Button6->click();
+  EXPECT_EQ(shownTitle(), "Orbilog  [ RX2135S ]*");
+  window->undoStack().undo();
+  EXPECT_EQ(shownTitle(), "Orbilog  [ RX2135S ]") << "back where it was opened";
+  window->undoStack().redo();
+  window->findChild<QAction*>("actionSave")->trigger();
+  EXPECT_EQ(shownTitle(), "Orbilog  [ RX2135S ]") << "saved";
+}
+
 TEST_F(WindowTest, CommandLinePathOpensAsOpenDoes) {
   std::string path = put("start.obw", testing::kListA);
   window->openFromCommandLine(QString::fromStdString(path));
   prompts.expectNone();
-  EXPECT_EQ(window->windowTitle(), "Orbilog  [ RX2135S ]");
+  EXPECT_EQ(shownTitle(), "Orbilog  [ RX2135S ]");
   EXPECT_EQ(window->model().rowCount(), 2);
   EXPECT_EQ(window->sourcePath().toStdString(), path);
   window->openFromCommandLine(QString::fromStdString(dir.file("absent.obw")));

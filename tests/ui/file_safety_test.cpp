@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <QAction>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,19 +82,59 @@ TEST_F(WindowTest, AnErrorBoxCutsALongQuotedValue) {
       "Orbilog", Icon::Error, Owner::Application);
 }
 
-TEST_F(WindowTest, TheUnsavedChangesQuestionDefaultsToNo) {
+// What the first save in a window's life replaces is kept beside the list;
+// later saves keep that backup, and the next window's first save renews it.
+TEST_F(WindowTest, TheFirstSaveOverAListKeepsTheOldFileAsItsBackup) {
+  const std::string list = put("list.obw", testing::kListA);
+  const std::string backup = list + ".bak";
+  // This window, then a window started afterwards, each saving twice.
+  TForm1 later(&prompts);
+  for (TForm1* w : {window.get(), &later}) {
+    const std::string before = ReadFile(list);
+    prompts.files.push_back(QString::fromStdString(list));
+    w->ui().Button2->click();
+    for (int save = 0; save < 2; ++save) {
+      w->ui().Button6->click();
+      w->findChild<QAction*>("actionSave")->trigger();
+      EXPECT_FALSE(w->isModified());
+      EXPECT_EQ(ReadFile(backup), before) << "save " << save;
+    }
+    EXPECT_NE(ReadFile(list), before);
+  }
+  prompts.expectNone();
+}
+
+TEST_F(WindowTest, ASaveThatCannotKeepItsBackupSavesNothing) {
+  const std::string list = put("list.obw", testing::kListA);
+  std::filesystem::create_directory(dir.file("list.obw.bak"));  // in the backup's way
+  open(list);
+  ui.Button6->click();
+  window->findChild<QAction*>("actionSave")->trigger();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  const std::string said = prompts.shown[0].text.toStdString();
+  EXPECT_EQ(said.rfind("Cannot save \"" + list +
+                           "\". Cannot keep the earlier list as a backup in \"" + list + ".bak\": ",
+                       0),
+            0u)
+      << said;
+  prompts.shown.clear();
+  EXPECT_EQ(ReadFile(list), testing::kListA);
+  EXPECT_TRUE(window->isModified());
+}
+
+TEST_F(WindowTest, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
   openList();
   ui.Button6->click();
-  prompts.answers = {Answer::No};
+  prompts.answers = {Answer::Cancel};
   ui.Button2->click();
   ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].buttons, Buttons::YesNoDefaultNo);
-  prompts.expectOnly("Changes not saved! Discard them?", "WARNING", Icon::Warning);
+  EXPECT_EQ(prompts.shown[0].buttons, Buttons::SaveDiscardCancel);
+  prompts.expectOnly("Changes not saved! Save them?", "WARNING", Icon::Warning);
 }
 
 TEST(MessageBox, EnterAndEscapeAnswerNoWhereYesWouldLoseWork) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-    auto box = MakeMessageBox("Changes not saved! Discard them?", "WARNING", Icon::Warning,
+    auto box = MakeMessageBox("Delete this satellite?", "WARNING", Icon::Warning,
                               Buttons::YesNoDefaultNo, nullptr);
     box->show();
     QTest::keyClick(box.get(), key);
@@ -101,6 +142,23 @@ TEST(MessageBox, EnterAndEscapeAnswerNoWhereYesWouldLoseWork) {
   }
   auto plain = MakeMessageBox("Delete?", "PROMPT", Icon::Warning, Buttons::YesNo, nullptr);
   EXPECT_NE(plain->defaultButton(), plain->button(QMessageBox::No));
+}
+
+TEST(MessageBox, EnterSavesAndEscapeCancelsInTheUnsavedChangesQuestion) {
+  const struct {
+    Qt::Key key;
+    QMessageBox::StandardButton button;
+  } cases[] = {{Qt::Key_Return, QMessageBox::Save},
+               {Qt::Key_Enter, QMessageBox::Save},
+               {Qt::Key_Escape, QMessageBox::Cancel}};
+  for (const auto& c : cases) {
+    auto box = MakeMessageBox("Changes not saved! Save them?", "WARNING", Icon::Warning,
+                              Buttons::SaveDiscardCancel, nullptr);
+    ASSERT_NE(box->button(QMessageBox::Discard), nullptr);
+    box->show();
+    QTest::keyClick(box.get(), c.key);
+    EXPECT_EQ(box->clickedButton(), box->button(c.button)) << c.key;
+  }
 }
 
 }  // namespace

@@ -339,9 +339,13 @@ TEST_F(ListCommandsTest, KeysOpenSaveAndPressTheFocusedButton) {
   ui.Button6->setFocus();
   QTest::keyClick(ui.Button6, Qt::Key_Return);
   EXPECT_EQ(window->model().rowCount(), 3) << "Enter pressed Add Sat";
-  prompts.files.push_back(QString::fromStdString(dir.file("keys.obw")));
+  const std::string edited = FormatChannelList(window->tree(), window->deviceModel());
   QTest::keyClick(ui.TreeView1, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_TRUE(std::filesystem::exists(dir.file("keys.obw")));
+  EXPECT_EQ(testing::ReadFile(dir.file("list.obw")), edited) << "Ctrl+S saves in place";
+  EXPECT_TRUE(prompts.saveStarts.empty()) << "with no dialog";
+  prompts.files.push_back(QString::fromStdString(dir.file("keys.obw")));
+  QTest::keyClick(ui.TreeView1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(testing::ReadFile(dir.file("keys.obw")), edited) << "Ctrl+Shift+S asks for a name";
   prompts.files.push_back("");
   QTest::keyClick(ui.TreeView1, Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(prompts.filters.back(), "Support File(*.obd;*.obw)|*.obd;*.obw");

@@ -13,7 +13,7 @@ namespace {
 using testing::WindowTest;
 
 TEST_F(WindowTest, StartsWithOnlyOpenAndTheUpdatesEnabled) {
-  EXPECT_EQ(window->windowTitle(), "Orbilog");
+  EXPECT_EQ(shownTitle(), "Orbilog");
   EXPECT_EQ(window->size(), QSize(608, 532));
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "cannot be resized by dragging";
   EXPECT_TRUE(ui.Button2->isEnabled());

@@ -213,7 +213,7 @@ TEST_F(UndoTest, TheCleanStateIsWhereTheListWasSavedOrOpened) {
   prompts.expectNone();  // back at what was saved: nothing to ask
 
   ui.Button6->click();
-  prompts.answers = {Answer::Yes};
+  prompts.answers = {Answer::Discard};
   open(dir.file("saved.obw"));
   prompts.shown.clear();
   EXPECT_EQ(window->undoStack().count(), 0) << "Open empties the stack";

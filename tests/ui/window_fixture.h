@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QWindow>
 #include <memory>
 
 #include "scripted_prompts.h"
@@ -46,6 +47,12 @@ class WindowTest : public ::testing::Test {
   QModelIndex at(int sat, int tp = -1) const {
     QModelIndex s = window->model().index(sat, 0);
     return tp < 0 ? s : window->model().index(tp, 0, s);
+  }
+  // The caption as the title bar shows it, with the mark of unsaved changes
+  // put in or left out.
+  QString shownTitle() {
+    window->winId();
+    return window->windowHandle()->title();
   }
   // Selects a node as a mouse click does.
   void click(const QModelIndex& index) {

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "file_questions.h"
+#include "list_backups.h"
 #include "list_tools.h"
 #include "pictures/byte_text.h"
 #include "pictures/picture_style.h"
@@ -39,6 +40,7 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   }
   prompts_ = prompts;
   files_ = std::make_unique<FileQuestions>(*prompts_);
+  backups_ = std::make_unique<ListBackups>();
   setFont(FormFont(8));
   ui_->setupUi(this);
   setFixedSize(608, 532);
@@ -66,6 +68,8 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   tree_.setDeletionHandler([this](std::int32_t kind) { TreeView1Deletion(kind); });
   connectHandlers();
   setupCommands();
+  connect(&undo_, &QUndoStack::cleanChanged, this,
+          [this](bool clean) { setWindowModified(!clean); });
   ui_->Button2->setFocus();
 }
 
@@ -191,15 +195,26 @@ void TForm1::push(QUndoCommand* step) {
   pushing_ = false;
 }
 
+// Unsaved changes are saved, discarded, or kept by not going on. A save
+// that fails throws, and what was asked for does not happen.
 bool TForm1::mayDiscardChanges() {
   if (!isModified())
     return true;
-  return ask("Changes not saved! Discard them?", "WARNING", Icon::Warning,
-             Buttons::YesNoDefaultNo) == Answer::Yes;
+  switch (
+      ask("Changes not saved! Save them?", "WARNING", Icon::Warning, Buttons::SaveDiscardCancel)) {
+    case Answer::Save:
+      return saveInPlace();
+    case Answer::Discard:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  bool close = true;
+  // Stays open when the question itself fails, such as a save that cannot
+  // be written.
+  bool close = false;
   Guard([&] { close = mayDiscardChanges(); });
   if (close) {
     event->accept();

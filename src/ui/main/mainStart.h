@@ -31,6 +31,7 @@ class QAction;
 namespace orbilog {
 
 class FileQuestions;
+class ListBackups;
 class ListTools;
 struct ListHost;
 
@@ -88,6 +89,9 @@ class TForm1 : public QWidget {
   void selectNear(const QModelIndex& parent, int row);
   bool mayDiscardChanges();
   void openFile(const QString& path);
+  bool saveAs();
+  bool saveInPlace();
+  bool saveTo(const QString& chosen, const QString& target);
   bool mayLoseInImage();
   // The commands of the context menu and the keys (mainStart_commands.cpp,
   // mainStart_clipboard.cpp).
@@ -97,6 +101,7 @@ class TForm1 : public QWidget {
   void showContextMenu(const QPoint& at);
   void contextMenuAtSelection();
   void saveByKey();
+  void saveAsByKey();
   void closeByKey();
   void deleteSelected();
   void moveUp();
@@ -126,6 +131,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<Prompts> ownPrompts_;
   Prompts* prompts_;
   std::unique_ptr<FileQuestions> files_;
+  std::unique_ptr<ListBackups> backups_;
   SatelliteTree tree_;
   SatelliteModel model_;
   ImageAllocator allocate_ = AllocateImage;

@@ -117,6 +117,8 @@ void TForm1::setupCommands() {
 
   addCommand("actionOpen", "Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, my(&TForm1::Button2Click));
   addCommand("actionSave", "Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, my(&TForm1::saveByKey));
+  addCommand("actionSaveAs", "Save As...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+             my(&TForm1::saveAsByKey));
   addCommand("actionQuit", "Close", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, my(&TForm1::closeByKey));
   addCommand("actionContextMenu", "Menu", {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
              my(&TForm1::contextMenuAtSelection));
@@ -156,7 +158,12 @@ void TForm1::contextMenuAtSelection() {
 
 void TForm1::saveByKey() {
   if (ui_->Button3->isEnabled())
-    Button3Click();
+    saveInPlace();
+}
+
+void TForm1::saveAsByKey() {
+  if (ui_->Button3->isEnabled())
+    saveAs();
 }
 
 void TForm1::closeByKey() {

@@ -6,6 +6,7 @@
 #include "file_questions.h"
 #include "list/channel_list.h"
 #include "list/model_line.h"
+#include "list_backups.h"
 #include "mainStart.h"
 #include "pictures/byte_text.h"
 #include "platform/error.h"
@@ -77,22 +78,40 @@ void TForm1::openFile(const QString& path) {
   ui_->Label1->setText(SourcePath);
   model_.replaceNodes(loaded);
   undo_.clear();
-  setWindowTitle(WindowCaption(&*model));
+  // "[*]" is where Qt shows the mark of unsaved changes: "*" or nothing.
+  setWindowTitle(WindowCaption(&*model) + "[*]");
   if (!skipped.empty() || nul)
     ask(ListWarningsText(skipped, nul), "WARNING", Icon::Warning);
 }
 
 void TForm1::Button3Click() {
+  saveAs();
+}
+
+bool TForm1::saveAs() {
   if (tree_.empty())
-    return;
+    return false;
   auto chosen = prompts_->saveFileName("Save File(*.obw)|*.obw", ui_->Label1->text());
   if (!chosen)
-    return;
-  const QString target = SaveTarget(*chosen);
-  if (!files_->mayWrite(*chosen, target))
-    return;
+    return false;
+  return saveTo(*chosen, SaveTarget(*chosen));
+}
+
+// Ctrl+S, and Save in the unsaved-changes question: the open list is
+// written where it came from; a list that is not an .obw list yet goes
+// through the dialog.
+bool TForm1::saveInPlace() {
+  if (!SavesInPlace(SourcePath) || tree_.empty())
+    return saveAs();
+  return saveTo(SourcePath, SourcePath);
+}
+
+bool TForm1::saveTo(const QString& chosen, const QString& target) {
+  if (!files_->mayWrite(chosen, target))
+    return false;
   ui_->Label1->setText(target);
   try {
+    backups_->keepBeforeSaving(SystemBytes(target));
     WriteChannelList(tree_, deviceModel(), SystemBytes(target));
   } catch (const Error& e) {
     // The writer's messages name a folder at most; the box names the file.
@@ -101,6 +120,7 @@ void TForm1::Button3Click() {
   }
   files_->rememberNow(target);
   undo_.setClean();
+  return true;
 }
 
 // A list whose values the image cannot hold as they are is converted only

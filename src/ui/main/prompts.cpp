@@ -29,6 +29,21 @@ QString Native(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
 
+QMessageBox::StandardButtons StandardButtons(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok:
+      return QMessageBox::Ok;
+    case Buttons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::SaveDiscardCancel:
+      return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
+      break;
+  }
+  return QMessageBox::Yes | QMessageBox::No;
+}
+
 }  // namespace
 
 QString QtFileFilter(const QString& filter) {
@@ -45,13 +60,15 @@ QString QtFileFilter(const QString& filter) {
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
                                             Buttons buttons, QWidget* parent,
                                             const QString& details) {
-  auto standard = buttons == Buttons::Ok         ? QMessageBox::Ok
-                  : buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                 : QMessageBox::Yes | QMessageBox::No;
-  auto box = std::make_unique<QMessageBox>(BoxIcon(icon), caption, text, standard, parent);
+  auto box =
+      std::make_unique<QMessageBox>(BoxIcon(icon), caption, text, StandardButtons(buttons), parent);
   if (buttons == Buttons::YesNoDefaultNo) {
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
+  }
+  if (buttons == Buttons::SaveDiscardCancel) {
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
   }
   if (!details.isEmpty())
     box->setDetailedText(details);
@@ -87,6 +104,10 @@ Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon
       return Answer::No;
     case QMessageBox::Cancel:
       return Answer::Cancel;
+    case QMessageBox::Save:
+      return Answer::Save;
+    case QMessageBox::Discard:
+      return Answer::Discard;
     default:
       if (buttons == Buttons::OkCancel)
         return Answer::Ok;

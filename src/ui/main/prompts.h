@@ -17,9 +17,10 @@ namespace orbilog {
 
 enum class Icon { Information, Warning, Error };
 // YesNoDefaultNo is for questions whose Yes loses work: Enter and Escape
-// both answer No.
-enum class Buttons { Ok, YesNo, YesNoDefaultNo, OkCancel };
-enum class Answer { Ok, Yes, No, Cancel };
+// both answer No. SaveDiscardCancel asks what becomes of unsaved changes:
+// Enter saves them, Escape cancels.
+enum class Buttons { Ok, YesNo, YesNoDefaultNo, OkCancel, SaveDiscardCancel };
+enum class Answer { Ok, Yes, No, Cancel, Save, Discard };
 
 // How an update from scan tables goes: which satellites, and what becomes
 // of what only one side has.

@@ -37,6 +37,10 @@ QString SaveTarget(const QString& chosen) {
   return chosen + ".obw";
 }
 
+bool SavesInPlace(const QString& sourcePath) {
+  return !sourcePath.isEmpty() && SaveTarget(sourcePath) == sourcePath;
+}
+
 QString ImagePath(const QString& sourcePath, DeviceModel model) {
   return sourcePath.left(LastSeparator(sourcePath) + 1) + ModelId(model) + ".BIN";
 }

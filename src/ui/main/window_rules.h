@@ -19,6 +19,11 @@ QString ErrorBoxText(const QString& message);
 // name with ".obw" appended ("x.obd.obw").
 QString SaveTarget(const QString& chosen);
 
+// Whether Ctrl+S writes the open list back where it came from: an .obw
+// list does; an .obd list, which is only read, or none goes through the
+// Save dialog.
+bool SavesInPlace(const QString& sourcePath);
+
 // The image path of a conversion: the folder of the list file (up to and
 // including its last separator), the model id, ".BIN".
 QString ImagePath(const QString& sourcePath, DeviceModel model);

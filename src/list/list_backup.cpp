@@ -1,0 +1,25 @@
+#include "list_backup.h"
+
+#include "platform/error.h"
+#include "platform/whole_file_writer.h"
+
+namespace orbilog {
+
+std::string BackupPathOf(const std::string& listPath) {
+  return listPath + ".bak";
+}
+
+void KeepBackupOf(const std::string& listPath, FileSystem& files) {
+  const FileStamp stamp = StampOf(listPath);
+  if (!stamp.Exists || IsSpecialFile(listPath))
+    return;
+  const std::string backup = BackupPathOf(listPath);
+  try {
+    WriteWholeFile(backup, ReadWholeFile(listPath), files);
+  } catch (const Error& e) {
+    throw Error::QuotingPath("Cannot keep the earlier list as a backup in \"", backup,
+                             std::string("\": ") + e.what());
+  }
+}
+
+}  // namespace orbilog
