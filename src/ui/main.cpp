@@ -75,8 +75,11 @@ int main(int argc, char** argv) {
   orbilog::Form1 = &window;
   window.show();
   const QStringList args = QApplication::arguments();
-  // A list handed over by a file manager ("Open with", a double-click).
-  if (args.size() == 2)
+  bool recovered = false;
+  window.Guard([&] { recovered = window.offerRecovery(); });
+  // A list handed over by a file manager ("Open with", a double-click),
+  // unless the list of a window that crashed took the window.
+  if (args.size() == 2 && !recovered)
     window.openFromCommandLine(QDir::toNativeSeparators(QFileInfo(args[1]).absoluteFilePath()));
   result = QApplication::exec();
   orbilog::Form1 = nullptr;

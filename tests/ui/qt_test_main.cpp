@@ -7,9 +7,12 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Settings the windows remember go to a folder of the run's own.
+  // Settings the windows remember, and their recovery copies, go to
+  // folders of the run's own.
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbilog");
   QApplication::setOrganizationName("Orbilog");

@@ -6,11 +6,13 @@
 #include <QStyleFactory>
 
 #include "file_questions.h"
+#include "list/channel_list.h"
 #include "list_backups.h"
 #include "list_tools.h"
 #include "pictures/byte_text.h"
 #include "pictures/picture_style.h"
 #include "platform/error.h"
+#include "recovery_copy.h"
 #include "ui_mainStart.h"
 #include "window_rules.h"
 
@@ -41,6 +43,9 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   prompts_ = prompts;
   files_ = std::make_unique<FileQuestions>(*prompts_);
   backups_ = std::make_unique<ListBackups>();
+  recovery_ = std::make_unique<RecoveryCopy>([this] {
+    return RecoveryCopy::List{FormatChannelList(tree_, deviceModel()), SourcePath};
+  });
   setFont(FormFont(8));
   ui_->setupUi(this);
   setFixedSize(608, 532);
@@ -68,8 +73,11 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   tree_.setDeletionHandler([this](std::int32_t kind) { TreeView1Deletion(kind); });
   connectHandlers();
   setupCommands();
-  connect(&undo_, &QUndoStack::cleanChanged, this,
-          [this](bool clean) { setWindowModified(!clean); });
+  connect(&undo_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+    setWindowModified(!clean);
+    recovery_->changed(!clean);
+  });
+  connect(&undo_, &QUndoStack::indexChanged, this, [this] { recovery_->changed(isModified()); });
   ui_->Button2->setFocus();
 }
 
@@ -217,6 +225,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   bool close = false;
   Guard([&] { close = mayDiscardChanges(); });
   if (close) {
+    recovery_->remove();
     event->accept();
   } else {
     event->ignore();

@@ -33,7 +33,9 @@ namespace orbilog {
 class FileQuestions;
 class ListBackups;
 class ListTools;
+class RecoveryCopy;
 struct ListHost;
+struct OrphanedCopy;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -60,6 +62,10 @@ class TForm1 : public QWidget {
 
   // Opens a list as "Open" does once a path is chosen (the command line).
   void openFromCommandLine(const QString& path);
+  // Offers, one by one, the unsaved lists of windows that did not end
+  // normally; true once one is open in this window.
+  bool offerRecovery();
+  RecoveryCopy& recovery() { return *recovery_; }
 
   // Runs work, showing what it throws in the application-wide error box.
   void Guard(const std::function<void()>& work);
@@ -92,6 +98,7 @@ class TForm1 : public QWidget {
   bool saveAs();
   bool saveInPlace();
   bool saveTo(const QString& chosen, const QString& target);
+  void openRecovered(const OrphanedCopy& copy);
   bool mayLoseInImage();
   // The commands of the context menu and the keys (mainStart_commands.cpp,
   // mainStart_clipboard.cpp).
@@ -132,6 +139,7 @@ class TForm1 : public QWidget {
   Prompts* prompts_;
   std::unique_ptr<FileQuestions> files_;
   std::unique_ptr<ListBackups> backups_;
+  std::unique_ptr<RecoveryCopy> recovery_;
   SatelliteTree tree_;
   SatelliteModel model_;
   ImageAllocator allocate_ = AllocateImage;

@@ -1,0 +1,40 @@
+// The unsaved lists of windows that did not end normally, offered at start.
+#include <QDir>
+
+#include "file_questions.h"
+#include "mainStart.h"
+#include "recovery_copy.h"
+#include "ui_mainStart.h"
+
+namespace orbilog {
+
+bool TForm1::offerRecovery() {
+  for (const OrphanedCopy& copy : TakeOrphanedCopies(recovery_->folder())) {
+    const QString list =
+        copy.Origin.isEmpty() ? QString("a new list") : QDir::toNativeSeparators(copy.Origin);
+    const Answer answer = ask("Orbilog was closed with unsaved changes to " + list + ". Open them?",
+                              "Orbilog", Icon::Warning, Buttons::YesNo);
+    if (answer == Answer::Yes) {
+      openRecovered(copy);
+      RemoveOrphanedCopy(copy);
+      return true;
+    }
+    RemoveOrphanedCopy(copy);
+  }
+  return false;
+}
+
+// The copy opens as the list it was, with its changes still unsaved: Save
+// writes it where it came from.
+void TForm1::openRecovered(const OrphanedCopy& copy) {
+  openFile(copy.CopyPath);
+  if (SourcePath != copy.CopyPath)
+    return;  // the copy itself could not be read; openFile has said why
+  SourcePath = copy.Origin;
+  ui_->Label1->setText(SourcePath);
+  if (!SourcePath.isEmpty())
+    files_->rememberNow(SourcePath);
+  undo_.resetClean();
+}
+
+}  // namespace orbilog
