@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QTest>
+#include <cstdlib>
+#include <functional>
 
 #include "list/channel_list.h"
 #include "window_fixture.h"
@@ -124,6 +127,30 @@ TEST_F(WindowTest, TpInfoUpdateBuildsTheCaptionFromTheRawTexts) {
   prompts.answers.push_back(Answer::No);
   ui.Button9->click();
   prompts.expectOnly("del TP [ 012100 V  2750 ]", "INFO", Icon::Information);
+}
+
+// Enter in any field of a panel applies that panel, and that panel alone.
+TEST_F(WindowTest, EnterInAPanelsFieldAppliesThePanel) {
+  openList();
+  click(at(0, 0));
+  const struct {
+    QLineEdit* field;
+    const char* text;
+    std::function<int()> value;
+  } cases[] = {
+      {ui.Edit2, "9751", [&] { return window->tree().satellite(0).Record.LnbLow; }},
+      {ui.Edit6, "1284", [&] { return window->tree().satellite(0).Record.CenterFreq; }},
+      {ui.Edit7, "11363", [&] { return window->tree().satellite(0).Children[0].Record.Freq; }},
+      {ui.Edit8, "22001",
+       [&] { return window->tree().satellite(0).Children[0].Record.SymbolRate; }},
+  };
+  for (const auto& c : cases) {
+    c.field->setText(c.text);
+    QTest::keyClick(c.field, Qt::Key_Return);
+    EXPECT_EQ(c.value(), std::atoi(c.text)) << c.text;
+  }
+  prompts.expectNone();
+  EXPECT_EQ(window->undoStack().count(), 4) << "one step each";
 }
 
 TEST_F(WindowTest, TpInfoUpdateOnASatelliteChangesNothing) {

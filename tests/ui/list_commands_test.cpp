@@ -333,6 +333,31 @@ TEST_F(ListCommandsTest, TheDeleteKeyAsksFirstAndBoxesKeepTheirOwnKeys) {
   prompts.expectNone();
 }
 
+TEST_F(ListCommandsTest, MoveUpAndDownAreOffWhereTheNodeCannotGo) {
+  openList();
+  QAction* up = window->findChild<QAction*>("actionMoveUp");
+  QAction* down = window->findChild<QAction*>("actionMoveDown");
+  EXPECT_FALSE(up->isEnabled()) << "nothing selected";
+  const struct {
+    QModelIndex node;
+    bool up, down;
+  } cases[] = {{at(0), false, true},
+               {at(1), true, false},
+               {at(0, 0), false, true},
+               {at(0, 1), true, false},
+               {at(1, 0), false, false}};
+  for (const auto& c : cases) {
+    click(c.node);
+    EXPECT_EQ(up->isEnabled(), c.up) << c.node.data().toString().toStdString();
+    EXPECT_EQ(down->isEnabled(), c.down) << c.node.data().toString().toStdString();
+  }
+  click(at(0));
+  down->trigger();  // Astra goes last, and stays selected
+  EXPECT_EQ(at(1).data().toString(), "Astra");
+  EXPECT_TRUE(up->isEnabled());
+  EXPECT_FALSE(down->isEnabled());
+}
+
 TEST_F(ListCommandsTest, KeysOpenSaveAndPressTheFocusedButton) {
   openList();
   showActive();

@@ -101,6 +101,13 @@ void TForm1::connectHandlers() {
   connect(
       &model_, &SatelliteModel::moveRequested, this,
       [this](NodeRef node, SatNode* to, int row) { Guard([&] { moveDropped(node, to, row); }); });
+  // Enter in a panel's field applies the panel, as its Update button does.
+  const std::pair<QLineEdit*, QPushButton*> fields[] = {
+      {ui_->Edit1, ui_->Button4}, {ui_->Edit2, ui_->Button4}, {ui_->Edit3, ui_->Button4},
+      {ui_->Edit4, ui_->Button4}, {ui_->Edit5, ui_->Button4}, {ui_->Edit6, ui_->Button4},
+      {ui_->Edit7, ui_->Button5}, {ui_->Edit8, ui_->Button5}};
+  for (const auto& [field, update] : fields)
+    connect(field, &QLineEdit::returnPressed, update, &QPushButton::click);
   // Enter on a focused button presses it, as on the program's home platform.
   for (const auto& entry : buttons)
     entry.first->installEventFilter(this);

@@ -20,6 +20,17 @@ QString NameOf(NodeRef node) {
   return BytesToText(node.text());
 }
 
+// Whether the node can move by delta among its siblings: the first cannot
+// move up, nor the last down.
+bool CanMove(NodeRef node, const SatelliteTree& tree, int delta) {
+  if (!node)
+    return false;
+  const int row = node.isSatellite() ? static_cast<int>(node.Sat->row()) : node.Tp;
+  const int count =
+      static_cast<int>(node.isSatellite() ? tree.satelliteCount() : node.Sat->Children.size());
+  return row + delta >= 0 && row + delta < count;
+}
+
 std::vector<std::size_t> Identity(std::size_t size) {
   std::vector<std::size_t> order(size);
   for (std::size_t i = 0; i < size; ++i)
@@ -115,6 +126,18 @@ void TForm1::setupCommands() {
   ui_->TreeView1->addAction(findChild<QAction*>("actionDelete"));
   removeAction(findChild<QAction*>("actionDelete"));
 
+  // Move Up and Move Down are on only where the node can go.
+  QAction* up = findChild<QAction*>("actionMoveUp");
+  QAction* down = findChild<QAction*>("actionMoveDown");
+  const auto follow = [this, up, down] {
+    up->setEnabled(CanMove(selected(), tree_, -1));
+    down->setEnabled(CanMove(selected(), tree_, +1));
+  };
+  connect(ui_->TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, follow);
+  connect(&undo_, &QUndoStack::indexChanged, this, follow);
+  connect(&model_, &QAbstractItemModel::modelReset, this, follow);
+  follow();
+
   addCommand("actionOpen", "Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, my(&TForm1::Button2Click));
   addCommand("actionSave", "Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, my(&TForm1::saveByKey));
   addCommand("actionSaveAs", "Save As...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
@@ -190,19 +213,14 @@ void TForm1::moveDown() {
 
 void TForm1::moveSelected(int delta) {
   NodeRef node = selected();
-  if (!node)
+  if (!CanMove(node, tree_, delta))
     return;
   if (node.isSatellite()) {
     const int row = static_cast<int>(node.Sat->row());
-    const int to = row + delta;
-    if (to < 0 || to >= static_cast<int>(tree_.satelliteCount()))
-      return;
-    push(new MoveStep(stepView(), row, to, "Move " + NameOf(node)));
+    push(new MoveStep(stepView(), row, row + delta, "Move " + NameOf(node)));
   } else {
-    const int to = node.Tp + delta;
-    if (to < 0 || to >= static_cast<int>(node.Sat->Children.size()))
-      return;
-    push(new MoveStep(stepView(), *node.Sat, node.Tp, *node.Sat, to, "Move " + NameOf(node)));
+    push(new MoveStep(stepView(), *node.Sat, node.Tp, *node.Sat, node.Tp + delta,
+                      "Move " + NameOf(node)));
   }
 }
 
