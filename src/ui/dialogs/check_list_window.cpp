@@ -1,11 +1,13 @@
 #include "check_list_window.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "pictures/byte_text.h"
+#include "tool_window.h"
 
 namespace orbilog {
 
@@ -21,6 +23,10 @@ CheckListWindow::CheckListWindow(QWidget* window, ListMarks& marks,
   auto* column = new QVBoxLayout(this);
   column->addWidget(summary_);
   column->addWidget(list_, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  AddCloseKeys(this, buttons);
+  column->addLayout(buttons);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, &CheckListWindow::choose);
   connect(&marks_, &ListMarks::changed, this, [this] {
     if (isVisible())

@@ -2,11 +2,12 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "tool_window.h"
 
 namespace orbilog {
 
@@ -19,6 +20,7 @@ FindBox::FindBox(QWidget* window, Finder find) : QWidget(window, Qt::Tool), find
   auto* row = new QHBoxLayout;
   row->addWidget(field_, 1);
   row->addWidget(next);
+  AddCloseKeys(this, row);
   auto* column = new QVBoxLayout(this);
   column->addLayout(row);
   column->addWidget(status_);
@@ -36,15 +38,6 @@ FindBox::FindBox(QWidget* window, Finder find) : QWidget(window, Qt::Tool), find
   window->addAction(again);
   window->addAction(back);
   resize(320, sizeHint().height());
-}
-
-// Escape closes the box, as find boxes do; the next Find opens it again.
-void FindBox::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void FindBox::findNext() {

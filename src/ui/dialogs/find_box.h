@@ -25,9 +25,6 @@ class FindBox : public QWidget {
   void findNext();
   void findPrevious();
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   Finder find_;
   QLineEdit* field_;

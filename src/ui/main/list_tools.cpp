@@ -8,6 +8,7 @@
 #include "pictures/byte_text.h"
 #include "ui/dialogs/check_list_window.h"
 #include "ui/dialogs/find_box.h"
+#include "ui/dialogs/tool_window.h"
 #include "ui/picture_windows/chart_window.h"
 #include "ui/picture_windows/orbit_window.h"
 
@@ -15,6 +16,8 @@ namespace orbilog {
 namespace {
 
 void Bring(QWidget* window) {
+  if (!window->isVisible())
+    KeepInsideScreen(window);
   window->show();
   window->raise();
   window->activateWindow();
@@ -70,8 +73,7 @@ void ListTools::showCheckList() {
   if (checkList_ == nullptr)
     checkList_ = new CheckListWindow(host_.Window, *host_.Marks, host_.Select);
   checkList_->refresh();
-  checkList_->show();
-  checkList_->raise();
+  Bring(checkList_);
 }
 
 void ListTools::showChart() {

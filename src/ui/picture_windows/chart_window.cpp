@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "pictures/byte_text.h"
+#include "ui/dialogs/tool_window.h"
 #include "ui/main/list_marks.h"
 #include "ui/main/satellite_model.h"
 
@@ -100,6 +101,7 @@ ChartWindow::ChartWindow(QWidget* window, SatelliteModel& model, ListMarks& mark
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(save);
+  AddCloseKeys(this, buttons);
   auto* column = new QVBoxLayout(this);
   column->addWidget(view_, 1);
   column->addLayout(buttons);

@@ -12,6 +12,7 @@
 
 #include "data/number_conversion.h"
 #include "pictures/byte_text.h"
+#include "ui/dialogs/tool_window.h"
 #include "ui/main/satellite_model.h"
 
 namespace orbilog {
@@ -141,6 +142,7 @@ OrbitWindow::OrbitWindow(QWidget* window, SatelliteModel& model, const Satellite
   top->addWidget(longitude_);
   top->addWidget(placeNote_, 1);
   top->addWidget(save);
+  AddCloseKeys(this, top);
   view_ = new OrbitView(this, tree, host_.Select);
   scroll_ = new QScrollArea(this);
   scroll_->setWidget(view_);
