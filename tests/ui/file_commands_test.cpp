@@ -232,6 +232,18 @@ TEST_F(WindowTest, MemoryThatRunsOutAnywhereIsTheOutOfMemoryMessage) {
                      Owner::Application);
 }
 
+TEST_F(WindowTest, OpenStartsInTheOpenListsFolder) {
+  prompts.files.push_back("");
+  ui.Button2->click();
+  EXPECT_EQ(prompts.openStarts.back(), "") << "no list yet: where the system likes";
+  std::filesystem::create_directory(NativePath(dir.file("stick")));
+  open(put("stick/list.obw", testing::kListA));
+  prompts.files.push_back("");
+  ui.Button2->click();
+  EXPECT_EQ(prompts.openStarts.back().toStdString(), dir.file("stick/"));
+  prompts.expectNone();
+}
+
 TEST_F(WindowTest, TheCaptionMarksUnsavedChanges) {
   openList();
   EXPECT_EQ(shownTitle(), "Orbilog  [ RX2135S ]");

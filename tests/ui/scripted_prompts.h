@@ -45,7 +45,11 @@ class ScriptedPrompts : public Prompts {
     answers.pop_front();
     return a;
   }
-  std::optional<QString> openFileName(const QString& filter) override { return nextFile(filter); }
+  std::vector<QString> openStarts;
+  std::optional<QString> openFileName(const QString& filter, const QString& folder) override {
+    openStarts.push_back(folder);
+    return nextFile(filter);
+  }
   std::deque<std::vector<QString>> fileLists;          // for openFileNames, in order
   std::deque<std::optional<std::vector<bool>>> picks;  // for chooseSatellites
   std::vector<std::string> offered;                    // the names chooseSatellites was shown

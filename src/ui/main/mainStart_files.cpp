@@ -32,7 +32,8 @@ class BusyCursor {
 void TForm1::Button2Click() {
   if (!mayDiscardChanges())
     return;
-  auto path = prompts_->openFileName("Support File(*.obd;*.obw)|*.obd;*.obw");
+  // Lists are mostly kept together: the dialog starts where the open one is.
+  auto path = prompts_->openFileName("Support File(*.obd;*.obw)|*.obd;*.obw", FolderOf(SourcePath));
   if (!path)
     return;
   openFile(*path);

@@ -115,8 +115,8 @@ Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon
   }
 }
 
-std::optional<QString> QtPrompts::openFileName(const QString& filter) {
-  QString path = QFileDialog::getOpenFileName(window_, QString(), QString(), QtFileFilter(filter));
+std::optional<QString> QtPrompts::openFileName(const QString& filter, const QString& folder) {
+  QString path = QFileDialog::getOpenFileName(window_, QString(), folder, QtFileFilter(filter));
   if (path.isEmpty())
     return std::nullopt;
   return Native(path);

@@ -56,8 +56,10 @@ class Prompts {
   // the cause behind a fixed text.
   virtual Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
                          Owner owner, const QString& details = {}) = 0;
-  // filter is in the form "Description|*.a;*.b"; nothing when cancelled.
-  virtual std::optional<QString> openFileName(const QString& filter) = 0;
+  // filter is in the form "Description|*.a;*.b"; the dialog starts in
+  // folder (where the system likes when empty); nothing when cancelled.
+  virtual std::optional<QString> openFileName(const QString& filter,
+                                              const QString& folder = {}) = 0;
   // Several files at once, starting in folder; none when cancelled.
   virtual std::vector<QString> openFileNames(const QString& filter, const QString& folder) = 0;
   // Which of the satellites found to import; nothing when cancelled.
@@ -88,7 +90,7 @@ class QtPrompts : public Prompts {
   explicit QtPrompts(QWidget* window) : window_(window) {}
   Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
                  Owner owner, const QString& details = {}) override;
-  std::optional<QString> openFileName(const QString& filter) override;
+  std::optional<QString> openFileName(const QString& filter, const QString& folder) override;
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
   std::optional<UpdateChoice> chooseUpdate(bool hasSelection) override;

@@ -41,8 +41,12 @@ bool SavesInPlace(const QString& sourcePath) {
   return !sourcePath.isEmpty() && SaveTarget(sourcePath) == sourcePath;
 }
 
+QString FolderOf(const QString& path) {
+  return path.left(LastSeparator(path) + 1);
+}
+
 QString ImagePath(const QString& sourcePath, DeviceModel model) {
-  return sourcePath.left(LastSeparator(sourcePath) + 1) + ModelId(model) + ".BIN";
+  return FolderOf(sourcePath) + ModelId(model) + ".BIN";
 }
 
 QString ListWarningsText(const std::vector<SkippedLine>& skipped,

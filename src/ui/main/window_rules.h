@@ -24,6 +24,10 @@ QString SaveTarget(const QString& chosen);
 // Save dialog.
 bool SavesInPlace(const QString& sourcePath);
 
+// The folder of a path, up to and including its last separator; empty
+// for a path without one.
+QString FolderOf(const QString& path);
+
 // The image path of a conversion: the folder of the list file (up to and
 // including its last separator), the model id, ".BIN".
 QString ImagePath(const QString& sourcePath, DeviceModel model);
