@@ -6,16 +6,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "list/channel_list.h"
 #include "ui/dialogs/find_box.h"
+#include "ui/main/recent_lists.h"
 #include "window_fixture.h"
 
 namespace orbilog {
@@ -242,6 +245,61 @@ TEST_F(ListCommandsTest, AMenuCommandRunsAfterTheMenuIsGone) {
   trigger("actionContextMenu");
   prompts.expectOnly("0 duplicate transponders were removed.", "INFO", Icon::Information);
   EXPECT_FALSE(menuDuringCommand);
+}
+
+// Picks the entry of the context menu's Open Recent whose text is given,
+// as a user does with the keys, once the menu is up.
+void PickRecent(const QString& text) {
+  QTimer::singleShot(0, [text] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == "Open Recent")
+        menu->setActiveAction(action);
+    }
+    QTest::keyClick(menu, Qt::Key_Right);
+    QTimer::singleShot(0, [text] {
+      auto* recent = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(recent, nullptr);
+      QStringList shown;
+      for (QAction* action : recent->actions()) {
+        shown << action->text();
+        if (action->text() == text)
+          recent->setActiveAction(action);
+      }
+      EXPECT_TRUE(shown.contains(text)) << shown.join(", ").toStdString();
+      QTest::keyClick(recent, Qt::Key_Return);
+    });
+  });
+}
+
+TEST_F(ListCommandsTest, OpenRecentHoldsTheLastListsAndForgetsOneThatIsGone) {
+  QSettings().remove("recentLists");
+  std::vector<std::string> lists;
+  for (int i = 0; i < 12; ++i) {
+    lists.push_back(put("list" + std::to_string(i) + ".obw", testing::kListA));
+    open(lists.back());
+  }
+  const QStringList recent = RecentLists().paths();
+  ASSERT_EQ(recent.size(), 10) << "the last ten";
+  EXPECT_EQ(recent.front().toStdString(), lists[11]);
+  EXPECT_EQ(recent.back().toStdString(), lists[2]);
+
+  const QString earlier = QDir::toNativeSeparators(QString::fromStdString(lists[5]));
+  PickRecent(earlier);
+  trigger("actionContextMenu");
+  prompts.expectNone();
+  EXPECT_EQ(window->sourcePath().toStdString(), lists[5]);
+  EXPECT_EQ(RecentLists().paths().front().toStdString(), lists[5]) << "first again";
+
+  std::filesystem::remove(NativePath(lists[9]));
+  PickRecent(QDir::toNativeSeparators(QString::fromStdString(lists[9])));
+  trigger("actionContextMenu");
+  prompts.expectOnly(QDir::toNativeSeparators(QString::fromStdString(lists[9])) +
+                         " is no longer there; it is taken off the recent lists.",
+                     "WARNING", Icon::Warning);
+  EXPECT_FALSE(RecentLists().paths().contains(QString::fromStdString(lists[9])));
+  EXPECT_EQ(window->sourcePath().toStdString(), lists[5]) << "the open list stays";
 }
 
 TEST_F(ListCommandsTest, SortingIsStableAndRunsFromWestToEast) {

@@ -95,6 +95,8 @@ class TForm1 : public QWidget {
   void selectNear(const QModelIndex& parent, int row);
   bool mayDiscardChanges();
   void openFile(const QString& path);
+  void openListFile(const QString& path);
+  void openRecent(const QString& path);
   bool saveAs();
   bool saveInPlace();
   bool saveTo(const QString& chosen, const QString& target);

@@ -2,12 +2,14 @@
 // duplicates and the Delete key, reached through the tree's context menu,
 // shortcuts and dragging. Each change is one step on the undo stack.
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <algorithm>
 
 #include "list_tools.h"
 #include "mainStart.h"
 #include "pictures/byte_text.h"
+#include "recent_lists.h"
 #include "rules/position.h"
 #include "rules/transponder_identity.h"
 #include "scan_commands.h"
@@ -152,6 +154,7 @@ void TForm1::setupCommands() {
 // inside the menu's own event loop, with its grab of mouse and keyboard.
 void TForm1::showContextMenu(const QPoint& at) {
   QAction* chosen = nullptr;
+  QString recent;
   {
     QMenu menu(this);
     for (std::size_t i = 0; i < menuActions_.size(); ++i) {
@@ -166,11 +169,22 @@ void TForm1::showContextMenu(const QPoint& at) {
       shown->setEnabled(action->isEnabled());
       shown->setData(static_cast<qulonglong>(i));
     }
-    if (QAction* picked = menu.exec(ui_->TreeView1->viewport()->mapToGlobal(at)))
-      chosen = menuActions_[static_cast<std::size_t>(picked->data().toULongLong())];
+    menu.addSeparator();
+    QMenu* recents = menu.addMenu("Open Recent");
+    for (const QString& path : RecentLists().paths())
+      recents->addAction(QDir::toNativeSeparators(path))->setData(path);
+    recents->setEnabled(!recents->isEmpty());
+    if (QAction* picked = menu.exec(ui_->TreeView1->viewport()->mapToGlobal(at))) {
+      if (picked->data().typeId() == QMetaType::QString)
+        recent = picked->data().toString();
+      else
+        chosen = menuActions_[static_cast<std::size_t>(picked->data().toULongLong())];
+    }
   }
   if (chosen != nullptr)
     chosen->trigger();
+  if (!recent.isEmpty())
+    Guard([&] { openRecent(recent); });
 }
 
 void TForm1::contextMenuAtSelection() {

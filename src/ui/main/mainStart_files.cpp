@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/line_reader.h"
+#include "recent_lists.h"
 #include "ui_mainStart.h"
 #include "window_rules.h"
 
@@ -36,11 +37,31 @@ void TForm1::Button2Click() {
   auto path = prompts_->openFileName("Support File(*.obd;*.obw)|*.obd;*.obw", FolderOf(SourcePath));
   if (!path)
     return;
-  openFile(*path);
+  openListFile(*path);
 }
 
 void TForm1::openFromCommandLine(const QString& path) {
-  Guard([&] { openFile(path); });
+  Guard([&] { openListFile(path); });
+}
+
+// A list the user opened: remembered among the recent ones once it loaded.
+void TForm1::openListFile(const QString& path) {
+  openFile(path);
+  if (SourcePath == path)
+    RecentLists().add(path);
+}
+
+// A recent list that is gone is taken off the menu, with a word.
+void TForm1::openRecent(const QString& path) {
+  if (!mayDiscardChanges())
+    return;
+  if (!StampOf(SystemBytes(path)).Exists) {
+    RecentLists().remove(path);
+    ask(QDir::toNativeSeparators(path) + " is no longer there; it is taken off the recent lists.",
+        "WARNING", Icon::Warning);
+    return;
+  }
+  openListFile(path);
 }
 
 // Nothing of the window changes unless the whole file loads.
@@ -121,6 +142,7 @@ bool TForm1::saveTo(const QString& chosen, const QString& target) {
   }
   files_->rememberNow(target);
   undo_.setClean();
+  RecentLists().add(target);
   return true;
 }
 
