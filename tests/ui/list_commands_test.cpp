@@ -247,28 +247,31 @@ TEST_F(ListCommandsTest, AMenuCommandRunsAfterTheMenuIsGone) {
   EXPECT_FALSE(menuDuringCommand);
 }
 
+// Makes the entry of the menu that is up with the given text its active
+// one, and says what the menu held.
+QStringList ActivateInPopup(const QString& text) {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QStringList shown;
+  if (menu == nullptr)
+    return shown;
+  for (QAction* action : menu->actions()) {
+    shown << action->text();
+    if (action->text() == text)
+      menu->setActiveAction(action);
+  }
+  return shown;
+}
+
 // Picks the entry of the context menu's Open Recent whose text is given,
 // as a user does with the keys, once the menu is up.
 void PickRecent(const QString& text) {
   QTimer::singleShot(0, [text] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions()) {
-      if (action->text() == "Open Recent")
-        menu->setActiveAction(action);
-    }
-    QTest::keyClick(menu, Qt::Key_Right);
+    ASSERT_TRUE(ActivateInPopup("Open Recent").contains("Open Recent"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
     QTimer::singleShot(0, [text] {
-      auto* recent = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      ASSERT_NE(recent, nullptr);
-      QStringList shown;
-      for (QAction* action : recent->actions()) {
-        shown << action->text();
-        if (action->text() == text)
-          recent->setActiveAction(action);
-      }
+      const QStringList shown = ActivateInPopup(text);
       EXPECT_TRUE(shown.contains(text)) << shown.join(", ").toStdString();
-      QTest::keyClick(recent, Qt::Key_Return);
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
     });
   });
 }
