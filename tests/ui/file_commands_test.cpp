@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <new>
 
 #include "image/image_builder.h"
@@ -230,6 +234,36 @@ TEST_F(WindowTest, MemoryThatRunsOutAnywhereIsTheOutOfMemoryMessage) {
   window->Guard([] { throw std::bad_alloc(); });
   prompts.expectOnly("Out of memory while expanding memory stream.", "Orbilog", Icon::Error,
                      Owner::Application);
+}
+
+// What a file manager hands over: the file's URL, over the tree or the form.
+TEST_F(WindowTest, AListFileDroppedOnTheWindowOpensThere) {
+  openList();
+  const std::string other =
+      put("other.obd", "RX4357S\r\nThor\t9750\t10600\t0.8W\t0\t0\t1\t0\t0\t0\r\n");
+  const auto drop = [&](QWidget* onto, const std::string& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(onto, &enter);
+    if (!enter.isAccepted())
+      return false;
+    QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(onto, &dropped);
+    return true;
+  };
+  EXPECT_TRUE(drop(ui.TreeView1->viewport(), other));
+  prompts.expectNone();
+  EXPECT_EQ(window->sourcePath().toStdString(), other);
+  EXPECT_EQ(window->deviceModel(), DeviceModel::RX4357S);
+
+  ui.Button6->click();
+  prompts.answers = {Answer::Cancel};
+  EXPECT_TRUE(drop(window.get(), dir.file("list.obw")));
+  prompts.expectOnly("Changes not saved! Save them?", "WARNING", Icon::Warning);
+  EXPECT_EQ(window->sourcePath().toStdString(), other) << "Cancel keeps the list and its edits";
+
+  EXPECT_FALSE(drop(window.get(), put("notes.txt", "not a list"))) << "only lists are taken";
 }
 
 TEST_F(WindowTest, OpenStartsInTheOpenListsFolder) {

@@ -8,6 +8,7 @@
 #include "file_questions.h"
 #include "list/channel_list.h"
 #include "list_backups.h"
+#include "list_file_drop.h"
 #include "list_tools.h"
 #include "pictures/byte_text.h"
 #include "pictures/picture_style.h"
@@ -78,6 +79,9 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
     recovery_->changed(!clean);
   });
   connect(&undo_, &QUndoStack::indexChanged, this, [this] { recovery_->changed(isModified()); });
+  // A dropped list opens as a recent one does: after the question about
+  // unsaved changes, and with a word when it is gone.
+  new ListFileDrop(this, [this](const QString& path) { Guard([&] { openRecent(path); }); });
   ui_->Button2->setFocus();
 }
 
