@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "list/channel_list.h"
 #include "ui/dialogs/find_box.h"
@@ -303,6 +304,36 @@ TEST_F(ListCommandsTest, OpenRecentHoldsTheLastListsAndForgetsOneThatIsGone) {
                      "WARNING", Icon::Warning);
   EXPECT_FALSE(RecentLists().paths().contains(QString::fromStdString(lists[9])));
   EXPECT_EQ(window->sourcePath().toStdString(), lists[5]) << "the open list stays";
+}
+
+TEST_F(ListCommandsTest, AboutAndKeyboardShortcutsSayWhatTheyShould) {
+  trigger("actionAbout");
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].caption, "About Orbilog");
+  EXPECT_TRUE(prompts.shown[0].text.startsWith("Orbilog "));
+  EXPECT_TRUE(prompts.shown[0].text.contains("MIT licence"));
+  prompts.shown.clear();
+
+  QAction* keys = window->findChild<QAction*>("actionShortcuts");
+  EXPECT_EQ(keys->shortcut(), QKeySequence(Qt::Key_F1));
+  keys->trigger();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].caption, "Keyboard Shortcuts");
+  const QStringList lines = prompts.shown[0].text.split('\n');
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_F),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QKeySequence(Qt::Key_Delete),
+        QKeySequence(Qt::Key_F7), QKeySequence(Qt::Key_F1)}) {
+    const QString spelt = key.toString(QKeySequence::NativeText);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const QString& line) { return line.contains(spelt); }))
+        << spelt.toStdString() << " is not among\n"
+        << prompts.shown[0].text.toStdString();
+  }
+  EXPECT_TRUE(lines.contains(
+      "Save As...: " +
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S).toString(QKeySequence::NativeText)));
+  prompts.shown.clear();
 }
 
 TEST_F(ListCommandsTest, SortingIsStableAndRunsFromWestToEast) {

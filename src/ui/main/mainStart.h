@@ -109,6 +109,8 @@ class TForm1 : public QWidget {
   void setupCommands();
   void showContextMenu(const QPoint& at);
   void contextMenuAtSelection();
+  void showAbout();
+  void showShortcuts();
   void saveByKey();
   void saveAsByKey();
   void closeByKey();

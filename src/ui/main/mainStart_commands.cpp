@@ -2,10 +2,12 @@
 // duplicates and the Delete key, reached through the tree's context menu,
 // shortcuts and dragging. Each change is one step on the undo stack.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <algorithm>
 
+#include "help_boxes.h"
 #include "list_tools.h"
 #include "mainStart.h"
 #include "pictures/byte_text.h"
@@ -119,6 +121,12 @@ void TForm1::setupCommands() {
       {"actionShowOrbit", "Show Orbit", {QKeySequence(Qt::Key_F7)}, of(&ListTools::showOrbit)},
       {"actionImport", "Import Satellites...", {}, [this] { ImportSatellites(host()); }},
       {"actionUpdate", "Update Transponders...", {}, [this] { UpdateTransponders(host()); }},
+      {nullptr, nullptr, {}, nullptr},
+      {"actionShortcuts",
+       "Keyboard Shortcuts",
+       {QKeySequence(Qt::Key_F1)},
+       my(&TForm1::showShortcuts)},
+      {"actionAbout", "About Orbilog", {}, my(&TForm1::showAbout)},
   };
   for (const auto& c : commands) {
     menuActions_.push_back(c.name ? addCommand(c.name, c.text, c.keys, c.handler) : nullptr);
@@ -185,6 +193,20 @@ void TForm1::showContextMenu(const QPoint& at) {
     chosen->trigger();
   if (!recent.isEmpty())
     Guard([&] { openRecent(recent); });
+}
+
+void TForm1::showAbout() {
+  ask(AboutText(QCoreApplication::applicationVersion()), "About Orbilog", Icon::Information);
+}
+
+// Every command that has keys, the tree's Delete among them.
+void TForm1::showShortcuts() {
+  QList<QAction*> actions;
+  for (QAction* action : findChildren<QAction*>()) {
+    if (action->objectName().startsWith("action"))
+      actions << action;
+  }
+  ask(ShortcutsText(actions), "Keyboard Shortcuts", Icon::Information);
 }
 
 void TForm1::contextMenuAtSelection() {
