@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QWidget>
+
+#include "ui/dialogs/update_chooser.h"
 
 namespace orbilog {
 namespace {
@@ -34,6 +38,37 @@ TEST(QtPrompts, ABoxWithoutAnOwnerLeavesTheWindowUsable) {
   EXPECT_EQ(box->icon(), QMessageBox::Information);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   box->close();
+}
+
+// Selected or all is one choice of two, shown as the round buttons that say
+// so; adding satellites only the sources have belongs to "all".
+TEST(UpdateChooser, SelectedOrAllIsOneChoiceOfTwo) {
+  UpdateChooser without(false, nullptr);
+  auto radios = without.findChildren<QRadioButton*>();
+  ASSERT_EQ(radios.size(), 2);
+  EXPECT_FALSE(radios[0]->isEnabled()) << "no satellite is selected";
+  EXPECT_TRUE(radios[1]->isChecked());
+  EXPECT_FALSE(without.choice().SelectedOnly);
+
+  UpdateChooser with(true, nullptr);
+  radios = with.findChildren<QRadioButton*>();
+  ASSERT_EQ(radios.size(), 2);
+  EXPECT_TRUE(radios[0]->isChecked());
+  QCheckBox* addNew = nullptr;
+  for (QCheckBox* box : with.findChildren<QCheckBox*>()) {
+    if (box->text().startsWith("Add satellites"))
+      addNew = box;
+  }
+  ASSERT_NE(addNew, nullptr);
+  EXPECT_FALSE(addNew->isEnabled());
+  radios[1]->click();
+  EXPECT_FALSE(radios[0]->isChecked()) << "the other is let go";
+  EXPECT_TRUE(addNew->isEnabled());
+  addNew->click();
+  EXPECT_TRUE(with.choice().AddNew);
+  radios[0]->click();
+  EXPECT_TRUE(with.choice().SelectedOnly);
+  EXPECT_FALSE(with.choice().AddNew) << "only with all satellites";
 }
 
 }  // namespace

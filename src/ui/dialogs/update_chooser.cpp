@@ -3,19 +3,19 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace orbilog {
 
 UpdateChooser::UpdateChooser(bool hasSelection, QWidget* parent) : QDialog(parent) {
   setWindowTitle("Update Transponders");
-  selected_ = new QCheckBox("The selected satellite", this);
-  all_ = new QCheckBox("All satellites", this);
-  // One of the two, as check boxes that exclude each other.
+  selected_ = new QRadioButton("The selected satellite", this);
+  all_ = new QRadioButton("All satellites", this);
+  // One of the two; both are in this dialog's one group of choices.
   auto* which = new QButtonGroup(this);
   which->addButton(selected_);
   which->addButton(all_);
-  which->setExclusive(true);
   selected_->setEnabled(hasSelection);
   (hasSelection ? selected_ : all_)->setChecked(true);
   keepMissing_ = new QCheckBox("Keep transponders that the sources do not have", this);
@@ -25,7 +25,7 @@ UpdateChooser::UpdateChooser(bool hasSelection, QWidget* parent) : QDialog(paren
   for (QWidget* w : std::initializer_list<QWidget*>{selected_, all_, keepMissing_, addNew_})
     column->addWidget(w);
   column->addWidget(buttons);
-  connect(all_, &QCheckBox::toggled, addNew_, &QWidget::setEnabled);
+  connect(all_, &QRadioButton::toggled, addNew_, &QWidget::setEnabled);
   addNew_->setEnabled(all_->isChecked());
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

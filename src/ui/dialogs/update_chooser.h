@@ -8,6 +8,7 @@
 #include "ui/main/prompts.h"
 
 class QCheckBox;
+class QRadioButton;
 
 namespace orbilog {
 
@@ -18,8 +19,8 @@ class UpdateChooser : public QDialog {
   UpdateChoice choice() const;
 
  private:
-  QCheckBox* selected_;
-  QCheckBox* all_;
+  QRadioButton* selected_;
+  QRadioButton* all_;
   QCheckBox* keepMissing_;
   QCheckBox* addNew_;
 };
