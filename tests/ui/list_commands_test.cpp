@@ -336,6 +336,25 @@ TEST_F(ListCommandsTest, AboutAndKeyboardShortcutsSayWhatTheyShould) {
   prompts.shown.clear();
 }
 
+TEST_F(ListCommandsTest, RemoveDuplicatesKeepsTheOpenSatellitesAndTheSelection) {
+  openList(
+      "RX2135S\r\nA\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t11362\t22000\tH\r\n"
+      "\t11362\t27500\tH\r\n\t11494\t22000\tH\r\n"
+      "B\t9750\t10600\t13.0E\t0\t0\t0\t0\t0\t0\r\n\t10719\t27500\tV\r\n"
+      "\t10719\t27500\tV\r\n\t12111\t27500\tV\r\n");
+  ui.TreeView1->expand(at(0));
+  ui.TreeView1->expand(at(1));
+  click(at(1, 2));
+  trigger("actionRemoveAllDuplicates");
+  prompts.expectOnly("2 duplicate transponders were removed.", "INFO", Icon::Information);
+  EXPECT_TRUE(ui.TreeView1->isExpanded(at(0)));
+  EXPECT_TRUE(ui.TreeView1->isExpanded(at(1)));
+  EXPECT_EQ(current(), "12111 V 27500") << "the selection stays where it was";
+  EXPECT_EQ(ui.Edit7->text(), "12111");
+  window->undoStack().undo();
+  EXPECT_EQ(window->model().rowCount(at(1)), 3);
+}
+
 TEST_F(ListCommandsTest, SortingIsStableAndRunsFromWestToEast) {
   openList(
       "RX2135S\r\nE13\t1\t2\t13.0E\t0\t0\t0\t0\t0\t0\r\nW30\t1\t2\t30.0W\t0\t0\t0\t0\t0\t0\r\n"

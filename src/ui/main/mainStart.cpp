@@ -192,6 +192,11 @@ StepView TForm1::stepView() {
                       selectNode(node);
                   },
                   [this](SatNode* parent, int row) {
+                    // A change the user makes keeps a selection that
+                    // survived it (Remove Duplicates); undo and redo go to
+                    // where the change was.
+                    if (pushing_ && selected())
+                      return;
                     selectNear(parent ? model_.indexOf(NodeRef{parent, -1}) : QModelIndex(), row);
                   }};
 }
