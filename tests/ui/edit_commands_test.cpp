@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 #include <cstdlib>
 #include <functional>
 
@@ -236,8 +238,8 @@ TEST_F(WindowTest, UpdateRefusesNamesThatWouldNotReadBack) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "Name is empty!"},
       {"a\tb", "Name has a TAB!"},
-      {"it's", "Name has a quote without its partner!"},
-      {"\"x", "Name has a quote without its partner!"}};
+      {"it's", "Name has a quote without its partner! Use ` or \u2019 instead."},
+      {"\"x", "Name has a quote without its partner! Use ` or \u2019 instead."}};
   for (const auto& [name, message] : cases) {
     ui.Edit1->setText(name);
     ui.Button4->click();
@@ -248,6 +250,28 @@ TEST_F(WindowTest, UpdateRefusesNamesThatWouldNotReadBack) {
   ui.Button4->click();
   prompts.expectNone();
   EXPECT_EQ(window->tree().satellite(0).Record.Name, "'Q' \"R\"");
+}
+
+// A character the list's 8-bit text cannot hold is refused as it is typed,
+// and the box says why, where it stands.
+TEST_F(WindowTest, ACharacterAListCannotHoldIsRefusedWithAWord) {
+  openList();
+  click(at(0));
+  window->show();
+  const struct {
+    LimitedLineEdit* field;
+    QString said;
+  } cases[] = {{ui.Edit1, QString::fromUtf16(u"\u042F cannot be written in a list name")},
+               {ui.Edit7, QString::fromUtf16(u"\u042F cannot be written in a list")}};
+  for (const auto& c : cases) {
+    const QString before = c.field->text();
+    QKeyEvent typed(QEvent::KeyPress, 0x042F, Qt::NoModifier, QString::fromUtf16(u"\u042F"));
+    QApplication::sendEvent(c.field, &typed);
+    EXPECT_EQ(c.field->text(), before);
+    EXPECT_EQ(QToolTip::text(), c.said);
+    QToolTip::hideText();
+  }
+  prompts.expectNone();
 }
 
 TEST_F(WindowTest, AddSatAndAddTpAppendDefaultsWithoutMovingAnything) {

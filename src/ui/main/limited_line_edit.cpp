@@ -1,5 +1,6 @@
 #include "limited_line_edit.h"
 
+#include <QToolTip>
 #include <algorithm>
 
 #include "pictures/byte_text.h"
@@ -9,6 +10,14 @@ namespace orbilog {
 LimitedLineEdit::LimitedLineEdit(QWidget* parent)
     : QLineEdit(parent), validator_(new Validator(this)) {
   setValidator(validator_);
+  connect(this, &QLineEdit::inputRejected, this, &LimitedLineEdit::sayRefused);
+}
+
+// A refused key would otherwise just do nothing, leaving the user to guess.
+void LimitedLineEdit::sayRefused() {
+  if (validator_->refused.isNull())
+    return;
+  QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal_.arg(validator_->refused), this);
 }
 
 void LimitedLineEdit::setTypingLimit(int limit) {
@@ -26,9 +35,12 @@ void LimitedLineEdit::setProgramText(const QString& value) {
 }
 
 QValidator::State LimitedLineEdit::Validator::validate(QString& input, int&) const {
+  refused = QChar();
   for (QChar c : input) {
-    if (!IsByteCharacter(c))
+    if (!IsByteCharacter(c)) {
+      refused = c;
       return Invalid;
+    }
   }
   const int size = static_cast<int>(input.size());
   if (size > allowance)

@@ -3,7 +3,8 @@
 // A value set by the program is shown whole however long it is; the user
 // may shorten it, but typing never makes the text longer than the limit (or
 // than the longest text the program set). Characters without a byte in the
-// 8-bit mapping of names cannot be typed at all.
+// 8-bit mapping of names cannot be typed at all, and the box says so where
+// it stands: "Я cannot be written in a list".
 #pragma once
 
 #include <QLineEdit>
@@ -20,6 +21,8 @@ class LimitedLineEdit : public QLineEdit {
   int typingLimit() const;
   // Sets text as the program's own value, exempt from the typing limit.
   void setProgramText(const QString& text);
+  // What is said of a refused character: "%1 cannot be written in a list".
+  void setRefusalText(const QString& text) { refusal_ = text; }
 
  private:
   class Validator : public QValidator {
@@ -28,8 +31,12 @@ class LimitedLineEdit : public QLineEdit {
     State validate(QString& input, int& pos) const override;
     int limit = 32767;
     mutable int allowance = 32767;
+    mutable QChar refused;  // the character of the last refusal, if any
   };
+  void sayRefused();
+
   Validator* validator_;
+  QString refusal_ = "%1 cannot be written in a list";
 };
 
 }  // namespace orbilog

@@ -52,6 +52,7 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   setFixedSize(608, 532);
   for (const EditLimit& e : kEditLimits)
     (ui_.get()->*e.edit)->setTypingLimit(e.limit);
+  ui_->Edit1->setRefusalText("%1 cannot be written in a list name");
 
   QTreeView* view = ui_->TreeView1;
   view->setModel(&model_);

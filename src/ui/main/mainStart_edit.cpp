@@ -25,7 +25,7 @@ const char* NameProblemText(NameProblem problem) {
     case NameProblem::Tab:
       return "Name has a TAB!";
     case NameProblem::UnpairedQuote:
-      return "Name has a quote without its partner!";
+      return "Name has a quote without its partner! Use ` or \u2019 instead.";
     case NameProblem::None:
       break;
   }
