@@ -17,9 +17,8 @@ echo "== fuzzing"
 FUZZ_SECONDS="${FUZZ_SECONDS:-40}" scripts/fuzz.sh
 
 export QT_QPA_PLATFORM=offscreen
-# Two tests at once. With more, the killed-write test's child can be held
-# off the processor between naming its finished temporary and renaming it
-# over the target, and a kill there leaves that temporary beside the file.
+# Two tests at once: the killed-write and recovery tests fork, time and
+# kill children of their own, which more tests at once would starve.
 jobs=2
 
 echo "== sanitizers: build and test"

@@ -142,7 +142,11 @@ TEST_F(PosixWriterTest, AReadOnlyFileIsNotReplacedBehindItsBack) {
   EXPECT_EQ(testing::EntryCount(dir.path()), 1u);
 }
 
-TEST_F(PosixWriterTest, AKilledWriteLeavesAWholeFileAndNothingBesideIt) {
+// A kill at the moment between naming the finished temporary and renaming
+// it over the target (two calls, as no call links a file over another)
+// leaves that temporary beside the target: whole, and under our own prefix.
+// Nothing else may be left, and never a part of a file.
+TEST_F(PosixWriterTest, AKilledWriteLeavesAWholeFileAndNothingPartBesideIt) {
   const std::string first(2 << 20, 'A');
   const std::string second(2 << 20, 'B');
   std::mt19937 random(12345);
@@ -160,7 +164,16 @@ TEST_F(PosixWriterTest, AKilledWriteLeavesAWholeFileAndNothingBesideIt) {
     std::string now = testing::ReadFile(real);
     EXPECT_TRUE(now == "earlier" || now == first || now == second)
         << "round " << round << ": " << now.size() << " bytes";
-    EXPECT_EQ(testing::EntryCount(dir.path()), 1u) << "round " << round;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      if (entry.path() == real)
+        continue;
+      const std::string name = entry.path().filename().string();
+      EXPECT_EQ(name.rfind(".orbilog-", 0), 0u) << "round " << round << ": " << name;
+      const std::string left = testing::ReadFile(entry.path().string());
+      EXPECT_TRUE(left == first || left == second)
+          << "round " << round << ": " << name << " holds " << left.size() << " bytes";
+      std::filesystem::remove(entry.path());
+    }
   }
 }
 
