@@ -10,8 +10,7 @@ std::string BackupPathOf(const std::string& listPath) {
 }
 
 void KeepBackupOf(const std::string& listPath, FileSystem& files) {
-  const FileStamp stamp = StampOf(listPath);
-  if (!stamp.Exists || IsSpecialFile(listPath))
+  if (!StampOf(listPath).Exists || IsSpecialFile(listPath))
     return;
   const std::string backup = BackupPathOf(listPath);
   try {

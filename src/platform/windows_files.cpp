@@ -156,17 +156,17 @@ class WindowsFiles : public FileSystem {
     BY_HANDLE_FILE_INFORMATION info{};
     const bool disk = GetFileType(file) == FILE_TYPE_DISK;
     const bool known = disk && GetFileInformationByHandle(file, &info);
+    const bool folder = known && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    target.Regular = disk && !folder;
     // A link is kept, and the file it names gets the new bytes. Only a link
     // changes the path, so that every other file is written, and named in
     // messages, as it was given.
-    if (disk && !(known && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
+    if (target.Regular) {
       const std::wstring final = FinalPathOf(file);
       if (!final.empty() && ReachedThroughALink(final, name))
         target.Path = Narrow(final);
     }
     CloseHandle(file);
-    const bool folder = known && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    target.Regular = disk && !folder;
     target.Writable = !known || (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
     target.Mode = target.Writable ? 0666 : 0444;
     return 0;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace orbilog {
 namespace {
