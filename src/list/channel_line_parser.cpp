@@ -121,7 +121,9 @@ bool ChannelLineParser::addPlain(std::string_view line) {
   // One with no satellite above it has nowhere to go, and cannot fail.
   if (current_ == nullptr) {
     TTpRecord dropped;
-    return ParsePlainTransponder(line, dropped);
+    const bool plain = ParsePlainTransponder(line, dropped);
+    dropped_ += plain ? 1 : 0;
+    return plain;
   }
   // Most lines are plain transponders: read straight into their place.
   TpNode& tp = pending_.emplace_back();
@@ -148,14 +150,18 @@ void ChannelLineParser::addFields(std::string_view line) {
   } else if (fields_.size() == 3) {
     addTransponder(ParseTransponderFields(fields_));
   } else if (!fields_.empty() && skipped_ != nullptr) {
-    skipped_->push_back({line_, fields_.size()});
+    // Until the list ends, Transponders holds the count so far.
+    skipped_->push_back({line_, fields_.size(), transpondersSoFar(),
+                         current_ ? tree_.satelliteCount() - 1 : SkippedLine::kNoSatellite});
   }
 }
 
 void ChannelLineParser::addTransponder(TTpRecord tp) {
   // A transponder with no satellite above it has nowhere to go.
-  if (current_ == nullptr)
+  if (current_ == nullptr) {
+    ++dropped_;
     return;
+  }
   pending_.push_back(TpNode{std::move(tp)});
   if (nodeLines_ != nullptr)
     nodeLines_->Transponder.push_back(line_);
@@ -197,7 +203,25 @@ SatelliteTree ChannelLineParser::finish() {
   closeSatellite();
   closeLines();
   current_ = nullptr;
+  countSkippedTransponders();
   return std::move(tree_);
+}
+
+void ChannelLineParser::countSkippedTransponders() {
+  if (skipped_ == nullptr)
+    return;
+  // A line's transponders end where the next skipped line under the same
+  // satellite starts, or with the satellite's own.
+  std::vector<SkippedLine>& lines = *skipped_;
+  for (std::size_t i = skippedFrom_; i < lines.size(); ++i) {
+    SkippedLine& line = lines[i];
+    std::size_t end = line.Under == SkippedLine::kNoSatellite
+                          ? dropped_
+                          : tree_.satellite(line.Under).Children.size();
+    if (i + 1 < lines.size() && lines[i + 1].Under == line.Under)
+      end = lines[i + 1].Transponders;
+    line.Transponders = end - line.Transponders;
+  }
 }
 
 }  // namespace orbilog

@@ -20,7 +20,10 @@ class ChannelLineParser {
   // firstLineNumber is the file line of the first line added; skipped and
   // nodeLines are filled when given, as ParseChannelLines fills them.
   ChannelLineParser(int firstLineNumber, std::vector<SkippedLine>* skipped, NodeLines* nodeLines)
-      : line_(firstLineNumber), skipped_(skipped), nodeLines_(nodeLines) {}
+      : line_(firstLineNumber),
+        skipped_(skipped),
+        skippedFrom_(skipped ? skipped->size() : 0),
+        nodeLines_(nodeLines) {}
 
   // Parses the next line. Throws the conversion Error, with its file line.
   void add(std::string_view line);
@@ -40,6 +43,10 @@ class ChannelLineParser {
   void addFields(std::string_view line);
   void addTransponder(TTpRecord tp);
   void closeSatellite();
+  // The transponders so far of the current satellite, or of none.
+  std::size_t transpondersSoFar() const { return current_ ? pending_.size() : dropped_; }
+  // Turns each skipped line's count so far into its count after it.
+  void countSkippedTransponders();
   // Drops the last satellite's transponder lines when they follow it.
   void closeLines();
   // Line numbers stop at the largest int: a file of more lines than that
@@ -51,10 +58,12 @@ class ChannelLineParser {
 
   int line_;
   std::vector<SkippedLine>* skipped_;
+  std::size_t skippedFrom_;  // the first of skipped_ that this parser added
   NodeLines* nodeLines_;
   SatelliteTree tree_;
   SatNode* current_ = nullptr;
   std::vector<TpNode> pending_;  // the current satellite's, not yet moved
+  std::size_t dropped_ = 0;      // transponders above every satellite
   std::vector<std::string_view> fields_;
 };
 

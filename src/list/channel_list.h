@@ -38,9 +38,16 @@ void SplitFields(std::string_view line, std::vector<std::string_view>& fields);
 
 // A line that held fields but neither ten nor three, and so was passed over.
 // Its satellite (if it was one) is lost on the next save, so callers tell.
+// The transponder lines after it, up to the next satellite or skipped line,
+// go under the satellite above it (a satellite skipped for a lost field
+// hands them to its neighbour), or are left out when there is none.
 struct SkippedLine {
+  static constexpr std::size_t kNoSatellite = static_cast<std::size_t>(-1);
+
   int Line = 0;  // 1-based, in the file
   std::size_t Fields = 0;
+  std::size_t Transponders = 0;      // the transponder lines after it
+  std::size_t Under = kNoSatellite;  // the row of the satellite they went under
 };
 
 // The 1-based file line of every node of a tree just parsed, so that a

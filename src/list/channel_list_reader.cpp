@@ -113,29 +113,54 @@ NameProblem CheckSatelliteName(std::string_view name) {
   return NameProblem::None;
 }
 
+namespace {
+
+// Converts one field, naming it in the error when it does not convert.
+template <class Convert>
+auto InField(Error::LineKind kind, int place, Convert convert) {
+  try {
+    return convert();
+  } catch (Error& e) {
+    e.setField({kind, place});
+    throw;
+  }
+}
+
+std::int32_t SatelliteInteger(const std::vector<std::string_view>& f, int place) {
+  return InField(Error::LineKind::Satellite, place,
+                 [&] { return StrToInt(f[static_cast<std::size_t>(place - 1)]); });
+}
+
+}  // namespace
+
 TSatRecord ParseSatelliteFields(const std::vector<std::string_view>& f) {
   TSatRecord sat;
   sat.Name = std::string(f[0]);
-  sat.LnbLow = StrToInt(f[1]);
-  sat.LnbHigh = StrToInt(f[2]);
+  sat.LnbLow = SatelliteInteger(f, 2);
+  sat.LnbHigh = SatelliteInteger(f, 3);
   // The last character is always the hemisphere letter, whatever it is.
   std::string_view position = f[3];
-  sat.Longitude = DecimalTimesTen(position.substr(0, position.size() - 1));
+  sat.Longitude = InField(Error::LineKind::Satellite, 4,
+                          [&] { return DecimalTimesTen(position.substr(0, position.size() - 1)); });
   sat.West = position.back() == 'W' ? 1 : 0;
-  sat.Tone22k = StrToInt(f[4]);
-  sat.ModeOrBand = StrToInt(f[5]);
-  sat.Diseqc10Port = StrToInt(f[6]);
-  sat.Diseqc11Port = StrToInt(f[7]);
-  sat.IfChannel = StrToInt(f[8]);
-  sat.CenterFreq = StrToInt(f[9]);
+  sat.Tone22k = SatelliteInteger(f, 5);
+  sat.ModeOrBand = SatelliteInteger(f, 6);
+  sat.Diseqc10Port = SatelliteInteger(f, 7);
+  sat.Diseqc11Port = SatelliteInteger(f, 8);
+  sat.IfChannel = SatelliteInteger(f, 9);
+  sat.CenterFreq = SatelliteInteger(f, 10);
   return sat;
 }
 
 TTpRecord ParseTransponderFields(const std::vector<std::string_view>& f) {
   TTpRecord tp;
   tp.Caption = TransponderCaption(f[0], f[2], f[1]);
-  tp.Freq = StrToInt(f[0]);
-  tp.SymbolRate = StrToInt(f[1]);
+  const auto integer = [&](int place) {
+    return InField(Error::LineKind::Transponder, place,
+                   [&] { return StrToInt(f[static_cast<std::size_t>(place - 1)]); });
+  };
+  tp.Freq = integer(1);
+  tp.SymbolRate = integer(2);
   tp.Polarity = f[2].front() == 'H' ? 1 : 0;
   return tp;
 }

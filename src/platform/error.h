@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orbilog {
 
@@ -33,6 +34,21 @@ class Error : public std::runtime_error {
   int line() const { return line_; }
   void setLine(int line) { line_ = line; }
 
+  // The field of a list line whose value did not convert: the kind of line
+  // and the field's 1-based place in it, in file order.
+  enum class LineKind { None, Satellite, Transponder };
+  struct Field {
+    LineKind Line = LineKind::None;
+    int Place = 0;
+  };
+  const Field& field() const { return field_; }
+  void setField(Field field) { field_ = field; }
+
+  // Words for a box's detailed text on where the failure stands
+  // ("line 2, LNB Low"); empty when there are none.
+  const std::string& details() const { return details_; }
+  void setDetails(std::string details) { details_ = std::move(details); }
+
   // The message with its quoted value cut after maxValue bytes (marked by
   // "..."); with escapeControls, every control byte (below 0x20, and 0x7F)
   // of the whole message is written as \xHH.
@@ -40,6 +56,8 @@ class Error : public std::runtime_error {
 
  private:
   int line_;
+  Field field_;
+  std::string details_;
   std::size_t quoteAt_ = 0;
   std::size_t quoteSize_ = 0;
   bool quoteIsPath_ = false;

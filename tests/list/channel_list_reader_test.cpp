@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "list/channel_list.h"
@@ -253,6 +254,53 @@ TEST_F(LoadChannelListTest, RefusesWithTheUsersMessages) {
     EXPECT_EQ(std::string(e.what()), c.message) << c.name;
     EXPECT_EQ(e.line(), c.line) << c.name;
   }
+}
+
+// A satellite line that lost a field is skipped, and the transponder lines
+// after it go under the satellite above, or nowhere; the warning names
+// them. Read from a file, plain transponder lines take the fast way.
+TEST_F(LoadChannelListTest, SkippedLinesTellWhereTheTranspondersAfterThemWent) {
+  const std::string bytes =
+      "RX2135S\r\n"
+      "Lost\t1\t2\t3.0E\t0\t0\t0\t0\t0\r\n"  // 2: 9 fields, above every satellite
+      "\t3000\t1000\tV\r\n"
+      "\t 3001\t1000\tV\r\n"                 // the general way
+      "A\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n"  // 5
+      "\t4000\t1000\tV\r\n"
+      "B\t1\t2\t3.0E\t0\t0\t0\t0\t0\r\n"  // 7: 9 fields, under A
+      "\t4001\t1000\tV\r\n"
+      "\t4002\t1000\tV\r\n"
+      "\t4003\t1000\tV\r\n"
+      "x\r\n"  // 11: one field, still under A
+      "\t4004\t1000\tV\r\n"
+      "C\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n"  // 13
+      "D\t1\t2\t3.0E\r\n"                    // 14: 4 fields, nothing after it
+      "\r\n";
+  using Fate = std::tuple<int, std::size_t, std::size_t>;  // line, transponders, under
+  constexpr std::size_t kNone = SkippedLine::kNoSatellite;
+  const std::vector<Fate> expected = {{2, 2, kNone}, {7, 3, 0}, {11, 1, 0}, {14, 0, 1}};
+  const auto fates = [](const std::vector<SkippedLine>& skipped) {
+    std::vector<Fate> found;
+    for (const SkippedLine& line : skipped)
+      found.emplace_back(line.Line, line.Transponders, line.Under);
+    return found;
+  };
+  const std::string path = dir.file("lost.obw");
+  testing::WriteFile(path, bytes);
+  ChannelList list = LoadChannelList(path);
+  EXPECT_EQ(fates(list.Skipped), expected);
+  EXPECT_EQ(list.Tree.satellite(0).Children.size(), 5u);
+
+  Strings lines;
+  for (std::string_view line : SplitLines(bytes))
+    lines.emplace_back(line);
+  lines.erase(lines.begin());
+  std::vector<SkippedLine> skipped = {{99, 1, 0, kNone}};  // an earlier file's, kept as it was
+  ParseChannelLines(Views(lines), 2, &skipped);
+  ASSERT_FALSE(skipped.empty());
+  EXPECT_EQ(fates(skipped).front(), Fate(99, 0, kNone));
+  skipped.erase(skipped.begin());
+  EXPECT_EQ(fates(skipped), expected);
 }
 
 // A NUL ends the list, as stored lists rely on; where it stands and what

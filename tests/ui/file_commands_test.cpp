@@ -12,6 +12,7 @@
 #include "image/image_builder.h"
 #include "image/image_layout.h"
 #include "list/channel_list.h"
+#include "platform/line_reader.h"
 #include "platform/native_path.h"
 #include "window_fixture.h"
 
@@ -92,16 +93,36 @@ TEST_F(WindowTest, RefusedOpenLeavesEverythingAsItWas) {
     QString text;
     QString caption;
     Owner owner;
+    QString details;  // where the value that failed stands, in the panels' words
   } cases[] = {
-      {"empty.obw", "", "List index out of bounds (0)", "Orbilog", Owner::Application},
+      {"empty.obw", "", "List index out of bounds (0)", "Orbilog", Owner::Application, ""},
       {"blank.obw", "RX2135S \r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n", "Unkown Device Type!",
-       "ERROR", Owner::MainWindow},
+       "ERROR", Owner::MainWindow,
+       "Unkown Device Type!: the first line is \"RX2135S \", which has blanks after the model"},
       {"line5.obw",
        "RX2135S\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n\t1\t2\tV\r\n\t1\t2\tV\r\n\t1\tz\tV\r\n",
-       "'z' is not a valid integer value.", "Orbilog", Owner::Application},
+       "'z' is not a valid integer value.", "Orbilog", Owner::Application, "line 5, symbol rate"},
+      {"lnb.obw",
+       "RX2135S\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\nB\t9750\t1O600\t3.0E\t0\t0\t0\t0\t0\t0\r\n",
+       "'1O600' is not a valid integer value.", "Orbilog", Owner::Application, "line 3, LNB High"},
+      {"position.obw", "RX4357S\r\nA\t1\t2\t3,5E\t0\t0\t0\t0\t0\t0\r\n",
+       "'3,5' is not a valid floating point value.", "Orbilog", Owner::Application,
+       "line 2, Longitude"},
+      {"band.obw", "RX5173K\r\nA\t1\t2\t3.0E\t0\tKu\t0\t0\t0\t0\r\n",
+       "'Ku' is not a valid integer value.", "Orbilog", Owner::Application, "line 2, Band Type"},
+      {"mode.obw", "RX2135S\r\nA\t1\t2\t3.0E\t0\tA\t0\t0\t0\t0\r\n",
+       "'A' is not a valid integer value.", "Orbilog", Owner::Application, "line 2, DisEqC Mode"},
+      {"freq.obw", "RX2135S\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n\t11.7\t27500\tV\r\n",
+       "'11.7' is not a valid integer value.", "Orbilog", Owner::Application, "line 3, Freq"},
+      {"long.obw",
+       "RX2135S\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n" +
+           std::string(LineReader::kMaxLineBytes + 1, '7'),
+       "line longer than 16777216 bytes.", "Orbilog", Owner::Application, "line 3"},
   };
   for (const auto& c : cases) {
     open(put(c.name, c.bytes));
+    ASSERT_FALSE(prompts.shown.empty()) << c.name;
+    EXPECT_EQ(prompts.shown[0].details, c.details) << c.name;
     prompts.expectOnly(c.text, c.caption, Icon::Error, c.owner);
     EXPECT_EQ(Snapshot::Of(*window), before) << c.name;
   }

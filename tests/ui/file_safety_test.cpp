@@ -64,6 +64,16 @@ TEST_F(WindowTest, AnOpenThatSkipsLinesShowsTheListThenSaysWhichLines) {
       {"RX2135S\r\nB\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n1\r\n1\t2\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
        "7 lines of this list were skipped because they hold neither 10 nor 3 fields: "
        "lines 3, 4, 6, 7, 8 and 2 more.\nSaving the list leaves them out."},
+      {"RX2135S\r\nEutelsat 7E\t1\t2\t7.0E\t0\t0\t0\t0\t0\t0\r\n"
+       "Hot Bird 13E\t1\t2\t13.0\t0\t0\t0\t0\t0\r\n\t1\t2\tV\r\n\t3\t4\tH\r\n",
+       "1 line of this list was skipped because it holds neither 10 nor 3 fields: line 3.\n"
+       "Saving the list leaves it out.\n\n"
+       "Line 3: its 2 transponders are now under Eutelsat 7E."},
+      {"RX2135S\r\nLost\t1\t2\t7.0E\r\n\t1\t2\tV\r\n"
+       "B\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\nC\t1\r\nD\t1\r\n\t5\t6\tH\r\n",
+       "3 lines of this list were skipped because they hold neither 10 nor 3 fields: "
+       "lines 2, 5, 6.\nSaving the list leaves them out.\n\n"
+       "Line 2: its 1 transponder is left out too, with no satellite above it."},
   };
   for (const auto& c : cases) {
     open(put("skips.obw", c.bytes));

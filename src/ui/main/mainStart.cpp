@@ -137,6 +137,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::Guard(const std::function<void()>& work) {
   QString message;
+  QString details;
   try {
     work();
     return;
@@ -146,12 +147,14 @@ void TForm1::Guard(const std::function<void()>& work) {
   } catch (const Error& e) {
     // A value quoted from a file may be megabytes long.
     message = SystemText(e.shown(kWindowQuoteLimit, false));
+    details = SystemText(e.details());
   } catch (const std::exception& e) {
     message = SystemText(e.what());
   } catch (...) {
     message = "Unexpected error";
   }
-  prompts_->message(ErrorBoxText(message), "Orbilog", Icon::Error, Buttons::Ok, Owner::Application);
+  prompts_->message(ErrorBoxText(message), "Orbilog", Icon::Error, Buttons::Ok, Owner::Application,
+                    details);
 }
 
 Answer TForm1::ask(const QString& text, const QString& caption, Icon icon, Buttons buttons,

@@ -28,6 +28,31 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// The label of the panel field that shows a list line's field.
+QString FieldLabel(const Ui::TForm1& u, Error::Field field, DeviceModel model) {
+  const QLabel* satellite[] = {u.Label3,  u.Label4,
+                               u.Label5,  u.Label6,
+                               u.Label7,  model == DeviceModel::RX5173K ? u.Label16 : u.Label8,
+                               u.Label9,  u.Label10,
+                               u.Label11, u.Label12};
+  const QLabel* transponder[] = {u.Label13, u.Label14, u.Label15};
+  const int place = field.Place - 1;
+  if (field.Line == Error::LineKind::Satellite && place >= 0 && place < 10)
+    return satellite[place]->text();
+  if (field.Line == Error::LineKind::Transponder && place >= 0 && place < 3)
+    return transponder[place]->text();
+  return {};
+}
+
+// Where in the file a failure stands, for the box's detailed text.
+QString PlaceText(const Ui::TForm1& u, const Error& e, DeviceModel model) {
+  if (e.line() <= 0)
+    return {};
+  QString place = QString("line %1").arg(e.line());
+  const QString label = FieldLabel(u, e.field(), model);
+  return label.isEmpty() ? place : place + ", " + label;
+}
+
 }  // namespace
 
 void TForm1::Button2Click() {
@@ -83,8 +108,15 @@ void TForm1::openFile(const QString& path) {
     // open while the user reads it.
     LineReader reader(bytes);
     model = ReadListModel(reader, &firstLine);
-    if (model)
-      loaded = ParseChannelLines(reader, 2, &skipped, nullptr, &nul);
+    try {
+      if (model)
+        loaded = ParseChannelLines(reader, 2, &skipped, nullptr, &nul);
+    } catch (Error& e) {
+      // The box's text stays the conversion's own; where it failed is told
+      // beside it.
+      e.setDetails(SystemBytes(PlaceText(*ui_, e, *model)));
+      throw;
+    }
   }
   if (!model) {
     ask("Unkown Device Type!", "ERROR", Icon::Error, Buttons::Ok, Owner::MainWindow,
@@ -103,7 +135,7 @@ void TForm1::openFile(const QString& path) {
   // "[*]" is where Qt shows the mark of unsaved changes: "*" or nothing.
   setWindowTitle(WindowCaption(&*model) + "[*]");
   if (!skipped.empty() || nul)
-    ask(ListWarningsText(skipped, nul), "WARNING", Icon::Warning);
+    ask(ListWarningsText(skipped, nul, tree_), "WARNING", Icon::Warning);
 }
 
 void TForm1::Button3Click() {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "pictures/byte_text.h"
+
 namespace orbilog {
 namespace {
 
@@ -49,11 +51,13 @@ QString ImagePath(const QString& sourcePath, DeviceModel model) {
   return FolderOf(sourcePath) + ModelId(model) + ".BIN";
 }
 
-QString ListWarningsText(const std::vector<SkippedLine>& skipped,
-                         const std::optional<NulStop>& nul) {
+QString ListWarningsText(const std::vector<SkippedLine>& skipped, const std::optional<NulStop>& nul,
+                         const SatelliteTree& tree) {
   QStringList parts;
   if (!skipped.empty())
     parts << SkippedLinesText(skipped);
+  if (QString moved = MovedTranspondersText(skipped, tree); !moved.isEmpty())
+    parts << moved;
   if (nul) {
     parts << QString("Line %1: %2.\nSaving the list leaves that out.")
                  .arg(nul->Line)
@@ -77,6 +81,38 @@ QString SkippedLinesText(const std::vector<SkippedLine>& skipped) {
       .arg(skipped.size())
       .arg(one ? "line" : "lines", one ? "was" : "were", one ? "it holds" : "they hold",
            one ? "line" : "lines", named, one ? "it" : "them");
+}
+
+QString MovedTranspondersText(const std::vector<SkippedLine>& skipped, const SatelliteTree& tree) {
+  constexpr std::size_t kNamed = 5;
+  QStringList lines;
+  std::size_t more = 0;
+  for (const SkippedLine& line : skipped) {
+    // Fewer fields than a satellite's: the line was no satellite, and the
+    // transponders after it are where they would have been.
+    if (line.Fields <= 3 || line.Transponders == 0)
+      continue;
+    if (lines.size() == kNamed) {
+      ++more;
+      continue;
+    }
+    const bool one = line.Transponders == 1;
+    const QString its = QString("Line %1: its %2 %3")
+                            .arg(line.Line)
+                            .arg(line.Transponders)
+                            .arg(one ? "transponder" : "transponders");
+    if (line.Under == SkippedLine::kNoSatellite) {
+      lines << its + QString(" %1 left out too, with no satellite above %2.")
+                         .arg(one ? "is" : "are", one ? "it" : "them");
+    } else {
+      lines << its + QString(" %1 now under %2.")
+                         .arg(one ? "is" : "are",
+                              BytesToText(tree.satellite(line.Under).Record.Name));
+    }
+  }
+  if (more > 0)
+    lines << QString("And so for %1 more %2.").arg(more).arg(more == 1 ? "line" : "lines");
+  return lines.join('\n');
 }
 
 QString WindowCaption(const DeviceModel* model) {

@@ -36,10 +36,16 @@ QString ImagePath(const QString& sourcePath, DeviceModel model);
 // few by number, and that saving drops them.
 QString SkippedLinesText(const std::vector<SkippedLine>& skipped);
 
-// The warning after an Open that lost anything: the skipped lines, and
-// where a NUL byte ended the list and what it left unread.
-QString ListWarningsText(const std::vector<SkippedLine>& skipped,
-                         const std::optional<NulStop>& nul);
+// What became of the transponders after each skipped line that looks like
+// a satellite: under which satellite they are now, or that they are left
+// out; empty when none moved.
+QString MovedTranspondersText(const std::vector<SkippedLine>& skipped, const SatelliteTree& tree);
+
+// The warning after an Open that lost anything: the skipped lines and where
+// their transponders went, and where a NUL byte ended the list and what it
+// left unread.
+QString ListWarningsText(const std::vector<SkippedLine>& skipped, const std::optional<NulStop>& nul,
+                         const SatelliteTree& tree);
 
 // "Orbilog" before any list is open, then "Orbilog  [ RX2135S ]".
 QString WindowCaption(const DeviceModel* model);
