@@ -162,6 +162,7 @@ TEST_F(ChecksTest, ImportMakesOneSatelliteOfAPlaceUnlessTheBoxIsCleared) {
       QString::fromStdString(put("Astra-19.2E", ScanEntry(11362000, "H", 22000000)));
   const QString kr = QString::fromStdString(put(
       "Astra-1KR-19.2E", ScanEntry(11362000, "H", 22000000) + ScanEntry(12188000, "H", 27500000)));
+  openList("RX2135S\r\n");
   prompts.fileLists = {{astra, kr}};
   prompts.picks = {std::vector<bool>{true}};
   trigger("actionImport");

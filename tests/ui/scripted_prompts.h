@@ -63,6 +63,18 @@ class ScriptedPrompts : public Prompts {
     updateChoices.pop_front();
     return choice;
   }
+  std::deque<std::optional<DeviceModel>> models;  // for chooseModel, in order
+  std::vector<DeviceModel> proposedModels;
+  std::optional<DeviceModel> chooseModel(DeviceModel proposed) override {
+    proposedModels.push_back(proposed);
+    if (models.empty()) {
+      ADD_FAILURE() << "unexpected model choice";
+      return std::nullopt;
+    }
+    auto model = models.front();
+    models.pop_front();
+    return model;
+  }
   std::vector<QString> saveStarts;
   std::vector<QString> openFileNames(const QString& filter, const QString&) override {
     filters.push_back(filter);

@@ -182,6 +182,7 @@ void TForm1::enableListButtons() {
        {ui_->Button3, ui_->Button6, ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button1}) {
     b->setEnabled(true);
   }
+  enableListCommands(true);
 }
 
 NodeRef TForm1::selected() const {

@@ -95,6 +95,11 @@ class TForm1 : public QWidget {
   void selectNear(const QModelIndex& parent, int row);
   bool mayDiscardChanges();
   void openFile(const QString& path);
+  // Shows nodes as the list of the given model, at SourcePath, with no
+  // changes to undo.
+  void showList(DeviceModel model, SatelliteTree& nodes);
+  void newList();
+  void enableListCommands(bool enabled);
   void openListFile(const QString& path);
   void openRecent(const QString& path);
   bool saveAs();

@@ -2,16 +2,11 @@
 // duplicates and the Delete key, reached through the tree's context menu,
 // shortcuts and dragging. Each change is one step on the undo stack.
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QMenu>
 #include <algorithm>
 
-#include "help_boxes.h"
 #include "list_tools.h"
 #include "mainStart.h"
 #include "pictures/byte_text.h"
-#include "recent_lists.h"
 #include "rules/position.h"
 #include "rules/transponder_identity.h"
 #include "scan_commands.h"
@@ -122,6 +117,8 @@ void TForm1::setupCommands() {
       {"actionImport", "Import Satellites...", {}, [this] { ImportSatellites(host()); }},
       {"actionUpdate", "Update Transponders...", {}, [this] { UpdateTransponders(host()); }},
       {nullptr, nullptr, {}, nullptr},
+      {"actionNewList", "New List...", {QKeySequence(Qt::CTRL | Qt::Key_N)}, my(&TForm1::newList)},
+      {nullptr, nullptr, {}, nullptr},
       {"actionShortcuts",
        "Keyboard Shortcuts",
        {QKeySequence(Qt::Key_F1)},
@@ -131,6 +128,7 @@ void TForm1::setupCommands() {
   for (const auto& c : commands) {
     menuActions_.push_back(c.name ? addCommand(c.name, c.text, c.keys, c.handler) : nullptr);
   }
+  enableListCommands(false);
   // The Delete key belongs to the tree alone: in a box it deletes text.
   findChild<QAction*>("actionDelete")->setShortcutContext(Qt::WidgetShortcut);
   ui_->TreeView1->addAction(findChild<QAction*>("actionDelete"));
@@ -157,62 +155,20 @@ void TForm1::setupCommands() {
              my(&TForm1::contextMenuAtSelection));
 }
 
-// The menu shows stand-ins of the commands, and the chosen command runs
-// once the menu is gone: a command over the whole list then never runs
-// inside the menu's own event loop, with its grab of mouse and keyboard.
-void TForm1::showContextMenu(const QPoint& at) {
-  QAction* chosen = nullptr;
-  QString recent;
-  {
-    QMenu menu(this);
-    for (std::size_t i = 0; i < menuActions_.size(); ++i) {
-      QAction* action = menuActions_[i];
-      if (action == nullptr) {
-        menu.addSeparator();
-        continue;
-      }
-      QAction* shown = menu.addAction(action->text());
-      shown->setShortcuts(action->shortcuts());
-      shown->setShortcutVisibleInContextMenu(true);
-      shown->setEnabled(action->isEnabled());
-      shown->setData(static_cast<qulonglong>(i));
-    }
-    menu.addSeparator();
-    QMenu* recents = menu.addMenu("Open Recent");
-    for (const QString& path : RecentLists().paths())
-      recents->addAction(QDir::toNativeSeparators(path))->setData(path);
-    recents->setEnabled(!recents->isEmpty());
-    if (QAction* picked = menu.exec(ui_->TreeView1->viewport()->mapToGlobal(at))) {
-      if (picked->data().typeId() == QMetaType::QString)
-        recent = picked->data().toString();
-      else
-        chosen = menuActions_[static_cast<std::size_t>(picked->data().toULongLong())];
-    }
-  }
-  if (chosen != nullptr)
-    chosen->trigger();
-  if (!recent.isEmpty())
-    Guard([&] { openRecent(recent); });
-}
-
-void TForm1::showAbout() {
-  ask(AboutText(QCoreApplication::applicationVersion()), "About Orbilog", Icon::Information);
-}
-
-// Every command that has keys, the tree's Delete among them.
-void TForm1::showShortcuts() {
-  QList<QAction*> actions;
-  for (QAction* action : findChildren<QAction*>()) {
-    if (action->objectName().startsWith("action"))
-      actions << action;
-  }
-  ask(ShortcutsText(actions), "Keyboard Shortcuts", Icon::Information);
-}
-
-void TForm1::contextMenuAtSelection() {
-  QTreeView* view = ui_->TreeView1;
-  QRect rect = view->visualRect(view->currentIndex());
-  showContextMenu(rect.isValid() ? rect.center() : QPoint(0, 0));
+// The commands that change the list: off until there is one, as the
+// buttons are, so that nothing is made that could never be saved.
+void TForm1::enableListCommands(bool enabled) {
+  static constexpr const char* kListCommands[] = {"actionCut",
+                                                  "actionPaste",
+                                                  "actionDelete",
+                                                  "actionSortTransponders",
+                                                  "actionSortSatellites",
+                                                  "actionRemoveDuplicates",
+                                                  "actionRemoveAllDuplicates",
+                                                  "actionImport",
+                                                  "actionUpdate"};
+  for (const char* name : kListCommands)
+    findChild<QAction*>(name)->setEnabled(enabled);
 }
 
 void TForm1::saveByKey() {

@@ -126,16 +126,36 @@ void TForm1::openFile(const QString& path) {
 
   SourcePath = path;
   files_->remember(path, opened);
-  ui_->ComboBox3->setCurrentIndex(static_cast<int>(*model));
-  applyModelPanel(*model);
-  enableListButtons();
-  ui_->Label1->setText(SourcePath);
-  model_.replaceNodes(loaded);
-  undo_.clear();
-  // "[*]" is where Qt shows the mark of unsaved changes: "*" or nothing.
-  setWindowTitle(WindowCaption(&*model) + "[*]");
+  showList(*model, loaded);
   if (!skipped.empty() || nul)
     ask(ListWarningsText(skipped, nul, tree_), "WARNING", Icon::Warning);
+}
+
+void TForm1::showList(DeviceModel model, SatelliteTree& nodes) {
+  ui_->ComboBox3->setCurrentIndex(static_cast<int>(model));
+  applyModelPanel(model);
+  enableListButtons();
+  ui_->Label1->setText(SourcePath);
+  model_.replaceNodes(nodes);
+  undo_.clear();
+  // "[*]" is where Qt shows the mark of unsaved changes: "*" or nothing.
+  setWindowTitle(WindowCaption(&model) + "[*]");
+}
+
+// A new list is one satellite of the chosen model, with no file yet: it is
+// unsaved from the start, and its first save gives it its path.
+void TForm1::newList() {
+  if (!mayDiscardChanges())
+    return;
+  std::optional<DeviceModel> model = prompts_->chooseModel(deviceModel());
+  if (!model)
+    return;
+  SatelliteTree fresh;
+  fresh.appendSatellite(NewSatRecord());
+  SourcePath.clear();
+  showList(*model, fresh);
+  undo_.resetClean();
+  selectNode(NodeRef{&tree_.satellite(0), -1});
 }
 
 void TForm1::Button3Click() {
@@ -173,6 +193,8 @@ bool TForm1::saveTo(const QString& chosen, const QString& target) {
                              "\". " + e.shown(kWindowQuoteLimit, false));
   }
   files_->rememberNow(target);
+  if (SourcePath.isEmpty())
+    SourcePath = target;  // a new list's first save
   undo_.setClean();
   RecentLists().add(target);
   return true;
@@ -192,6 +214,12 @@ bool TForm1::mayLoseInImage() {
 void TForm1::Button1Click() {
   if (tree_.empty()) {
     ask("No Data to Convert!", "WARNING", Icon::Warning);
+    return;
+  }
+  // The image goes beside the list, which a new list does not have yet.
+  if (SourcePath.isEmpty()) {
+    ask("Save the new list first: its image is written into the list's folder.", "WARNING",
+        Icon::Warning);
     return;
   }
   if (!mayLoseInImage() || !files_->mayConvert(SourcePath))

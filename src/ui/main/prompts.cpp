@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -150,6 +151,20 @@ std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QStr
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
     return std::nullopt;
   return Native(dialog->selectedFiles().front());
+}
+
+std::optional<DeviceModel> QtPrompts::chooseModel(DeviceModel proposed) {
+  constexpr DeviceModel kModels[] = {DeviceModel::RX2135S, DeviceModel::RX4357S,
+                                     DeviceModel::RX5173K};
+  QStringList ids;
+  for (DeviceModel model : kModels)
+    ids << ModelId(model);
+  bool chosen = false;
+  const QString id = QInputDialog::getItem(window_, "New List", "Receiver model:", ids,
+                                           static_cast<int>(proposed), false, &chosen);
+  if (!chosen)
+    return std::nullopt;
+  return kModels[ids.indexOf(id)];
 }
 
 }  // namespace orbilog

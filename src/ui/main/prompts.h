@@ -68,6 +68,8 @@ class Prompts {
   virtual std::optional<UpdateChoice> chooseUpdate(bool hasSelection) = 0;
   // start is where the dialog begins: a folder and a file name in it.
   virtual std::optional<QString> saveFileName(const QString& filter, const QString& start = {}) = 0;
+  // The receiver model of a new list, proposed first; nothing when cancelled.
+  virtual std::optional<DeviceModel> chooseModel(DeviceModel proposed) = 0;
 };
 
 // "Support File(*.obd;*.obw)|*.obd;*.obw" as Qt's dialogs take it.
@@ -95,6 +97,7 @@ class QtPrompts : public Prompts {
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
   std::optional<UpdateChoice> chooseUpdate(bool hasSelection) override;
   std::optional<ImportChoice> chooseSatellites(const ImportFound& found) override;
+  std::optional<DeviceModel> chooseModel(DeviceModel proposed) override;
 
  private:
   QWidget* window_;

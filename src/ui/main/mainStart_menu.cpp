@@ -1,0 +1,81 @@
+// The tree's context menu, and the two boxes it alone opens: About and the
+// keyboard shortcuts.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+
+#include "help_boxes.h"
+#include "mainStart.h"
+#include "recent_lists.h"
+#include "ui_mainStart.h"
+
+namespace orbilog {
+namespace {
+
+// The recent lists, each under its full path; a path is the entry's data.
+void AddRecentLists(QMenu& menu) {
+  QMenu* recents = menu.addMenu("Open Recent");
+  for (const QString& path : RecentLists().paths())
+    recents->addAction(QDir::toNativeSeparators(path))->setData(path);
+  recents->setEnabled(!recents->isEmpty());
+}
+
+}  // namespace
+
+// The menu shows stand-ins of the commands, and the chosen command runs
+// once the menu is gone: a command over the whole list then never runs
+// inside the menu's own event loop, with its grab of mouse and keyboard.
+void TForm1::showContextMenu(const QPoint& at) {
+  QAction* chosen = nullptr;
+  QString recent;
+  {
+    QMenu menu(this);
+    for (std::size_t i = 0; i < menuActions_.size(); ++i) {
+      QAction* action = menuActions_[i];
+      if (action == nullptr) {
+        menu.addSeparator();
+        continue;
+      }
+      QAction* shown = menu.addAction(action->text());
+      shown->setShortcuts(action->shortcuts());
+      shown->setShortcutVisibleInContextMenu(true);
+      shown->setEnabled(action->isEnabled());
+      shown->setData(static_cast<qulonglong>(i));
+      if (action->objectName() == "actionNewList")
+        AddRecentLists(menu);
+    }
+    if (QAction* picked = menu.exec(ui_->TreeView1->viewport()->mapToGlobal(at))) {
+      if (picked->data().typeId() == QMetaType::QString)
+        recent = picked->data().toString();
+      else
+        chosen = menuActions_[static_cast<std::size_t>(picked->data().toULongLong())];
+    }
+  }
+  if (chosen != nullptr)
+    chosen->trigger();
+  if (!recent.isEmpty())
+    Guard([&] { openRecent(recent); });
+}
+
+void TForm1::showAbout() {
+  ask(AboutText(QCoreApplication::applicationVersion()), "About Orbilog", Icon::Information);
+}
+
+// Every command that has keys, the tree's Delete among them.
+void TForm1::showShortcuts() {
+  QList<QAction*> actions;
+  for (QAction* action : findChildren<QAction*>()) {
+    if (action->objectName().startsWith("action"))
+      actions << action;
+  }
+  ask(ShortcutsText(actions), "Keyboard Shortcuts", Icon::Information);
+}
+
+void TForm1::contextMenuAtSelection() {
+  QTreeView* view = ui_->TreeView1;
+  QRect rect = view->visualRect(view->currentIndex());
+  showContextMenu(rect.isValid() ? rect.center() : QPoint(0, 0));
+}
+
+}  // namespace orbilog
