@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -294,6 +296,30 @@ TEST_F(WindowTest, AddSatAndAddTpAppendDefaultsWithoutMovingAnything) {
   EXPECT_FALSE(ui.TreeView1->isExpanded(at(1))) << "a collapsed satellite stays collapsed";
   EXPECT_EQ(window->model().rowCount(at(1)), 2);
   prompts.expectNone();
+}
+
+// The menu's Add commands add as the buttons do, and select the new node.
+TEST_F(WindowTest, AddSatelliteAndAddTransponderSelectWhatTheyAdd) {
+  openList();
+  click(at(0));
+  window->findChild<QAction*>("actionAddSatellite")->trigger();
+  ASSERT_EQ(window->model().rowCount(), 3);
+  EXPECT_EQ(window->tree().satellite(2).Record, NewSatRecord());
+  EXPECT_EQ(ui.TreeView1->currentIndex(), at(2));
+  EXPECT_EQ(ui.Edit1->text(), "No Name") << "the panels show it";
+  click(at(1, 0));
+  ui.TreeView1->collapse(at(1));
+  window->findChild<QAction*>("actionAddTransponder")->trigger();
+  ASSERT_EQ(window->model().rowCount(at(1)), 2);
+  EXPECT_EQ(window->tree().satellite(1).Children[1].Record, NewTpRecord());
+  EXPECT_TRUE(ui.TreeView1->isExpanded(at(1))) << "the new one in view";
+  EXPECT_EQ(ui.TreeView1->currentIndex(), at(1, 1));
+  EXPECT_EQ(ui.Edit7->text(), "3000");
+  prompts.expectNone();
+  ui.TreeView1->selectionModel()->clear();
+  window->findChild<QAction*>("actionAddTransponder")->trigger();
+  prompts.expectOnly("No select any Sat!", "ERROR", Icon::Error);
+  EXPECT_EQ(window->undoStack().count(), 2);
 }
 
 TEST_F(WindowTest, AddTpWithoutASelectionAsksForASatellite) {

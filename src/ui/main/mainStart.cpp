@@ -106,6 +106,10 @@ void TForm1::connectHandlers() {
   connect(
       &model_, &SatelliteModel::moveRequested, this,
       [this](NodeRef node, SatNode* to, int row) { Guard([&] { moveDropped(node, to, row); }); });
+  connect(&model_, &SatelliteModel::copyRequested, this,
+          [this](const std::string& lines, SatNode* to, int row) {
+            Guard([&] { copyDropped(lines, to, row); });
+          });
   // Enter in a panel's field applies the panel, as its Update button does.
   const std::pair<QLineEdit*, QPushButton*> fields[] = {
       {ui_->Edit1, ui_->Button4}, {ui_->Edit2, ui_->Button4}, {ui_->Edit3, ui_->Button4},

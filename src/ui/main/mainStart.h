@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "data/satellite_tree.h"
 #include "edit_steps.h"
@@ -34,6 +36,7 @@ class FileQuestions;
 class ListBackups;
 class ListTools;
 class RecoveryCopy;
+struct ListFragment;
 struct ListHost;
 struct OrphanedCopy;
 
@@ -120,6 +123,8 @@ class TForm1 : public QWidget {
   void saveAsByKey();
   void closeByKey();
   void deleteSelected();
+  void addSatelliteAndSelect();
+  void addTransponderAndSelect();
   void moveUp();
   void moveDown();
   void moveSelected(int delta);
@@ -132,6 +137,10 @@ class TForm1 : public QWidget {
   void copySelected();
   void cutSelected();
   void pasteClipboard();
+  std::optional<ListFragment> fragmentOf(const std::string& bytes, const QString& command);
+  void insertFragment(ListFragment& fragment, SatNode* sat, int tpRow, int satRow,
+                      const QString& step);
+  void copyDropped(const std::string& lines, SatNode* to, int row);
   // What the window's collaborators take from it (mainStart_host.cpp).
   ListHost host();
   void selectAndOpen(NodeRef node);

@@ -4,50 +4,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <optional>
 
-#include "list/channel_list.h"
 #include "list/list_fragment.h"
+#include "list_lines_mime.h"
 #include "mainStart.h"
 #include "pictures/byte_text.h"
 #include "platform/error.h"
 #include "ui_mainStart.h"
 
 namespace orbilog {
-namespace {
-
-constexpr const char* kLinesType = "application/x-orbilog-list-lines";
-
-std::string LinesOf(NodeRef node) {
-  return node.isSatellite() ? FormatSatelliteLines(*node.Sat)
-                            : FormatTransponderLine(node.tp()->Record);
-}
-
-// The clipboard's bytes: ours exactly where they are there, else its text
-// through the window's 8-bit mapping.
-std::optional<std::string> ClipboardBytes() {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  if (data == nullptr)
-    return std::nullopt;
-  if (data->hasFormat(kLinesType))
-    return data->data(kLinesType).toStdString();
-  if (!data->hasText())
-    return std::nullopt;
-  std::optional<std::string> bytes = TextToBytes(data->text());
-  if (!bytes)
-    throw Error("The text holds a character that a list cannot hold");
-  return bytes;
-}
-
-}  // namespace
 
 void TForm1::copySelected() {
   NodeRef node = selected();
   if (!node)
     return;
-  const std::string lines = LinesOf(node);
   auto* mime = new QMimeData;
-  mime->setText(BytesToText(lines));
-  mime->setData(kLinesType, QByteArray(lines.data(), static_cast<qsizetype>(lines.size())));
+  PutNodeLines(*mime, node);
   QApplication::clipboard()->setMimeData(mime);
 }
 
@@ -63,40 +36,73 @@ void TForm1::cutSelected() {
     push(new TransponderStep(stepView(), *node.Sat, node.Tp, step));
 }
 
-// Satellites go after the selected satellite (or at the end); transponders
-// before any satellite line go under the selected satellite, after the
-// selected transponder or at its end. All of it is one step.
-void TForm1::pasteClipboard() {
-  std::optional<std::string> bytes = ClipboardBytes();
-  if (!bytes)
-    return;
-  ListFragment fragment;
+// The lines read all or nothing; nothing after saying why they cannot be.
+std::optional<ListFragment> TForm1::fragmentOf(const std::string& bytes, const QString& command) {
   try {
-    fragment = ParseListFragment(*bytes);
+    return ParseListFragment(bytes);
   } catch (const Error& e) {
-    ask(QString("Cannot paste: line %1: %2")
+    ask(QString("Cannot %1: line %2: %3")
+            .arg(command)
             .arg(e.line())
             .arg(SystemText(e.shown(kWindowQuoteLimit, false))),
         "ERROR", Icon::Error);
-    return;
+    return std::nullopt;
   }
-  if (fragment.empty())
+}
+
+// Transponders go under sat from tpRow on, satellites from satRow on, all
+// in one step.
+void TForm1::insertFragment(ListFragment& fragment, SatNode* sat, int tpRow, int satRow,
+                            const QString& step) {
+  auto steps = std::make_unique<QUndoCommand>(step);
+  for (TpNode& tp : fragment.Transponders)
+    new TransponderStep(stepView(), *sat, tpRow++, std::move(tp), "", steps.get());
+  for (auto& satellite : fragment.Satellites)
+    new SatelliteStep(stepView(), satRow++, std::move(satellite), "", steps.get());
+  push(steps.release());
+}
+
+// Satellites go after the selected satellite (or at the end); transponders
+// before any satellite line go under the selected satellite, after the
+// selected transponder or at its end.
+void TForm1::pasteClipboard() {
+  std::optional<std::string> bytes = ListLinesOf(QApplication::clipboard()->mimeData());
+  if (!bytes)
+    return;
+  std::optional<ListFragment> fragment = fragmentOf(*bytes, "paste");
+  if (!fragment || fragment->empty())
     return;
   NodeRef node = selected();
-  if (!fragment.Transponders.empty() && !node) {
+  if (!fragment->Transponders.empty() && !node) {
     ask("No select any Sat!", "ERROR", Icon::Error);
     return;
   }
-  auto step = std::make_unique<QUndoCommand>("Paste");
-  if (!fragment.Transponders.empty()) {
-    int row = node.isTransponder() ? node.Tp + 1 : static_cast<int>(node.Sat->Children.size());
-    for (TpNode& tp : fragment.Transponders)
-      new TransponderStep(stepView(), *node.Sat, row++, std::move(tp), "", step.get());
+  const int tpRow =
+      !node ? 0
+            : (node.isTransponder() ? node.Tp + 1 : static_cast<int>(node.Sat->Children.size()));
+  const int satRow =
+      node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(tree_.satelliteCount());
+  insertFragment(*fragment, node ? node.Sat : nullptr, tpRow, satRow, "Paste");
+}
+
+// A node dragged from another window comes as its lines, as a paste would,
+// at the place it was dropped; it is then the node the user looks at.
+void TForm1::copyDropped(const std::string& lines, SatNode* to, int row) {
+  std::optional<ListFragment> fragment = fragmentOf(lines, "drop");
+  if (!fragment || fragment->empty() || (!fragment->Transponders.empty() && to == nullptr))
+    return;
+  if (to != nullptr) {
+    const int count = static_cast<int>(to->Children.size());
+    const int at = row < 0 || row > count ? count : row;
+    insertFragment(*fragment, to, at, 0, "Drop");
+    ui_->TreeView1->expand(model_.indexOf(NodeRef{to, -1}));
+    selectNode(NodeRef{to, at});
+    return;
   }
-  int row = node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(tree_.satelliteCount());
-  for (auto& sat : fragment.Satellites)
-    new SatelliteStep(stepView(), row++, std::move(sat), "", step.get());
-  push(step.release());
+  const int count = static_cast<int>(tree_.satelliteCount());
+  const int at = row < 0 || row > count ? count : row;
+  insertFragment(*fragment, nullptr, 0, at, "Drop");
+  selectNode(NodeRef{&tree_.satellite(static_cast<std::size_t>(at)), -1});
 }
 
 }  // namespace orbilog

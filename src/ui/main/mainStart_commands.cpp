@@ -92,6 +92,14 @@ void TForm1::setupCommands() {
       {"actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)}, my(&TForm1::copySelected)},
       {"actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)}, my(&TForm1::pasteClipboard)},
       {"actionDelete", "Delete", {QKeySequence(Qt::Key_Delete)}, my(&TForm1::deleteSelected)},
+      {"actionAddSatellite",
+       "Add Satellite",
+       {QKeySequence(Qt::Key_Insert)},
+       my(&TForm1::addSatelliteAndSelect)},
+      {"actionAddTransponder",
+       "Add Transponder",
+       {QKeySequence(Qt::ALT | Qt::Key_Insert)},
+       my(&TForm1::addTransponderAndSelect)},
       {nullptr, nullptr, {}, nullptr},
       {"actionMoveUp", "Move Up", {QKeySequence(Qt::ALT | Qt::Key_Up)}, my(&TForm1::moveUp)},
       {"actionMoveDown",
@@ -161,6 +169,8 @@ void TForm1::enableListCommands(bool enabled) {
   static constexpr const char* kListCommands[] = {"actionCut",
                                                   "actionPaste",
                                                   "actionDelete",
+                                                  "actionAddSatellite",
+                                                  "actionAddTransponder",
                                                   "actionSortTransponders",
                                                   "actionSortSatellites",
                                                   "actionRemoveDuplicates",
@@ -169,6 +179,7 @@ void TForm1::enableListCommands(bool enabled) {
                                                   "actionUpdate"};
   for (const char* name : kListCommands)
     findChild<QAction*>(name)->setEnabled(enabled);
+  model_.setTakesCopies(enabled);
 }
 
 void TForm1::saveByKey() {

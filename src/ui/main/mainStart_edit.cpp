@@ -141,6 +141,24 @@ void TForm1::Button7Click() {
                            TpNode{NewTpRecord()}, "Add TP"));
 }
 
+// The buttons leave the selection where it is; these commands add as they
+// do and then select the new node, ready to be filled in.
+void TForm1::addSatelliteAndSelect() {
+  Button6Click();
+  selectNode(NodeRef{&tree_.satellite(tree_.satelliteCount() - 1), -1});
+}
+
+void TForm1::addTransponderAndSelect() {
+  NodeRef node = selected();
+  SatNode* sat = node ? SatelliteByPosition(node) : nullptr;
+  const std::size_t before = sat ? sat->Children.size() : 0;
+  Button7Click();
+  if (sat == nullptr || sat->Children.size() == before)
+    return;
+  ui_->TreeView1->expand(model_.indexOf(NodeRef{sat, -1}));
+  selectNode(NodeRef{sat, static_cast<int>(before)});
+}
+
 void TForm1::Button8Click() {
   NodeRef node = selected();
   if (!node)

@@ -9,6 +9,8 @@
 
 #include <QAbstractItemModel>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/satellite_tree.h"
@@ -83,8 +85,11 @@ class SatelliteModel : public QAbstractItemModel {
   void takeTransponders(std::vector<TransponderRows>& batch);
   void restoreTransponders(std::vector<TransponderRows>& batch);
 
-  // Dragging: a node is carried by its place alone, and a drop asks for a
-  // move (through moveRequested) instead of copying anything.
+  // Dragging: a node is carried by its place, and a drop in its own tree
+  // asks for a move (through moveRequested). Its lines go along, so that a
+  // drop in another window's tree asks for a copy (through copyRequested),
+  // once copies are taken.
+  void setTakesCopies(bool takes) { takesCopies_ = takes; }
   Qt::DropActions supportedDropActions() const override;
   Qt::DropActions supportedDragActions() const override;
   QStringList mimeTypes() const override;
@@ -98,8 +103,13 @@ class SatelliteModel : public QAbstractItemModel {
   // A drop asks to move node to row under satellite to (nullptr: among the
   // satellites); row -1 is the end.
   void moveRequested(orbilog::NodeRef node, orbilog::SatNode* to, int row);
+  // A drop from another tree asks to insert its lines there, as a paste
+  // would: a satellite's among the satellites, a transponder's under to.
+  void copyRequested(const std::string& lines, orbilog::SatNode* to, int row);
 
  private:
+  struct DragPlace;
+  std::optional<DragPlace> placeOf(const QMimeData* data) const;
   NodeRef dragged(const QMimeData* data) const;
   void remapRows(const std::vector<std::size_t>& order, const QModelIndex& parent);
   // The persistent indexes of the batch's transponders moved to newRow of
@@ -110,6 +120,7 @@ class SatelliteModel : public QAbstractItemModel {
 
   SatelliteTree& tree_;
   const NodeMarks* marks_ = nullptr;
+  bool takesCopies_ = false;
 };
 
 }  // namespace orbilog
