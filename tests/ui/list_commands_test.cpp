@@ -462,6 +462,15 @@ TEST_F(ListCommandsTest, MoveUpAndDownAreOffWhereTheNodeCannotGo) {
     EXPECT_EQ(up->isEnabled(), c.up) << c.node.data().toString().toStdString();
     EXPECT_EQ(down->isEnabled(), c.down) << c.node.data().toString().toStdString();
   }
+  // A mouse press makes the row current before it selects it.
+  showActive();
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    click(at(0));
+    QTest::mouseClick(ui.TreeView1->viewport(), button, {},
+                      ui.TreeView1->visualRect(at(1)).center());
+    EXPECT_TRUE(up->isEnabled()) << button;
+    EXPECT_FALSE(down->isEnabled()) << button;
+  }
   click(at(0));
   down->trigger();  // Astra goes last, and stays selected
   EXPECT_EQ(at(1).data().toString(), "Astra");

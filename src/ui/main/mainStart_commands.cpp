@@ -149,7 +149,8 @@ void TForm1::setupCommands() {
     up->setEnabled(CanMove(selected(), tree_, -1));
     down->setEnabled(CanMove(selected(), tree_, +1));
   };
-  connect(ui_->TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, follow);
+  // A mouse press makes a row current before it selects it.
+  connect(ui_->TreeView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, follow);
   connect(&undo_, &QUndoStack::indexChanged, this, follow);
   connect(&model_, &QAbstractItemModel::modelReset, this, follow);
   follow();
