@@ -37,7 +37,7 @@ TEST_F(NewListTest, GivesOneNewSatelliteOfTheChosenModelUnsaved) {
   for (QPushButton* b : {ui.Button3, ui.Button6, ui.Button7, ui.Button8, ui.Button9, ui.Button1})
     EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
   EXPECT_EQ(ui.TreeView1->currentIndex(), at(0)) << "ready to be named";
-  EXPECT_EQ(ui.Edit1->text(), "No Name");
+  EXPECT_EQ(ui.Edit1->selectedText(), "No Name") << "typing names it";
 }
 
 TEST_F(NewListTest, ProposesTheWindowsModelAndACancelChangesNothing) {

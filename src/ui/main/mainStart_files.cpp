@@ -156,6 +156,9 @@ void TForm1::newList() {
   showList(*model, fresh);
   undo_.resetClean();
   selectNode(NodeRef{&tree_.satellite(0), -1});
+  // The first thing to do is to name it.
+  ui_->Edit1->setFocus();
+  ui_->Edit1->selectAll();
 }
 
 void TForm1::Button3Click() {
