@@ -68,6 +68,7 @@ TEST_F(NewListTest, UnsavedChangesAreAskedAboutFirst) {
 // writes there, and Convert writes beside it. Before that, Convert has no
 // folder to write into, and says so.
 TEST_F(NewListTest, TheFirstSaveGivesTheListItsFile) {
+  openList();  // now the list last opened
   newList(DeviceModel::RX2135S);
   ui.Button1->click();
   prompts.expectOnly("Save the new list first: its image is written into the list's folder.",
@@ -76,6 +77,7 @@ TEST_F(NewListTest, TheFirstSaveGivesTheListItsFile) {
   prompts.files.push_back(QString::fromStdString(dir.file("mine")));
   command("actionSave")->trigger();
   prompts.expectNone();
+  EXPECT_EQ(prompts.saveStarts.back().toStdString(), dir.file("")) << "among the user's lists";
   const std::string saved = dir.file("mine.obw");
   EXPECT_EQ(ReadFile(saved), "RX2135S\r\nNo Name\t5150\t5150\t0.0E\t0\t0\t0\t0\t0\t0\r\n\r\n");
   EXPECT_EQ(window->sourcePath().toStdString(), saved);

@@ -53,13 +53,23 @@ QString PlaceText(const Ui::TForm1& u, const Error& e, DeviceModel model) {
   return label.isEmpty() ? place : place + ", " + label;
 }
 
+// Where a file dialog starts: the open list's folder, else that of the
+// list last opened or saved, else where the system likes.
+QString DialogFolder(const QString& listPath) {
+  if (!listPath.isEmpty())
+    return FolderOf(listPath);
+  const QStringList recent = RecentLists().paths();
+  return recent.isEmpty() ? QString() : FolderOf(recent.front());
+}
+
 }  // namespace
 
 void TForm1::Button2Click() {
   if (!mayDiscardChanges())
     return;
   // Lists are mostly kept together: the dialog starts where the open one is.
-  auto path = prompts_->openFileName("Support File(*.obd;*.obw)|*.obd;*.obw", FolderOf(SourcePath));
+  auto path =
+      prompts_->openFileName("Support File(*.obd;*.obw)|*.obd;*.obw", DialogFolder(SourcePath));
   if (!path)
     return;
   openListFile(*path);
@@ -168,7 +178,10 @@ void TForm1::Button3Click() {
 bool TForm1::saveAs() {
   if (tree_.empty())
     return false;
-  auto chosen = prompts_->saveFileName("Save File(*.obw)|*.obw", ui_->Label1->text());
+  // A new list has no name yet; its dialog starts among the user's lists.
+  const QString start =
+      ui_->Label1->text().isEmpty() ? DialogFolder(SourcePath) : ui_->Label1->text();
+  auto chosen = prompts_->saveFileName("Save File(*.obw)|*.obw", start);
   if (!chosen)
     return false;
   return saveTo(*chosen, SaveTarget(*chosen));
