@@ -14,11 +14,11 @@ namespace orbilog {
 CheckListWindow::CheckListWindow(QWidget* window, ListMarks& marks,
                                  std::function<void(NodeRef)> select)
     : QWidget(window, Qt::Window), marks_(marks), select_(std::move(select)) {
-  setWindowTitle("Check List");
+  setWindowTitle(tr("Check List"));
   summary_ = new QLabel(this);
   list_ = new QTreeWidget(this);
   list_->setRootIsDecorated(false);
-  list_->setHeaderLabels({"Satellite", "Transponder", "Finding"});
+  list_->setHeaderLabels({tr("Satellite"), tr("Transponder"), tr("Finding")});
   list_->header()->setStretchLastSection(true);
   auto* column = new QVBoxLayout(this);
   column->addWidget(summary_);
@@ -49,8 +49,10 @@ void CheckListWindow::refresh() {
     nodes_.push_back(e.Node);
   }
   list_->addTopLevelItems(rows);
-  summary_->setText(entries.empty() ? "No findings: the list fits the receiver and the tuner."
-                                    : QString("%1 findings").arg(entries.size()));
+  summary_->setText(
+      entries.empty()
+          ? tr("No findings: the list fits the receiver and the tuner.")
+          : (entries.size() == 1 ? tr("1 finding") : tr("%1 findings").arg(entries.size())));
 }
 
 void CheckListWindow::choose(QTreeWidgetItem* item) {

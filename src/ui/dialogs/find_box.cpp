@@ -12,10 +12,10 @@
 namespace orbilog {
 
 FindBox::FindBox(QWidget* window, Finder find) : QWidget(window, Qt::Tool), find_(std::move(find)) {
-  setWindowTitle("Find");
+  setWindowTitle(tr("Find"));
   field_ = new QLineEdit(this);
-  field_->setPlaceholderText("Name, transponder or position (19.2E)");
-  auto* next = new QPushButton("Find Next", this);
+  field_->setPlaceholderText(tr("Name, transponder or position (19.2E)"));
+  auto* next = new QPushButton(tr("Find Next"), this);
   status_ = new QLabel(this);
   auto* row = new QHBoxLayout;
   row->addWidget(field_, 1);

@@ -25,28 +25,28 @@ QString PositionText(const TSatRecord& sat) {
 
 SatelliteChooser::SatelliteChooser(const ImportFound& found, QWidget* parent)
     : QDialog(parent), found_(found) {
-  setWindowTitle("Import Satellites");
+  setWindowTitle(tr("Import Satellites"));
   filter_ = new QLineEdit(this);
-  filter_->setPlaceholderText("Filter by name or position");
-  auto* all = new QPushButton("Select All", this);
-  auto* none = new QPushButton("Select None", this);
+  filter_->setPlaceholderText(tr("Filter by name or position"));
+  auto* all = new QPushButton(tr("Select All"), this);
+  auto* none = new QPushButton(tr("Select None"), this);
   auto* top = new QHBoxLayout;
   top->addWidget(filter_, 1);
   top->addWidget(all);
   top->addWidget(none);
-  merge_ = new QCheckBox("One satellite per position and band", this);
+  merge_ = new QCheckBox(tr("One satellite per position and band"), this);
   merge_->setChecked(true);
 
   list_ = new QTreeWidget(this);
   list_->setRootIsDecorated(false);
-  list_->setHeaderLabels({"Position", "Name", "Band", "Transponders"});
+  list_->setHeaderLabels({tr("Position"), tr("Name"), tr("Band"), tr("Transponders")});
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   details_ = new QPlainTextEdit(this);
   details_->setReadOnly(true);
   details_->hide();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  more_ = buttons->addButton("Details", QDialogButtonBox::ActionRole);
+  more_ = buttons->addButton(tr("Details"), QDialogButtonBox::ActionRole);
   more_->setCheckable(true);
 
   auto* column = new QVBoxLayout(this);

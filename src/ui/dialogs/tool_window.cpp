@@ -1,6 +1,7 @@
 #include "tool_window.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -34,7 +35,7 @@ class EscapeCloses : public QObject {
 
 void AddCloseKeys(QWidget* window, QBoxLayout* row) {
   window->installEventFilter(new EscapeCloses(window));
-  auto* close = new QPushButton("Close", window);
+  auto* close = new QPushButton(QCoreApplication::translate("ToolWindow", "Close"), window);
   close->setObjectName("close");
   QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
   row->addWidget(close);

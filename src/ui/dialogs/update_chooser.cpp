@@ -9,17 +9,17 @@
 namespace orbilog {
 
 UpdateChooser::UpdateChooser(bool hasSelection, QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Update Transponders");
-  selected_ = new QRadioButton("The selected satellite", this);
-  all_ = new QRadioButton("All satellites", this);
+  setWindowTitle(tr("Update Transponders"));
+  selected_ = new QRadioButton(tr("The selected satellite"), this);
+  all_ = new QRadioButton(tr("All satellites"), this);
   // One of the two; both are in this dialog's one group of choices.
   auto* which = new QButtonGroup(this);
   which->addButton(selected_);
   which->addButton(all_);
   selected_->setEnabled(hasSelection);
   (hasSelection ? selected_ : all_)->setChecked(true);
-  keepMissing_ = new QCheckBox("Keep transponders that the sources do not have", this);
-  addNew_ = new QCheckBox("Add satellites that only the sources have", this);
+  keepMissing_ = new QCheckBox(tr("Keep transponders that the sources do not have"), this);
+  addNew_ = new QCheckBox(tr("Add satellites that only the sources have"), this);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   auto* column = new QVBoxLayout(this);
   for (QWidget* w : std::initializer_list<QWidget*>{selected_, all_, keepMissing_, addNew_})

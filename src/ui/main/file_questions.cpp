@@ -1,5 +1,6 @@
 #include "file_questions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "pictures/byte_text.h"
@@ -33,21 +34,30 @@ bool FileQuestions::confirm(const QString& text) {
 bool FileQuestions::mayWrite(const QString& chosen, const QString& target) {
   const QString shown = QDir::toNativeSeparators(target);
   if (changedBehindUs(target)) {
-    return confirm(shown +
-                   " was changed by another program since it was opened. Replace it with this "
-                   "list?");
+    //: %1 is the list file's path
+    return confirm(
+        QCoreApplication::translate("FileQuestions",
+                                    "%1 was changed by another program since it was opened. "
+                                    "Replace it with this list?")
+            .arg(shown));
   }
   if (target != chosen && StampOf(Key(target)).Exists)
-    return confirm(shown + " already exists.\nDo you want to replace it?");
+    //: %1 is the file's path
+    return confirm(QCoreApplication::translate("FileQuestions",
+                                               "%1 already exists.\nDo you want to replace it?")
+                       .arg(shown));
   return true;
 }
 
 bool FileQuestions::mayConvert(const QString& listPath) {
   if (!changedBehindUs(listPath))
     return true;
-  return confirm(QDir::toNativeSeparators(listPath) +
-                 " was changed by another program since it was opened. Convert the list as this "
-                 "window shows it?");
+  //: %1 is the list file's path
+  return confirm(
+      QCoreApplication::translate("FileQuestions",
+                                  "%1 was changed by another program since it was opened. "
+                                  "Convert the list as this window shows it?")
+          .arg(QDir::toNativeSeparators(listPath)));
 }
 
 }  // namespace orbilog

@@ -1,18 +1,24 @@
 #include "help_boxes.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QStringList>
 
 namespace orbilog {
 
 QString AboutText(const QString& version) {
-  return QString("Orbilog %1\n\n").arg(version) +
-         "Edits the satellite list of your receiver and converts it into the image the "
-         "receiver loads from a USB disk.\n\n"
-         "The satellites and transponders are those of your own lists, and of the scan "
-         "tables and satellites.xml files you import.\n\n"
-         "Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.";
+  //: %1 is the version; keep "satellites.xml", a file name
+  return QCoreApplication::translate("HelpBoxes",
+                                     "Orbilog %1\n\n"
+                                     "Edits the satellite list of your receiver and converts it "
+                                     "into the image the receiver loads from a USB disk.\n\n"
+                                     "The satellites and transponders are those of your own "
+                                     "lists, and of the scan tables and satellites.xml files you "
+                                     "import.\n\n"
+                                     "Free software under the MIT licence. Copyright (c) 2026 The "
+                                     "Orbilog developers.")
+      .arg(version);
 }
 
 QString ShortcutsText(const QList<QAction*>& actions) {
@@ -25,7 +31,8 @@ QString ShortcutsText(const QList<QAction*>& actions) {
       keys << key.toString(QKeySequence::NativeText);
     QString name = action->text();
     name.remove('&');
-    lines << name + ": " + keys.join(", ");
+    //: A command and its keys, such as "Undo: Ctrl+Z"
+    lines << QCoreApplication::translate("HelpBoxes", "%1: %2").arg(name, keys.join(", "));
   }
   return lines.join('\n');
 }

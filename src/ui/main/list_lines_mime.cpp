@@ -1,5 +1,6 @@
 #include "list_lines_mime.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 
 #include "list/channel_list.h"
@@ -37,7 +38,8 @@ std::optional<std::string> ListLinesOf(const QMimeData* data) {
     return std::nullopt;
   std::optional<std::string> bytes = TextToBytes(data->text());
   if (!bytes)
-    throw Error("The text holds a character that a list cannot hold");
+    throw Error(SystemBytes(QCoreApplication::translate(
+        "ListLines", "The text holds a character that a list cannot hold")));
   return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "list_marks.h"
 
+#include <QCoreApplication>
 #include "pictures/byte_text.h"
 
 namespace orbilog {
@@ -125,7 +126,7 @@ QString ListMarks::tooltip(NodeRef node) const {
       lines << SystemText(f.Message);
   }
   if (lines.isEmpty() && node.isSatellite())
-    return "Some of its transponders have findings";
+    return QCoreApplication::translate("ListMarks", "Some of its transponders have findings");
   return lines.join('\n');
 }
 

@@ -1,5 +1,6 @@
 #include "list_tools.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTreeView>
@@ -39,7 +40,7 @@ QString ListTools::find(const QString& text, bool forward) {
     from = {static_cast<std::ptrdiff_t>(node.Sat->row()), node.Tp};
   SearchResult result = FindNode(*host_.Tree, from, SystemBytes(text), forward);
   if (!result.Found)
-    return "Not found";
+    return QCoreApplication::translate("ListTools", "Not found");
   SatNode& sat = host_.Tree->satellite(static_cast<std::size_t>(result.Place.Sat));
   QModelIndex index = host_.Model->indexOf(NodeRef{&sat, static_cast<int>(result.Place.Tp)});
   QTreeView* view = host_.View;
@@ -49,7 +50,8 @@ QString ListTools::find(const QString& text, bool forward) {
   view->scrollTo(index);
   if (!result.Wrapped)
     return "";
-  return forward ? "Passed the end; went on from the top" : "Passed the top; went on from the end";
+  return forward ? QCoreApplication::translate("ListTools", "Passed the end; went on from the top")
+                 : QCoreApplication::translate("ListTools", "Passed the top; went on from the end");
 }
 
 void ListTools::showFind() {

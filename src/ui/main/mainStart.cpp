@@ -52,7 +52,8 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   setFixedSize(608, 532);
   for (const EditLimit& e : kEditLimits)
     (ui_.get()->*e.edit)->setTypingLimit(e.limit);
-  ui_->Edit1->setRefusalText("%1 cannot be written in a list name");
+  //: %1 is the character typed, such as Я
+  ui_->Edit1->setRefusalText(tr("%1 cannot be written in a list name"));
 
   QTreeView* view = ui_->TreeView1;
   view->setModel(&model_);
@@ -147,7 +148,8 @@ void TForm1::Guard(const std::function<void()>& work) {
     return;
   } catch (const std::bad_alloc&) {
     // A list or a source too large for the memory, as the image buffer says.
-    message = "Out of memory while expanding memory stream";
+    //: A message of the original program
+    message = tr("Out of memory while expanding memory stream");
   } catch (const Error& e) {
     // A value quoted from a file may be megabytes long.
     message = SystemText(e.shown(kWindowQuoteLimit, false));
@@ -155,7 +157,7 @@ void TForm1::Guard(const std::function<void()>& work) {
   } catch (const std::exception& e) {
     message = SystemText(e.what());
   } catch (...) {
-    message = "Unexpected error";
+    message = tr("Unexpected error");
   }
   prompts_->message(ErrorBoxText(message), "Orbilog", Icon::Error, Buttons::Ok, Owner::Application,
                     details);
@@ -233,8 +235,8 @@ void TForm1::push(QUndoCommand* step) {
 bool TForm1::mayDiscardChanges() {
   if (!isModified())
     return true;
-  switch (
-      ask("Changes not saved! Save them?", "WARNING", Icon::Warning, Buttons::SaveDiscardCancel)) {
+  switch (ask(tr("Changes not saved! Save them?"), "WARNING", Icon::Warning,
+              Buttons::SaveDiscardCancel)) {
     case Answer::Save:
       return saveInPlace();
     case Answer::Discard:

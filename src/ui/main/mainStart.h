@@ -112,9 +112,10 @@ class TForm1 : public QWidget {
   bool mayLoseInImage();
   // The commands of the context menu and the keys (mainStart_commands.cpp,
   // mainStart_clipboard.cpp).
-  QAction* addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys,
+  QAction* addCommand(const char* name, const char* text, const QList<QKeySequence>& keys,
                       std::function<void()> handler);
   void setupCommands();
+  void retranslateCommands();
   void showContextMenu(const QPoint& at);
   void contextMenuAtSelection();
   void showAbout();
@@ -137,7 +138,7 @@ class TForm1 : public QWidget {
   void copySelected();
   void cutSelected();
   void pasteClipboard();
-  std::optional<ListFragment> fragmentOf(const std::string& bytes, const QString& command);
+  std::optional<ListFragment> fragmentOf(const std::string& bytes, const QString& failure);
   void insertFragment(ListFragment& fragment, SatNode* sat, int tpRow, int satRow,
                       const QString& step);
   void copyDropped(const std::string& lines, SatNode* to, int row);

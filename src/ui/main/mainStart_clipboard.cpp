@@ -29,23 +29,22 @@ void TForm1::cutSelected() {
   if (!node)
     return;
   copySelected();
-  const QString step = "Cut " + BytesToText(node.text());
+  //: The undo step; %1 is a satellite's name or a transponder
+  const QString step = tr("Cut %1").arg(BytesToText(node.text()));
   if (node.isSatellite())
     push(new SatelliteStep(stepView(), static_cast<int>(node.Sat->row()), step));
   else
     push(new TransponderStep(stepView(), *node.Sat, node.Tp, step));
 }
 
-// The lines read all or nothing; nothing after saying why they cannot be.
-std::optional<ListFragment> TForm1::fragmentOf(const std::string& bytes, const QString& command) {
+// The lines read all or nothing; nothing after saying why they cannot be
+// in failure, a text of the line (%1) and the reason (%2).
+std::optional<ListFragment> TForm1::fragmentOf(const std::string& bytes, const QString& failure) {
   try {
     return ParseListFragment(bytes);
   } catch (const Error& e) {
-    ask(QString("Cannot %1: line %2: %3")
-            .arg(command)
-            .arg(e.line())
-            .arg(SystemText(e.shown(kWindowQuoteLimit, false))),
-        "ERROR", Icon::Error);
+    ask(failure.arg(e.line()).arg(SystemText(e.shown(kWindowQuoteLimit, false))), "ERROR",
+        Icon::Error);
     return std::nullopt;
   }
 }
@@ -69,12 +68,13 @@ void TForm1::pasteClipboard() {
   std::optional<std::string> bytes = ListLinesOf(QApplication::clipboard()->mimeData());
   if (!bytes)
     return;
-  std::optional<ListFragment> fragment = fragmentOf(*bytes, "paste");
+  //: %1 is the line of the pasted text, %2 why it cannot be read
+  std::optional<ListFragment> fragment = fragmentOf(*bytes, tr("Cannot paste: line %1: %2"));
   if (!fragment || fragment->empty())
     return;
   NodeRef node = selected();
   if (!fragment->Transponders.empty() && !node) {
-    ask("No select any Sat!", "ERROR", Icon::Error);
+    ask(tr("No select any Sat!"), "ERROR", Icon::Error);
     return;
   }
   const int tpRow =
@@ -82,26 +82,27 @@ void TForm1::pasteClipboard() {
             : (node.isTransponder() ? node.Tp + 1 : static_cast<int>(node.Sat->Children.size()));
   const int satRow =
       node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(tree_.satelliteCount());
-  insertFragment(*fragment, node ? node.Sat : nullptr, tpRow, satRow, "Paste");
+  insertFragment(*fragment, node ? node.Sat : nullptr, tpRow, satRow, tr("Paste"));
 }
 
 // A node dragged from another window comes as its lines, as a paste would,
 // at the place it was dropped; it is then the node the user looks at.
 void TForm1::copyDropped(const std::string& lines, SatNode* to, int row) {
-  std::optional<ListFragment> fragment = fragmentOf(lines, "drop");
+  //: %1 is the line of the dropped text, %2 why it cannot be read
+  std::optional<ListFragment> fragment = fragmentOf(lines, tr("Cannot drop: line %1: %2"));
   if (!fragment || fragment->empty() || (!fragment->Transponders.empty() && to == nullptr))
     return;
   if (to != nullptr) {
     const int count = static_cast<int>(to->Children.size());
     const int at = row < 0 || row > count ? count : row;
-    insertFragment(*fragment, to, at, 0, "Drop");
+    insertFragment(*fragment, to, at, 0, tr("Drop"));
     ui_->TreeView1->expand(model_.indexOf(NodeRef{to, -1}));
     selectNode(NodeRef{to, at});
     return;
   }
   const int count = static_cast<int>(tree_.satelliteCount());
   const int at = row < 0 || row > count ? count : row;
-  insertFragment(*fragment, nullptr, 0, at, "Drop");
+  insertFragment(*fragment, nullptr, 0, at, tr("Drop"));
   selectNode(NodeRef{&tree_.satellite(static_cast<std::size_t>(at)), -1});
 }
 

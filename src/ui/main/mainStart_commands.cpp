@@ -39,9 +39,11 @@ std::vector<std::size_t> Identity(std::size_t size) {
 
 }  // namespace
 
-QAction* TForm1::addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys,
+QAction* TForm1::addCommand(const char* name, const char* text, const QList<QKeySequence>& keys,
                             std::function<void()> handler) {
-  auto* action = new QAction(text, this);
+  auto* action = new QAction(tr(text), this);
+  // Named again in the language the user chooses.
+  action->setProperty("sourceText", text);
   action->setObjectName(name);
   action->setShortcuts(keys);
   action->setShortcutContext(Qt::WindowShortcut);
@@ -53,15 +55,40 @@ QAction* TForm1::addCommand(const char* name, const QString& text, const QList<Q
 
 namespace {
 
-// Undo and Redo, named after the step they would take back or do again.
+// Names Undo and Redo after the steps they would take back or do again.
+void NameUndoActions(const QUndoStack& undo, QAction* back, QAction* again) {
+  const QString undoStep = undo.undoText();
+  const QString redoStep = undo.redoText();
+  //: %1 is the step it takes back, such as "Add Sat"
+  back->setText(undoStep.isEmpty()
+                    ? QCoreApplication::translate("orbilog::TForm1", "Undo")
+                    : QCoreApplication::translate("orbilog::TForm1", "Undo %1").arg(undoStep));
+  //: %1 is the step it does again, such as "Add Sat"
+  again->setText(redoStep.isEmpty()
+                     ? QCoreApplication::translate("orbilog::TForm1", "Redo")
+                     : QCoreApplication::translate("orbilog::TForm1", "Redo %1").arg(redoStep));
+}
+
+// Undo and Redo, named after the step they would take back or do again, in
+// the language of the moment.
 std::vector<QAction*> AddUndoActions(QUndoStack& undo, QWidget* window) {
-  QAction* back = undo.createUndoAction(window, "Undo");
+  auto* back = new QAction(window);
   back->setObjectName("actionUndo");
   back->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  QAction* again = undo.createRedoAction(window, "Redo");
+  auto* again = new QAction(window);
   again->setObjectName("actionRedo");
   again->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  const auto name = [&undo, back, again] { NameUndoActions(undo, back, again); };
+  QObject::connect(&undo, &QUndoStack::undoTextChanged, back, name);
+  QObject::connect(&undo, &QUndoStack::redoTextChanged, again, name);
+  QObject::connect(&undo, &QUndoStack::canUndoChanged, back, &QAction::setEnabled);
+  QObject::connect(&undo, &QUndoStack::canRedoChanged, again, &QAction::setEnabled);
+  QObject::connect(back, &QAction::triggered, &undo, &QUndoStack::undo);
+  QObject::connect(again, &QAction::triggered, &undo, &QUndoStack::redo);
+  back->setEnabled(undo.canUndo());
+  again->setEnabled(undo.canRedo());
+  name();
   for (QAction* a : {back, again}) {
     a->setShortcutVisibleInContextMenu(true);
     window->addAction(a);
@@ -88,50 +115,89 @@ void TForm1::setupCommands() {
     QList<QKeySequence> keys;
     std::function<void()> handler;
   } commands[] = {
-      {"actionCut", "Cut", {QKeySequence(Qt::CTRL | Qt::Key_X)}, my(&TForm1::cutSelected)},
-      {"actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)}, my(&TForm1::copySelected)},
-      {"actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)}, my(&TForm1::pasteClipboard)},
-      {"actionDelete", "Delete", {QKeySequence(Qt::Key_Delete)}, my(&TForm1::deleteSelected)},
+      {"actionCut",
+       QT_TR_NOOP("Cut"),
+       {QKeySequence(Qt::CTRL | Qt::Key_X)},
+       my(&TForm1::cutSelected)},
+      {"actionCopy",
+       QT_TR_NOOP("Copy"),
+       {QKeySequence(Qt::CTRL | Qt::Key_C)},
+       my(&TForm1::copySelected)},
+      {"actionPaste",
+       QT_TR_NOOP("Paste"),
+       {QKeySequence(Qt::CTRL | Qt::Key_V)},
+       my(&TForm1::pasteClipboard)},
+      {"actionDelete",
+       QT_TR_NOOP("Delete"),
+       {QKeySequence(Qt::Key_Delete)},
+       my(&TForm1::deleteSelected)},
       {"actionAddSatellite",
-       "Add Satellite",
+       QT_TR_NOOP("Add Satellite"),
        {QKeySequence(Qt::Key_Insert)},
        my(&TForm1::addSatelliteAndSelect)},
       {"actionAddTransponder",
-       "Add Transponder",
+       QT_TR_NOOP("Add Transponder"),
        {QKeySequence(Qt::ALT | Qt::Key_Insert)},
        my(&TForm1::addTransponderAndSelect)},
       {nullptr, nullptr, {}, nullptr},
-      {"actionMoveUp", "Move Up", {QKeySequence(Qt::ALT | Qt::Key_Up)}, my(&TForm1::moveUp)},
+      {"actionMoveUp",
+       QT_TR_NOOP("Move Up"),
+       {QKeySequence(Qt::ALT | Qt::Key_Up)},
+       my(&TForm1::moveUp)},
       {"actionMoveDown",
-       "Move Down",
+       QT_TR_NOOP("Move Down"),
        {QKeySequence(Qt::ALT | Qt::Key_Down)},
        my(&TForm1::moveDown)},
-      {"actionSortTransponders", "Sort Transponders", {}, my(&TForm1::sortTransponders)},
-      {"actionSortSatellites", "Sort Satellites by Position", {}, my(&TForm1::sortSatellites)},
+      {"actionSortTransponders",
+       QT_TR_NOOP("Sort Transponders"),
+       {},
+       my(&TForm1::sortTransponders)},
+      {"actionSortSatellites",
+       QT_TR_NOOP("Sort Satellites by Position"),
+       {},
+       my(&TForm1::sortSatellites)},
       {"actionRemoveDuplicates",
-       "Remove Duplicate Transponders",
+       QT_TR_NOOP("Remove Duplicate Transponders"),
        {},
        my(&TForm1::removeDuplicatesHere)},
       {"actionRemoveAllDuplicates",
-       "Remove Duplicate Transponders from All Satellites",
+       QT_TR_NOOP("Remove Duplicate Transponders from All Satellites"),
        {},
        my(&TForm1::removeDuplicatesEverywhere)},
       {nullptr, nullptr, {}, nullptr},
-      {"actionFind", "Find...", {QKeySequence(Qt::CTRL | Qt::Key_F)}, of(&ListTools::showFind)},
+      {"actionFind",
+       QT_TR_NOOP("Find..."),
+       {QKeySequence(Qt::CTRL | Qt::Key_F)},
+       of(&ListTools::showFind)},
       {nullptr, nullptr, {}, nullptr},
-      {"actionCheckList", "Check List...", {}, of(&ListTools::showCheckList)},
-      {"actionShowChart", "Show Chart", {QKeySequence(Qt::Key_F6)}, of(&ListTools::showChart)},
-      {"actionShowOrbit", "Show Orbit", {QKeySequence(Qt::Key_F7)}, of(&ListTools::showOrbit)},
-      {"actionImport", "Import Satellites...", {}, [this] { ImportSatellites(host()); }},
-      {"actionUpdate", "Update Transponders...", {}, [this] { UpdateTransponders(host()); }},
+      {"actionCheckList", QT_TR_NOOP("Check List..."), {}, of(&ListTools::showCheckList)},
+      {"actionShowChart",
+       QT_TR_NOOP("Show Chart"),
+       {QKeySequence(Qt::Key_F6)},
+       of(&ListTools::showChart)},
+      {"actionShowOrbit",
+       QT_TR_NOOP("Show Orbit"),
+       {QKeySequence(Qt::Key_F7)},
+       of(&ListTools::showOrbit)},
+      {"actionImport",
+       QT_TR_NOOP("Import Satellites..."),
+       {},
+       [this] { ImportSatellites(host()); }},
+      {"actionUpdate",
+       QT_TR_NOOP("Update Transponders..."),
+       {},
+       [this] { UpdateTransponders(host()); }},
       {nullptr, nullptr, {}, nullptr},
-      {"actionNewList", "New List...", {QKeySequence(Qt::CTRL | Qt::Key_N)}, my(&TForm1::newList)},
+      {"actionNewList",
+       QT_TR_NOOP("New List..."),
+       {QKeySequence(Qt::CTRL | Qt::Key_N)},
+       my(&TForm1::newList)},
       {nullptr, nullptr, {}, nullptr},
       {"actionShortcuts",
-       "Keyboard Shortcuts",
+       QT_TR_NOOP("Keyboard Shortcuts"),
        {QKeySequence(Qt::Key_F1)},
        my(&TForm1::showShortcuts)},
-      {"actionAbout", "About Orbilog", {}, my(&TForm1::showAbout)},
+      {"actionAbout", QT_TR_NOOP("About Orbilog"), {}, my(&TForm1::showAbout)},
   };
   for (const auto& c : commands) {
     menuActions_.push_back(c.name ? addCommand(c.name, c.text, c.keys, c.handler) : nullptr);
@@ -155,12 +221,15 @@ void TForm1::setupCommands() {
   connect(&model_, &QAbstractItemModel::modelReset, this, follow);
   follow();
 
-  addCommand("actionOpen", "Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, my(&TForm1::Button2Click));
-  addCommand("actionSave", "Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, my(&TForm1::saveByKey));
-  addCommand("actionSaveAs", "Save As...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-             my(&TForm1::saveAsByKey));
-  addCommand("actionQuit", "Close", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, my(&TForm1::closeByKey));
-  addCommand("actionContextMenu", "Menu", {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+  addCommand("actionOpen", QT_TR_NOOP("Open"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
+             my(&TForm1::Button2Click));
+  addCommand("actionSave", QT_TR_NOOP("Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+             my(&TForm1::saveByKey));
+  addCommand("actionSaveAs", QT_TR_NOOP("Save As..."),
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, my(&TForm1::saveAsByKey));
+  addCommand("actionQuit", QT_TR_NOOP("Close"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+             my(&TForm1::closeByKey));
+  addCommand("actionContextMenu", QT_TR_NOOP("Menu"), {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
              my(&TForm1::contextMenuAtSelection));
 }
 
@@ -181,6 +250,16 @@ void TForm1::enableListCommands(bool enabled) {
   for (const char* name : kListCommands)
     findChild<QAction*>(name)->setEnabled(enabled);
   model_.setTakesCopies(enabled);
+}
+
+// The commands' names in the language of the moment.
+void TForm1::retranslateCommands() {
+  for (QAction* action : findChildren<QAction*>()) {
+    const QByteArray source = action->property("sourceText").toByteArray();
+    if (!source.isEmpty())
+      action->setText(tr(source.constData()));
+  }
+  NameUndoActions(undo_, findChild<QAction*>("actionUndo"), findChild<QAction*>("actionRedo"));
 }
 
 void TForm1::saveByKey() {
@@ -221,10 +300,10 @@ void TForm1::moveSelected(int delta) {
     return;
   if (node.isSatellite()) {
     const int row = static_cast<int>(node.Sat->row());
-    push(new MoveStep(stepView(), row, row + delta, "Move " + NameOf(node)));
+    push(new MoveStep(stepView(), row, row + delta, tr("Move %1").arg(NameOf(node))));
   } else {
     push(new MoveStep(stepView(), *node.Sat, node.Tp, *node.Sat, node.Tp + delta,
-                      "Move " + NameOf(node)));
+                      tr("Move %1").arg(NameOf(node))));
   }
 }
 
@@ -235,7 +314,7 @@ void TForm1::moveDropped(NodeRef node, SatNode* to, int row) {
     const int count = static_cast<int>(tree_.satelliteCount());
     int final = row < 0 ? count - 1 : (row > from ? row - 1 : row);
     if (final != from) {
-      push(new MoveStep(stepView(), from, final, "Move " + NameOf(node)));
+      push(new MoveStep(stepView(), from, final, tr("Move %1").arg(NameOf(node))));
       selectNode(NodeRef{&tree_.satellite(static_cast<std::size_t>(final)), -1});
     }
     return;
@@ -247,7 +326,7 @@ void TForm1::moveDropped(NodeRef node, SatNode* to, int row) {
     if (final == node.Tp)
       return;
   }
-  push(new MoveStep(stepView(), *node.Sat, node.Tp, *to, final, "Move " + NameOf(node)));
+  push(new MoveStep(stepView(), *node.Sat, node.Tp, *to, final, tr("Move %1").arg(NameOf(node))));
   // The view clears its selection after a drag; the moved node is the one
   // the user is looking at.
   ui_->TreeView1->expand(model_.indexOf(NodeRef{to, -1}));
@@ -268,7 +347,7 @@ void TForm1::sortTransponders() {
   if (std::is_sorted(order.begin(), order.end()))
     return;
   push(new ReorderStep(stepView(), sat, std::move(order),
-                       "Sort Transponders of " + BytesToText(sat->text())));
+                       tr("Sort Transponders of %1").arg(BytesToText(sat->text()))));
 }
 
 void TForm1::sortSatellites() {
@@ -278,7 +357,7 @@ void TForm1::sortSatellites() {
   });
   if (std::is_sorted(order.begin(), order.end()))
     return;
-  push(new ReorderStep(stepView(), nullptr, std::move(order), "Sort Satellites by Position"));
+  push(new ReorderStep(stepView(), nullptr, std::move(order), tr("Sort Satellites by Position")));
 }
 
 void TForm1::removeDuplicatesHere() {
@@ -313,10 +392,11 @@ void TForm1::removeDuplicates(const std::vector<SatNode*>& sats) {
       batch.push_back(std::move(rows));
   }
   if (removed > 0)
-    push(new RemoveTranspondersStep(stepView(), std::move(batch), "Remove Duplicate Transponders"));
-  ask(QString("%1 duplicate %2 removed.")
-          .arg(removed)
-          .arg(removed == 1 ? "transponder was" : "transponders were"),
+    push(new RemoveTranspondersStep(stepView(), std::move(batch),
+                                    tr("Remove Duplicate Transponders")));
+  ask(removed == 1 ? tr("1 duplicate transponder was removed.")
+                   //: %1 is a count other than 1, 0 included
+                   : tr("%1 duplicate transponders were removed.").arg(removed),
       "INFO", Icon::Information);
 }
 

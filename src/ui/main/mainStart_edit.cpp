@@ -1,4 +1,5 @@
 // The editing commands of the main window: the panels, Update, Add, Delete.
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "data/number_conversion.h"
@@ -18,18 +19,21 @@ std::int32_t IntegerOf(const QLineEdit* edit) {
   return StrToInt(SystemBytes(edit->text()));
 }
 
-const char* NameProblemText(NameProblem problem) {
+QString NameProblemText(NameProblem problem) {
   switch (problem) {
     case NameProblem::Empty:
-      return "Name is empty!";
+      return QCoreApplication::translate("orbilog::TForm1", "Name is empty!");
     case NameProblem::Tab:
-      return "Name has a TAB!";
+      //: A message of the original program
+      return QCoreApplication::translate("orbilog::TForm1", "Name has a TAB!");
     case NameProblem::UnpairedQuote:
-      return "Name has a quote without its partner! Use ` or \u2019 instead.";
+      //: ` and ’ are the characters to type instead of the quote
+      return QCoreApplication::translate(
+          "orbilog::TForm1", "Name has a quote without its partner! Use ` or \u2019 instead.");
     case NameProblem::None:
       break;
   }
-  return "";
+  return {};
 }
 
 }  // namespace
@@ -69,7 +73,8 @@ void TForm1::showPanels(NodeRef node) {
 void TForm1::Button4Click() {
   NodeRef node = selected();
   if (!node) {
-    ask("No select anything!", "WARNING", Icon::Warning);
+    //: A message of the original program, in its own English
+    ask(tr("No select anything!"), "WARNING", Icon::Warning);
     return;
   }
   SatNode* satNode = SatelliteByPosition(node);
@@ -91,7 +96,8 @@ void TForm1::Button4Click() {
   sat.Diseqc11Port = u.ComboBox7->currentIndex();
   sat.IfChannel = IntegerOf(u.Edit5);
   sat.CenterFreq = IntegerOf(u.Edit6);
-  const QString step = "Update " + BytesToText(sat.Name);
+  //: The undo step; %1 is a satellite's name
+  const QString step = tr("Update %1").arg(BytesToText(sat.Name));
   push(new SetSatelliteStep(stepView(), *satNode, std::move(sat), step));
 }
 
@@ -106,7 +112,8 @@ void TForm1::Button5Click() {
   tp.SymbolRate = IntegerOf(u.Edit8);
   tp.Caption = TransponderCaption(SystemBytes(u.Edit7->text()), tp.Polarity == 1 ? "H" : "V",
                                   SystemBytes(u.Edit8->text()));
-  const QString step = "Update " + BytesToText(tp.Caption);
+  //: The undo step; %1 is a transponder, such as 11362 H 22000
+  const QString step = tr("Update %1").arg(BytesToText(tp.Caption));
   push(new SetTransponderStep(stepView(), *node.Sat, node.Tp, std::move(tp), step));
 }
 
@@ -127,18 +134,19 @@ void TForm1::Button6Click() {
   auto sat = std::make_unique<SatNode>();
   sat->Record = NewSatRecord();
   push(new SatelliteStep(stepView(), static_cast<int>(tree_.satelliteCount()), std::move(sat),
-                         "Add Sat"));
+                         tr("Add Sat")));
 }
 
 void TForm1::Button7Click() {
   NodeRef node = selected();
   if (!node) {
-    ask("No select any Sat!", "ERROR", Icon::Error);
+    //: A message of the original program, in its own English
+    ask(tr("No select any Sat!"), "ERROR", Icon::Error);
     return;
   }
   SatNode& sat = *SatelliteByPosition(node);
   push(new TransponderStep(stepView(), sat, static_cast<int>(sat.Children.size()),
-                           TpNode{NewTpRecord()}, "Add TP"));
+                           TpNode{NewTpRecord()}, tr("Add TP")));
 }
 
 // The buttons leave the selection where it is; these commands add as they
@@ -166,11 +174,12 @@ void TForm1::Button8Click() {
   SatNode* sat = SatelliteByKind(node);
   if (sat == nullptr)
     return;
-  QString question = "del Sat [ " + BytesToText(sat->Record.Name) + " ]";
+  //: A question of the original program; %1 is the satellite's name
+  QString question = tr("del Sat [ %1 ]").arg(BytesToText(sat->Record.Name));
   if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
     return;
   push(new SatelliteStep(stepView(), static_cast<int>(sat->row()),
-                         "Del Sat " + BytesToText(sat->Record.Name)));
+                         tr("Del Sat %1").arg(BytesToText(sat->Record.Name))));
 }
 
 void TForm1::Button9Click() {
@@ -178,14 +187,16 @@ void TForm1::Button9Click() {
   if (!node)
     return;
   if (node.kind() == kSatelliteKind) {
-    ask("No Select Any TP", "WARRING", Icon::Warning);
+    //: A message of the original program, in its own English
+    ask(tr("No Select Any TP"), "WARRING", Icon::Warning);
     return;
   }
-  QString question = "del TP [ " + BytesToText(node.tp()->Record.Caption) + " ]";
+  //: A question of the original program; %1 is the transponder, such as 11362 H 22000
+  QString question = tr("del TP [ %1 ]").arg(BytesToText(node.tp()->Record.Caption));
   if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
     return;
   push(new TransponderStep(stepView(), *node.Sat, node.Tp,
-                           "Del TP " + BytesToText(node.tp()->Record.Caption)));
+                           tr("Del TP %1").arg(BytesToText(node.tp()->Record.Caption))));
 }
 
 }  // namespace orbilog

@@ -1,4 +1,5 @@
 // The file commands of the main window: Open, Save and Convert.
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 
@@ -48,9 +49,21 @@ QString FieldLabel(const Ui::TForm1& u, Error::Field field, DeviceModel model) {
 QString PlaceText(const Ui::TForm1& u, const Error& e, DeviceModel model) {
   if (e.line() <= 0)
     return {};
-  QString place = QString("line %1").arg(e.line());
   const QString label = FieldLabel(u, e.field(), model);
-  return label.isEmpty() ? place : place + ", " + label;
+  //: Where a value of a list file failed: %1 is its line
+  const QString place = QCoreApplication::translate("orbilog::TForm1", "line %1").arg(e.line());
+  //: %1 is the line of a list file, %2 the panel field's label, such as LNB Low
+  return label.isEmpty() ? place
+                         : QCoreApplication::translate("orbilog::TForm1", "line %1, %2")
+                               .arg(e.line())
+                               .arg(label);
+}
+
+// The error of text, whose %1 is the path, which messages cut in its middle
+// when it is long.
+Error PathError(const QString& text, const std::string& path) {
+  const qsizetype at = text.indexOf("%1");
+  return Error::QuotingPath(SystemBytes(text.left(at)), path, SystemBytes(text.mid(at + 2)));
 }
 
 // Where a file dialog starts: the open list's folder, else that of the
@@ -68,8 +81,9 @@ void TForm1::Button2Click() {
   if (!mayDiscardChanges())
     return;
   // Lists are mostly kept together: the dialog starts where the open one is.
-  auto path =
-      prompts_->openFileName("Support File(*.obd;*.obw)|*.obd;*.obw", DialogFolder(SourcePath));
+  //: The file dialog's filter: keep "|" and the patterns
+  const QString filter = tr("Support File(*.obd;*.obw)|*.obd;*.obw");
+  auto path = prompts_->openFileName(filter, DialogFolder(SourcePath));
   if (!path)
     return;
   openListFile(*path);
@@ -92,7 +106,8 @@ void TForm1::openRecent(const QString& path) {
     return;
   if (!StampOf(SystemBytes(path)).Exists) {
     RecentLists().remove(path);
-    ask(QDir::toNativeSeparators(path) + " is no longer there; it is taken off the recent lists.",
+    ask(tr("%1 is no longer there; it is taken off the recent lists.")
+            .arg(QDir::toNativeSeparators(path)),
         "WARNING", Icon::Warning);
     return;
   }
@@ -104,8 +119,9 @@ void TForm1::openFile(const QString& path) {
   const std::string bytes = SystemBytes(path);
   // A FIFO would block the window until some other program writes to it.
   if (IsSpecialFile(bytes)) {
-    throw Error::QuotingPath("Cannot open file \"", bytes,
-                             "\". It is a folder, a pipe or a device, not a list file");
+    //: %1 is the file's path
+    throw PathError(
+        tr("Cannot open file \"%1\". It is a folder, a pipe or a device, not a list file"), bytes);
   }
   std::optional<DeviceModel> model;
   std::vector<SkippedLine> skipped;
@@ -129,7 +145,8 @@ void TForm1::openFile(const QString& path) {
     }
   }
   if (!model) {
-    ask("Unkown Device Type!", "ERROR", Icon::Error, Buttons::Ok, Owner::MainWindow,
+    //: A message of the original program, in its own English
+    ask(tr("Unkown Device Type!"), "ERROR", Icon::Error, Buttons::Ok, Owner::MainWindow,
         SystemText(UnknownModelError(firstLine).what()));
     return;
   }
@@ -181,7 +198,8 @@ bool TForm1::saveAs() {
   // A new list has no name yet; its dialog starts among the user's lists.
   const QString start =
       ui_->Label1->text().isEmpty() ? DialogFolder(SourcePath) : ui_->Label1->text();
-  auto chosen = prompts_->saveFileName("Save File(*.obw)|*.obw", start);
+  //: The file dialog's filter: keep "|" and the pattern
+  auto chosen = prompts_->saveFileName(tr("Save File(*.obw)|*.obw"), start);
   if (!chosen)
     return false;
   return saveTo(*chosen, SaveTarget(*chosen));
@@ -205,8 +223,10 @@ bool TForm1::saveTo(const QString& chosen, const QString& target) {
     WriteChannelList(tree_, deviceModel(), SystemBytes(target));
   } catch (const Error& e) {
     // The writer's messages name a folder at most; the box names the file.
-    throw Error::QuotingPath("Cannot save \"", SystemBytes(QDir::toNativeSeparators(target)),
-                             "\". " + e.shown(kWindowQuoteLimit, false));
+    //: %1 is the file's path, %2 the system's reason
+    throw PathError(
+        tr("Cannot save \"%1\". %2").arg("%1", SystemText(e.shown(kWindowQuoteLimit, false))),
+        SystemBytes(QDir::toNativeSeparators(target)));
   }
   files_->rememberNow(target);
   if (SourcePath.isEmpty())
@@ -229,12 +249,12 @@ bool TForm1::mayLoseInImage() {
 
 void TForm1::Button1Click() {
   if (tree_.empty()) {
-    ask("No Data to Convert!", "WARNING", Icon::Warning);
+    ask(tr("No Data to Convert!"), "WARNING", Icon::Warning);
     return;
   }
   // The image goes beside the list, which a new list does not have yet.
   if (SourcePath.isEmpty()) {
-    ask("Save the new list first: its image is written into the list's folder.", "WARNING",
+    ask(tr("Save the new list first: its image is written into the list's folder."), "WARNING",
         Icon::Warning);
     return;
   }
@@ -242,9 +262,10 @@ void TForm1::Button1Click() {
     return;
   const QString imagePath = ImagePath(SourcePath, deviceModel());
   if (IsSameFile(SystemBytes(imagePath), SystemBytes(SourcePath))) {
-    throw Error::QuotingPath("Cannot write the image \"", SystemBytes(imagePath),
-                             "\": it is the open list itself, which it would replace. "
-                             "Save the list under another name first");
+    //: %1 is the image file's path
+    throw PathError(tr("Cannot write the image \"%1\": it is the open list itself, which it would "
+                       "replace. Save the list under another name first"),
+                    SystemBytes(imagePath));
   }
   ConvertPath = imagePath;
   ui_->Label2->setText(ConvertPath);
@@ -265,11 +286,13 @@ void TForm1::Button1Click() {
     }
   }
   if (written) {
-    ask("Conversion Completed!", "PROMPT", Icon::Information, Buttons::Ok, Owner::None);
+    ask(tr("Conversion Completed!"), "PROMPT", Icon::Information, Buttons::Ok, Owner::None);
   } else {
     // The fixed text stays; the cause is under "Show Details...".
-    ask("Error in data format!", "ERROR", Icon::Error, Buttons::Ok, Owner::None,
-        "Writing " + QDir::toNativeSeparators(ConvertPath) + " failed: " + failure);
+    //: A message of the original program
+    ask(tr("Error in data format!"), "ERROR", Icon::Error, Buttons::Ok, Owner::None,
+        //: %1 is the image file, %2 the system's reason
+        tr("Writing %1 failed: %2").arg(QDir::toNativeSeparators(ConvertPath), failure));
   }
 }
 

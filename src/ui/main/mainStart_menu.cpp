@@ -15,7 +15,7 @@ namespace {
 
 // The recent lists, each under its full path; a path is the entry's data.
 void AddRecentLists(QMenu& menu) {
-  QMenu* recents = menu.addMenu("Open Recent");
+  QMenu* recents = menu.addMenu(QCoreApplication::translate("orbilog::TForm1", "Open Recent"));
   for (const QString& path : RecentLists().paths())
     recents->addAction(QDir::toNativeSeparators(path))->setData(path);
   recents->setEnabled(!recents->isEmpty());
@@ -59,7 +59,7 @@ void TForm1::showContextMenu(const QPoint& at) {
 }
 
 void TForm1::showAbout() {
-  ask(AboutText(QCoreApplication::applicationVersion()), "About Orbilog", Icon::Information);
+  ask(AboutText(QCoreApplication::applicationVersion()), tr("About Orbilog"), Icon::Information);
 }
 
 // Every command that has keys, the tree's Delete among them.
@@ -69,7 +69,7 @@ void TForm1::showShortcuts() {
     if (action->objectName().startsWith("action"))
       actions << action;
   }
-  ask(ShortcutsText(actions), "Keyboard Shortcuts", Icon::Information);
+  ask(ShortcutsText(actions), tr("Keyboard Shortcuts"), Icon::Information);
 }
 
 void TForm1::contextMenuAtSelection() {

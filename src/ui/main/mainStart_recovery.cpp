@@ -11,9 +11,11 @@ namespace orbilog {
 bool TForm1::offerRecovery() {
   for (const OrphanedCopy& copy : TakeOrphanedCopies(recovery_->folder())) {
     const QString list =
-        copy.Origin.isEmpty() ? QString("a new list") : QDir::toNativeSeparators(copy.Origin);
-    const Answer answer = ask("Orbilog was closed with unsaved changes to " + list + ". Open them?",
-                              "Orbilog", Icon::Warning, Buttons::YesNo);
+        copy.Origin.isEmpty() ? tr("a new list") : QDir::toNativeSeparators(copy.Origin);
+    //: %1 is the list's path, or "a new list"
+    const Answer answer =
+        ask(tr("Orbilog was closed with unsaved changes to %1. Open them?").arg(list), "Orbilog",
+            Icon::Warning, Buttons::YesNo);
     if (answer == Answer::Yes) {
       openRecovered(copy);
       RemoveOrphanedCopy(copy);

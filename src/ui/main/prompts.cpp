@@ -1,5 +1,6 @@
 #include "prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -58,11 +59,27 @@ QString QtFileFilter(const QString& filter) {
   return filters.join(";;");
 }
 
+// The captions of the original program's boxes, translated where they are
+// shown: the window asks with them as they are.
+[[maybe_unused]] constexpr const char* kCaptions[] = {
+    //: The caption of a box of the original program
+    QT_TRANSLATE_NOOP("Caption", "WARNING"),
+    //: The caption of a box of the original program
+    QT_TRANSLATE_NOOP("Caption", "ERROR"),
+    //: The caption of a box of the original program
+    QT_TRANSLATE_NOOP("Caption", "INFO"),
+    //: The caption of a box of the original program
+    QT_TRANSLATE_NOOP("Caption", "PROMPT"),
+    //: The caption of a box of the original program, misspelt there for WARNING
+    QT_TRANSLATE_NOOP("Caption", "WARRING"),
+};
+
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
                                             Buttons buttons, QWidget* parent,
                                             const QString& details) {
+  const QString shown = QCoreApplication::translate("Caption", caption.toUtf8().constData());
   auto box =
-      std::make_unique<QMessageBox>(BoxIcon(icon), caption, text, StandardButtons(buttons), parent);
+      std::make_unique<QMessageBox>(BoxIcon(icon), shown, text, StandardButtons(buttons), parent);
   if (buttons == Buttons::YesNoDefaultNo) {
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
@@ -160,8 +177,10 @@ std::optional<DeviceModel> QtPrompts::chooseModel(DeviceModel proposed) {
   for (DeviceModel model : kModels)
     ids << ModelId(model);
   bool chosen = false;
-  const QString id = QInputDialog::getItem(window_, "New List", "Receiver model:", ids,
-                                           static_cast<int>(proposed), false, &chosen);
+  const QString id =
+      QInputDialog::getItem(window_, QCoreApplication::translate("Prompts", "New List"),
+                            QCoreApplication::translate("Prompts", "Receiver model:"), ids,
+                            static_cast<int>(proposed), false, &chosen);
   if (!chosen)
     return std::nullopt;
   return kModels[ids.indexOf(id)];

@@ -1,5 +1,6 @@
 #include "scan_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProgressDialog>
 #include <QUndoCommand>
@@ -11,7 +12,9 @@
 namespace orbilog {
 namespace {
 
-constexpr const char* kScanFilter = "Scan tables and satellites.xml(*)|*";
+//: The file dialog's filter: keep "satellites.xml", "|" and the pattern
+constexpr const char* kScanFilter =
+    QT_TRANSLATE_NOOP("ScanCommands", "Scan tables and satellites.xml(*)|*");
 constexpr const char* kScanFolder = "/usr/share/dvb/dvb-s";
 
 constexpr std::size_t kReportLines = 20;
@@ -23,9 +26,11 @@ QString ReportText(const UpdateReport& report) {
   for (std::size_t i = 0; i < report.Satellites.size() && i < kReportLines; ++i)
     lines << BytesToText(ReportLine(report.Satellites[i], report.KeepMissing));
   if (report.Satellites.size() > kReportLines)
-    lines << QString("... and %1 more satellites").arg(report.Satellites.size() - kReportLines);
+    //: %1 is a count of satellites, always more than 1
+    lines << QCoreApplication::translate("ScanCommands", "... and %1 more satellites")
+                 .arg(report.Satellites.size() - kReportLines);
   lines << "" << BytesToText(TotalsLine(report)) << ""
-        << "Apply the update?";
+        << QCoreApplication::translate("ScanCommands", "Apply the update?");
   return lines.join('\n');
 }
 
@@ -48,7 +53,8 @@ QString ScanFolder() {
 }
 
 std::vector<QString> AskScanFiles(const ListHost& host) {
-  return host.Ask->openFileNames(kScanFilter, ScanFolder());
+  return host.Ask->openFileNames(QCoreApplication::translate("ScanCommands", kScanFilter),
+                                 ScanFolder());
 }
 
 // Reads the files one by one so that the user can stop a long read; a
@@ -59,8 +65,9 @@ std::optional<std::vector<ScanSatellite>> ReadScanFiles(const ListHost& host,
   std::vector<std::string> paths;
   for (const QString& file : files)
     paths.push_back(SystemBytes(file));
-  QProgressDialog progress("Reading scan tables...", "Cancel", 0, static_cast<int>(paths.size()),
-                           host.Window);
+  QProgressDialog progress(QCoreApplication::translate("ScanCommands", "Reading scan tables..."),
+                           QCoreApplication::translate("ScanCommands", "Cancel"), 0,
+                           static_cast<int>(paths.size()), host.Window);
   progress.setWindowModality(Qt::WindowModal);
   std::vector<ScanSatellite> read;
   for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -89,7 +96,9 @@ void ImportSatellites(const ListHost& host) {
   ImportWarnings separateWarnings = warnings;
   AddToTree(*read, separate, separateWarnings, host.Device());
   if (separate.empty()) {
-    host.tell("The files hold no satellite with DVB-S transponders.", "INFO", Icon::Information);
+    host.tell(QCoreApplication::translate("ScanCommands",
+                                          "The files hold no satellite with DVB-S transponders."),
+              "INFO", Icon::Information);
     return;
   }
   std::vector<std::string> notes;
@@ -111,7 +120,8 @@ void ImportSatellites(const ListHost& host) {
   NodeRef node = host.Selected();
   int row =
       node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(host.Tree->satelliteCount());
-  auto step = std::make_unique<QUndoCommand>("Import Satellites");
+  auto step = std::make_unique<QUndoCommand>(
+      QCoreApplication::translate("ScanCommands", "Import Satellites"));
   std::size_t taken = 0;
   for (std::size_t i = 0; i < picks->size() && i < found.satelliteCount() + taken; ++i) {
     if (!(*picks)[i])
@@ -132,7 +142,8 @@ void UpdateTransponders(const ListHost& host) {
   if (!choice)
     return;
   if (choice->SelectedOnly && !node) {
-    host.tell("No select any Sat!", "ERROR", Icon::Error);
+    host.tell(QCoreApplication::translate("orbilog::TForm1", "No select any Sat!"), "ERROR",
+              Icon::Error);
     return;
   }
   ImportWarnings warnings;
@@ -146,11 +157,13 @@ void UpdateTransponders(const ListHost& host) {
   if (choice->SelectedOnly)
     KeepOnly(plan, node.Sat->row());
   UpdateReport report = ReportPlan(*host.Tree, plan, options.KeepMissing);
-  if (host.tell(ReportText(report), "Update Transponders", Icon::Information, Buttons::OkCancel) !=
-      Answer::Ok) {
+  if (host.tell(ReportText(report),
+                QCoreApplication::translate("ScanCommands", "Update Transponders"),
+                Icon::Information, Buttons::OkCancel) != Answer::Ok) {
     return;
   }
-  auto step = std::make_unique<QUndoCommand>("Update Transponders");
+  auto step = std::make_unique<QUndoCommand>(
+      QCoreApplication::translate("ScanCommands", "Update Transponders"));
   for (SatelliteUpdate& update : plan.Updates) {
     new ReplaceTranspondersStep(host.Steps(), host.Tree->satellite(update.Row),
                                 std::move(update.Transponders), step.get());

@@ -1,11 +1,16 @@
 #include "window_rules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "pictures/byte_text.h"
 
 namespace orbilog {
 namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(WindowRules)
+};
 
 bool IsSeparator(QChar c) {
 #ifdef _WIN32
@@ -59,7 +64,8 @@ QString ListWarningsText(const std::vector<SkippedLine>& skipped, const std::opt
   if (QString moved = MovedTranspondersText(skipped, tree); !moved.isEmpty())
     parts << moved;
   if (nul) {
-    parts << QString("Line %1: %2.\nSaving the list leaves that out.")
+    //: %1 is a line of the list file, %2 what a NUL byte there ended
+    parts << Words::tr("Line %1: %2.\nSaving the list leaves that out.")
                  .arg(nul->Line)
                  .arg(QString::fromStdString(NulStopWarning(*nul, "list")));
   }
@@ -72,15 +78,23 @@ QString SkippedLinesText(const std::vector<SkippedLine>& skipped) {
   for (std::size_t i = 0; i < skipped.size() && i < kNamed; ++i)
     lines << QString::number(skipped[i].Line);
   QString named = lines.join(", ");
-  if (skipped.size() > kNamed)
-    named += QString(" and %1 more").arg(skipped.size() - kNamed);
-  const bool one = skipped.size() == 1;
-  return QString(
-             "%1 %2 of this list %3 skipped because %4 neither 10 nor 3 fields: %5 %6.\n"
-             "Saving the list leaves %7 out.")
+  if (skipped.size() > kNamed) {
+    //: %1 the first few line numbers, %2 how many more lines there are
+    named = Words::tr("%1 and %2 more").arg(named).arg(skipped.size() - kNamed);
+  }
+  if (skipped.size() == 1) {
+    //: %1 is the line's number
+    return Words::tr(
+               "1 line of this list was skipped because it holds neither 10 nor 3 fields: "
+               "line %1.\nSaving the list leaves it out.")
+        .arg(named);
+  }
+  //: %1 is a count of lines, more than 1; %2 their numbers
+  return Words::tr(
+             "%1 lines of this list were skipped because they hold neither 10 nor 3 "
+             "fields: lines %2.\nSaving the list leaves them out.")
       .arg(skipped.size())
-      .arg(one ? "line" : "lines", one ? "was" : "were", one ? "it holds" : "they hold",
-           one ? "line" : "lines", named, one ? "it" : "them");
+      .arg(named);
 }
 
 QString MovedTranspondersText(const std::vector<SkippedLine>& skipped, const SatelliteTree& tree) {
@@ -92,32 +106,45 @@ QString MovedTranspondersText(const std::vector<SkippedLine>& skipped, const Sat
     // transponders after it are where they would have been.
     if (line.Fields <= 3 || line.Transponders == 0)
       continue;
-    if (lines.size() == kNamed) {
+    if (static_cast<std::size_t>(lines.size()) == kNamed) {
       ++more;
       continue;
     }
     const bool one = line.Transponders == 1;
-    const QString its = QString("Line %1: its %2 %3")
-                            .arg(line.Line)
-                            .arg(line.Transponders)
-                            .arg(one ? "transponder" : "transponders");
     if (line.Under == SkippedLine::kNoSatellite) {
-      lines << its + QString(" %1 left out too, with no satellite above %2.")
-                         .arg(one ? "is" : "are", one ? "it" : "them");
+      lines << (one ? Words::tr("Line %1: its 1 transponder is left out too, with no satellite "
+                                "above it.")
+                          .arg(line.Line)
+                    //: %1 is a line of the list file, %2 a count of transponders, more than 1
+                    : Words::tr("Line %1: its %2 transponders are left out too, with no "
+                                "satellite above them.")
+                          .arg(line.Line)
+                          .arg(line.Transponders));
     } else {
-      lines << its + QString(" %1 now under %2.")
-                         .arg(one ? "is" : "are",
-                              BytesToText(tree.satellite(line.Under).Record.Name));
+      const QString name = BytesToText(tree.satellite(line.Under).Record.Name);
+      lines << (one ? Words::tr("Line %1: its 1 transponder is now under %2.")
+                          .arg(line.Line)
+                          .arg(name)
+                    //: %1 is a line of the list file, %2 a count of transponders, more than 1,
+                    //: %3 the satellite they are now under
+                    : Words::tr("Line %1: its %2 transponders are now under %3.")
+                          .arg(line.Line)
+                          .arg(line.Transponders)
+                          .arg(name));
     }
   }
-  if (more > 0)
-    lines << QString("And so for %1 more %2.").arg(more).arg(more == 1 ? "line" : "lines");
+  if (more > 0) {
+    lines << (more == 1 ? Words::tr("And so for 1 more line.")
+                        //: %1 is a count of lines, more than 1
+                        : Words::tr("And so for %1 more lines.").arg(more));
+  }
   return lines.join('\n');
 }
 
 QString WindowCaption(const DeviceModel* model) {
   if (model == nullptr)
     return "Orbilog";
+  // The caption names the program and the model, in every language.
   return QString("Orbilog  [ ") + ModelId(*model) + " ]";
 }
 

@@ -77,9 +77,11 @@ QString ChartView::captionOf(std::size_t row) {
   const NodeRef node{sat, static_cast<int>(row)};
   const TTpRecord& tp = node.tp()->Record;
   QString text = BytesToText(node.text());
-  text += QString("\n%1 MHz wide")
-              .arg(std::fabs(static_cast<double>(tp.SymbolRate)) / 1000.0 * kOccupiedPerSymbol, 0,
-                   'f', 1);
+  //: %1 is the width the transponder takes on the band, in MHz
+  text +=
+      "\n" + tr("%1 MHz wide")
+                 .arg(std::fabs(static_cast<double>(tp.SymbolRate)) / 1000.0 * kOccupiedPerSymbol,
+                      0, 'f', 1);
   const QString findings = marks_.tooltip(node);
   if (!findings.isEmpty())
     text += "\n" + findings;
@@ -93,9 +95,9 @@ void ChartView::choose(std::size_t row) {
 ChartWindow::ChartWindow(QWidget* window, SatelliteModel& model, ListMarks& marks,
                          std::function<NodeRef()> selected, PictureHost host)
     : QWidget(window, Qt::Window), host_(std::move(host)) {
-  setWindowTitle("Transponder Chart");
+  setWindowTitle(tr("Transponder Chart"));
   view_ = new ChartView(this, marks, std::move(selected), host_.Select);
-  auto* save = new QPushButton("Save Picture...", this);
+  auto* save = new QPushButton(tr("Save Picture..."), this);
   save->setObjectName("savePicture");
   connect(save, &QPushButton::clicked, this, &ChartWindow::savePicture);
   auto* buttons = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "orbit_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +24,15 @@ constexpr const char* kLongitudeKey = "dish/longitude";
 
 QString AnglesCaption(const Place& dish, double position) {
   const LookAngles a = LookAnglesFrom(dish, position);
-  QString text = QString("azimuth %1°, elevation %2°, skew %3°")
+  //: The dish's look angles to a satellite, in degrees
+  QString text = QCoreApplication::translate("OrbitWindow", "azimuth %1°, elevation %2°, skew %3°")
                      .arg(a.Azimuth, 0, 'f', 1)
                      .arg(a.Elevation, 0, 'f', 1)
                      .arg(a.Skew, 0, 'f', 1);
-  return a.AboveHorizon ? text : text + ": below the horizon";
+  //: %1 is the look angles
+  return a.AboveHorizon
+             ? text
+             : QCoreApplication::translate("OrbitWindow", "%1: below the horizon").arg(text);
 }
 
 }  // namespace
@@ -119,12 +124,12 @@ void OrbitView::choose(std::size_t row) {
 OrbitWindow::OrbitWindow(QWidget* window, SatelliteModel& model, const SatelliteTree& tree,
                          PictureHost host)
     : QWidget(window, Qt::Window), host_(std::move(host)) {
-  setWindowTitle("Orbit");
+  setWindowTitle(tr("Orbit"));
   QSettings settings;
   latitude_ = new QLineEdit(settings.value(kLatitudeKey).toString(), this);
   longitude_ = new QLineEdit(settings.value(kLongitudeKey).toString(), this);
   latitude_->setObjectName("latitude");
-  longitude_->setObjectName("longitude");
+  longitude_->setObjectName(tr("longitude"));
   latitude_->setPlaceholderText("52.52N");
   longitude_->setPlaceholderText("13.40E");
   for (QLineEdit* edit : {latitude_, longitude_}) {
@@ -132,13 +137,13 @@ OrbitWindow::OrbitWindow(QWidget* window, SatelliteModel& model, const Satellite
     connect(edit, &QLineEdit::textEdited, this, &OrbitWindow::placeEdited);
   }
   placeNote_ = new QLabel(this);
-  auto* save = new QPushButton("Save Picture...", this);
+  auto* save = new QPushButton(tr("Save Picture..."), this);
   save->setObjectName("savePicture");
   connect(save, &QPushButton::clicked, this, &OrbitWindow::savePicture);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Dish latitude", this));
+  top->addWidget(new QLabel(tr("Dish latitude"), this));
   top->addWidget(latitude_);
-  top->addWidget(new QLabel("longitude", this));
+  top->addWidget(new QLabel(tr("longitude"), this));
   top->addWidget(longitude_);
   top->addWidget(placeNote_, 1);
   top->addWidget(save);
@@ -169,7 +174,7 @@ void OrbitWindow::placeEdited() {
     settings.setValue(kLatitudeKey, latitude_->text().trimmed());
     settings.setValue(kLongitudeKey, longitude_->text().trimmed());
   }
-  placeNote_->setText(dish || empty ? QString() : "a place such as 52.52N and 13.40E");
+  placeNote_->setText(dish || empty ? QString() : tr("a place such as 52.52N and 13.40E"));
   view_->setDish(dish);
 }
 
