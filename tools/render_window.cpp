@@ -18,6 +18,7 @@
 #include <QTreeView>
 #include <iostream>
 
+#include "ui/main/languages.h"
 #include "ui/main/mainStart.h"
 #include "ui/picture_windows/chart_window.h"
 #include "ui/picture_windows/orbit_window.h"
@@ -52,9 +53,12 @@ int main(int argc, char** argv) {
   QStringList args;
   bool dark = false;
   bool pictures = false;
+  QString language = "en";
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (arg == "--dark")
+    if (arg == "--language" && i + 1 < argc)
+      language = QString::fromLocal8Bit(argv[++i]);
+    else if (arg == "--dark")
       dark = true;
     else if (arg == "--pictures")
       pictures = true;
@@ -62,7 +66,8 @@ int main(int argc, char** argv) {
       args << arg;
   }
   if (args.size() != 2 && args.size() != 3) {
-    std::cerr << "usage: orbilog-render [--dark] [--pictures] LIST OUT.png [SHOWN-PATH]\n";
+    std::cerr << "usage: orbilog-render [--dark] [--pictures] [--language CODE] LIST OUT.png "
+                 "[SHOWN-PATH]\n";
     return 2;
   }
   // The dish typed below must not become the user's own.
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(DarkPalette());
   }
+  orbilog::UseLanguage(language);
   orbilog::TForm1 window;
   window.openFromCommandLine(QFileInfo(args[0]).absoluteFilePath());
   QTreeView* tree = window.ui().TreeView1;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "platform/host_system.h"
 #include "platform/signal_cleanup.h"
 #include "ui/main/app_icon.h"
+#include "ui/main/languages.h"
 #include "ui/main/mainStart.h"
 #include "ui/picture_windows/picture_command.h"
 
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(ORBILOG_VERSION);
   QApplication::setDesktopFileName(ORBILOG_APP_ID);
   QApplication::setWindowIcon(orbilog::ApplicationIcon());
+  orbilog::UseLanguage(
+      orbilog::LanguageFor(orbilog::ChosenLanguage(), QLocale::system().uiLanguages()));
   orbilog::TForm1 window;
   orbilog::Form1 = &window;
   window.show();

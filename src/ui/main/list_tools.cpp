@@ -54,6 +54,23 @@ QString ListTools::find(const QString& text, bool forward) {
                  : QCoreApplication::translate("ListTools", "Passed the top; went on from the end");
 }
 
+void ListTools::renew() {
+  const auto take = [](auto*& window) {
+    const bool open = window != nullptr && window->isVisible();
+    delete window;
+    window = nullptr;
+    return open;
+  };
+  if (take(findBox_))
+    showFind();
+  if (take(checkList_))
+    showCheckList();
+  if (take(chart_))
+    showChart();
+  if (take(orbit_))
+    showOrbit();
+}
+
 void ListTools::showFind() {
   if (findBox_ == nullptr) {
     findBox_ = new FindBox(host_.Window, [this](const QString& text, bool forward) {

@@ -28,6 +28,9 @@ class ListTools {
   void showCheckList();
   void showChart();
   void showOrbit();
+  // Makes the windows anew, in the language of the moment; those open
+  // open again.
+  void renew();
 
  private:
   // Finds from the selection on, selects what it found, and says what to

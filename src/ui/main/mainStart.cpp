@@ -50,6 +50,7 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   setFont(FormFont(8));
   ui_->setupUi(this);
   setFixedSize(608, 532);
+  followLayoutDirection();
   for (const EditLimit& e : kEditLimits)
     (ui_.get()->*e.edit)->setTypingLimit(e.limit);
   //: %1 is the character typed, such as Я
@@ -72,6 +73,9 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   view->setDefaultDropAction(Qt::MoveAction);
   view->setDropIndicatorShown(true);
   view->setContextMenuPolicy(Qt::CustomContextMenu);
+  // Its names are 8-bit Latin text and its transponders numbers: they read
+  // left to right in every language, and "11362 H 22000" must not turn.
+  view->setLayoutDirection(Qt::LeftToRight);
   marks_ = std::make_unique<ListMarks>(model_, [this] { return deviceModel(); });
   tree_.setDeletionHandler([this](std::int32_t kind) { TreeView1Deletion(kind); });
   connectHandlers();

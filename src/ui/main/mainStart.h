@@ -29,6 +29,7 @@ class TForm1;
 }
 
 class QAction;
+class QMenu;
 
 namespace orbilog {
 
@@ -87,6 +88,7 @@ class TForm1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -117,6 +119,11 @@ class TForm1 : public QWidget {
   void setupCommands();
   void retranslateCommands();
   void showContextMenu(const QPoint& at);
+  // The language (mainStart_language.cpp).
+  void addLanguageMenu(QMenu& menu);
+  void chooseLanguage(const QString& code);
+  void retranslate();
+  void followLayoutDirection();
   void contextMenuAtSelection();
   void showAbout();
   void showShortcuts();
@@ -171,6 +178,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<ListTools> tools_;  // find, the check list and the pictures
   int releasedSats_ = 0;
   int releasedTps_ = 0;
+  bool mirrored_ = false;  // the form laid out right to left
 };
 
 // The program's one window, made at start-up.

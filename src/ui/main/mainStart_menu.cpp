@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
+#include <optional>
 
 #include "help_boxes.h"
 #include "mainStart.h"
@@ -29,6 +30,7 @@ void AddRecentLists(QMenu& menu) {
 void TForm1::showContextMenu(const QPoint& at) {
   QAction* chosen = nullptr;
   QString recent;
+  std::optional<QString> language;
   {
     QMenu menu(this);
     for (std::size_t i = 0; i < menuActions_.size(); ++i) {
@@ -42,12 +44,16 @@ void TForm1::showContextMenu(const QPoint& at) {
       shown->setShortcutVisibleInContextMenu(true);
       shown->setEnabled(action->isEnabled());
       shown->setData(static_cast<qulonglong>(i));
-      if (action->objectName() == "actionNewList")
+      if (action->objectName() == "actionNewList") {
         AddRecentLists(menu);
+        addLanguageMenu(menu);
+      }
     }
     if (QAction* picked = menu.exec(ui_->TreeView1->viewport()->mapToGlobal(at))) {
       if (picked->data().typeId() == QMetaType::QString)
         recent = picked->data().toString();
+      else if (picked->data().typeId() == QMetaType::QByteArray)
+        language = QString::fromLatin1(picked->data().toByteArray());
       else
         chosen = menuActions_[static_cast<std::size_t>(picked->data().toULongLong())];
     }
@@ -56,6 +62,8 @@ void TForm1::showContextMenu(const QPoint& at) {
     chosen->trigger();
   if (!recent.isEmpty())
     Guard([&] { openRecent(recent); });
+  if (language)
+    chooseLanguage(*language);
 }
 
 void TForm1::showAbout() {

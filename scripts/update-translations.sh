@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Refreshes translations/*.ts from the window's sources: new texts are added
+# unfinished, texts no longer used are dropped. Run after changing a text.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=/usr/lib/qt6/bin/lupdate
+[ -x "$lupdate" ] || scripts/install-deps.sh
+languages=(ar de es fa fr it nl pl pt_BR ru tr uk)
+files=()
+for language in "${languages[@]}"; do
+  files+=("translations/orbilog_$language.ts")
+done
+"$lupdate" -silent -locations none -no-obsolete -extensions cpp,h,ui src/ui -ts "${files[@]}"

@@ -1,0 +1,864 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa_IR">
+<context>
+    <name>Caption</name>
+    <message>
+        <source>WARNING</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>خطا</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>اطلاعات</translation>
+    </message>
+    <message>
+        <source>PROMPT</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>توجه</translation>
+    </message>
+    <message>
+        <source>WARRING</source>
+        <extracomment>The caption of a box of the original program, misspelt there for WARNING</extracomment>
+        <translation>هشدار</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuestions</name>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
+        <extracomment>%1 is the list file&apos;s path</extracomment>
+        <translation>فایل %1 پس از باز شدن، با برنامهٔ دیگری تغییر کرده است. آیا آن را با این فهرست جایگزین می‌کنید؟</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>فایل %1 از قبل وجود دارد.
+آیا می‌خواهید آن را جایگزین کنید؟</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Convert the list as this window shows it?</source>
+        <extracomment>%1 is the list file&apos;s path</extracomment>
+        <translation>فایل %1 پس از باز شدن، با برنامهٔ دیگری تغییر کرده است. آیا فهرست به همان صورتی که در این پنجره دیده می‌شود تبدیل شود؟</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBoxes</name>
+    <message>
+        <source>Orbilog %1
+
+Edits the satellite list of your receiver and converts it into the image the receiver loads from a USB disk.
+
+The satellites and transponders are those of your own lists, and of the scan tables and satellites.xml files you import.
+
+Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.</source>
+        <extracomment>%1 is the version; keep &quot;satellites.xml&quot;, a file name</extracomment>
+        <translation>Orbilog %1
+
+فهرست ماهواره‌های گیرندهٔ شما را ویرایش می‌کند و آن را به فایل ایمیجی تبدیل می‌کند که گیرنده از دیسک USB بارگذاری می‌کند.
+
+ماهواره‌ها و ترانسپوندرها همان‌هایی هستند که در فهرست‌های خود شما و در جدول‌های اسکن و فایل‌های satellites.xml واردشده وجود دارند.
+
+نرم‌افزار آزاد تحت مجوز MIT. حق نشر (c) 2026 توسعه‌دهندگان Orbilog.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command and its keys, such as &quot;Undo: Ctrl+Z&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListLines</name>
+    <message>
+        <source>The text holds a character that a list cannot hold</source>
+        <translation>متن نویسه‌ای دارد که در فهرست نمی‌تواند باشد</translation>
+    </message>
+</context>
+<context>
+    <name>ListMarks</name>
+    <message>
+        <source>Some of its transponders have findings</source>
+        <translation>برخی از ترانسپوندرهای آن یافته دارند</translation>
+    </message>
+</context>
+<context>
+    <name>ListTools</name>
+    <message>
+        <source>Not found</source>
+        <translation>یافت نشد</translation>
+    </message>
+    <message>
+        <source>Passed the end; went on from the top</source>
+        <translation>به انتها رسید؛ جستجو از ابتدا ادامه یافت</translation>
+    </message>
+    <message>
+        <source>Passed the top; went on from the end</source>
+        <translation>به ابتدا رسید؛ جستجو از انتها ادامه یافت</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitWindow</name>
+    <message>
+        <source>azimuth %1°, elevation %2°, skew %3°</source>
+        <extracomment>The dish&apos;s look angles to a satellite, in degrees</extracomment>
+        <translation>آزیموت %1°، ارتفاع %2°، اسکیو %3°</translation>
+    </message>
+    <message>
+        <source>%1: below the horizon</source>
+        <extracomment>%1 is the look angles</extracomment>
+        <translation>%1: زیر افق</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>New List</source>
+        <translation>فهرست جدید</translation>
+    </message>
+    <message>
+        <source>Receiver model:</source>
+        <translation>مدل گیرنده:</translation>
+    </message>
+</context>
+<context>
+    <name>ScanCommands</name>
+    <message>
+        <source>Scan tables and satellites.xml(*)|*</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, &quot;|&quot; and the pattern</extracomment>
+        <translation>جدول‌های اسکن و فایل‌های satellites.xml(*)|*</translation>
+    </message>
+    <message>
+        <source>... and %1 more satellites</source>
+        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
+        <translation>... و %1 ماهوارهٔ دیگر</translation>
+    </message>
+    <message>
+        <source>Apply the update?</source>
+        <translation>به‌روزرسانی اعمال شود؟</translation>
+    </message>
+    <message>
+        <source>Reading scan tables...</source>
+        <translation>در حال خواندن جدول‌های اسکن...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>The files hold no satellite with DVB-S transponders.</source>
+        <translation>این فایل‌ها هیچ ماهواره‌ای با ترانسپوندر DVB-S ندارند.</translation>
+    </message>
+    <message>
+        <source>Import Satellites</source>
+        <translation>وارد کردن ماهواره‌ها</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>به‌روزرسانی ترانسپوندرها</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Open/Save Path:</source>
+        <translation>مسیر باز/ذخیره:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>باز کردن</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message>
+        <source>Add Sat</source>
+        <extracomment>Sat: satellite</extracomment>
+        <translation>افزودن Sat</translation>
+    </message>
+    <message>
+        <source>Add TP</source>
+        <extracomment>TP: transponder</extracomment>
+        <translation>افزودن TP</translation>
+    </message>
+    <message>
+        <source>Del Sat</source>
+        <extracomment>Sat: satellite</extracomment>
+        <translation>حذف ماهواره</translation>
+    </message>
+    <message>
+        <source>Del TP</source>
+        <extracomment>TP: transponder</extracomment>
+        <translation>حذف TP</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>Converts the list into the receiver&apos;s image file</extracomment>
+        <translation>تبدیل</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>پروگرامر</translation>
+    </message>
+    <message>
+        <source>USB Disk</source>
+        <translation>دیسک USB</translation>
+    </message>
+    <message>
+        <source>Convert Path:</source>
+        <translation>مسیر تبدیل:</translation>
+    </message>
+    <message>
+        <source>Sat Info</source>
+        <extracomment>The panel of the satellite&apos;s values</extracomment>
+        <translation>اطلاعات ماهواره</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <extracomment>The LNB local oscillator frequency for the low band, in MHz (a term of the trade)</extracomment>
+        <translation>LNB پایین</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <extracomment>The LNB local oscillator frequency for the high band, in MHz (a term of the trade)</extracomment>
+        <translation>LNB بالا</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <extracomment>The orbital position of the satellite, in degrees</extracomment>
+        <translation>طول جغرافیایی</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <extracomment>The 22 kHz tone that switches the LNB to its high band (a term of the trade)</extracomment>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>Off, as the receiver shows it</extracomment>
+        <translation>قطع</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>On, as the receiver shows it</extracomment>
+        <translation>وصل</translation>
+    </message>
+    <message>
+        <source>DisEqC Mode</source>
+        <extracomment>DiSEqC: the switch protocol of satellite dishes, spelled so by the original program</extracomment>
+        <translation>حالت DisEqC</translation>
+    </message>
+    <message>
+        <source>Unicable A</source>
+        <extracomment>Unicable: a single-cable distribution system (a trade name; keep it)</extracomment>
+        <translation>Unicable A</translation>
+    </message>
+    <message>
+        <source>Unicable B</source>
+        <extracomment>Unicable: a single-cable distribution system (a trade name; keep it)</extracomment>
+        <translation>Unicable B</translation>
+    </message>
+    <message>
+        <source>Band Type</source>
+        <extracomment>C or Ku band of the satellite</extracomment>
+        <translation>نوع باند</translation>
+    </message>
+    <message>
+        <source>DisEqC 1.0 Port</source>
+        <extracomment>DiSEqC 1.0 switch port (a term of the trade, spelled so by the original program)</extracomment>
+        <translation>DisEqC 1.0</translation>
+    </message>
+    <message>
+        <source>DisEqC 1.1 Port</source>
+        <extracomment>DiSEqC 1.1 switch port (a term of the trade, spelled so by the original program)</extracomment>
+        <translation>DisEqC 1.1</translation>
+    </message>
+    <message>
+        <source>IF Chanel</source>
+        <extracomment>The Unicable user band (intermediate frequency channel); the spelling is the original program&apos;s</extracomment>
+        <translation>کانال IF</translation>
+    </message>
+    <message>
+        <source>Center Freq</source>
+        <extracomment>The centre frequency of the Unicable user band, in MHz</extracomment>
+        <translation>فرکانس مرکزی</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>TP Info</source>
+        <extracomment>The panel of the transponder&apos;s (TP) values</extracomment>
+        <translation>اطلاعات ترانسپوندر</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <extracomment>The transponder&apos;s frequency, in MHz</extracomment>
+        <translation>فرکانس</translation>
+    </message>
+    <message>
+        <source>symbol rate</source>
+        <extracomment>The transponder&apos;s symbol rate, in kS/s (a term of the trade)</extracomment>
+        <translation>سیمبل ریت</translation>
+    </message>
+    <message>
+        <source>polary</source>
+        <extracomment>The transponder&apos;s polarisation, V or H; the spelling is the original program&apos;s</extracomment>
+        <translation>پلاریزاسیون</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
+</context>
+<context>
+    <name>WindowRules</name>
+    <message>
+        <source>Line %1: %2.
+Saving the list leaves that out.</source>
+        <extracomment>%1 is a line of the list file, %2 what a NUL byte there ended</extracomment>
+        <translation>خط %1: %2.
+هنگام ذخیرهٔ فهرست، این بخش کنار گذاشته می‌شود.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>%1 the first few line numbers, %2 how many more lines there are</extracomment>
+        <translation>%1 و %2 مورد دیگر</translation>
+    </message>
+    <message>
+        <source>1 line of this list was skipped because it holds neither 10 nor 3 fields: line %1.
+Saving the list leaves it out.</source>
+        <extracomment>%1 is the line&apos;s number</extracomment>
+        <translation>1 خط از این فهرست نادیده گرفته شد، زیرا نه 10 فیلد دارد و نه 3 فیلد: خط %1.
+هنگام ذخیرهٔ فهرست، این خط کنار گذاشته می‌شود.</translation>
+    </message>
+    <message>
+        <source>%1 lines of this list were skipped because they hold neither 10 nor 3 fields: lines %2.
+Saving the list leaves them out.</source>
+        <extracomment>%1 is a count of lines, more than 1; %2 their numbers</extracomment>
+        <translation>%1 خط از این فهرست نادیده گرفته شد، زیرا نه 10 فیلد دارند و نه 3 فیلد: خطوط %2.
+هنگام ذخیرهٔ فهرست، این خطوط کنار گذاشته می‌شوند.</translation>
+    </message>
+    <message>
+        <source>Line %1: its 1 transponder is left out too, with no satellite above it.</source>
+        <translation>خط %1: تنها ترانسپوندر آن هم کنار گذاشته می‌شود، چون هیچ ماهواره‌ای بالای آن نیست.</translation>
+    </message>
+    <message>
+        <source>Line %1: its %2 transponders are left out too, with no satellite above them.</source>
+        <translation>خط %1: %2 ترانسپوندر آن هم کنار گذاشته می‌شوند، چون هیچ ماهواره‌ای بالای آن‌ها نیست.</translation>
+    </message>
+    <message>
+        <source>Line %1: its 1 transponder is now under %2.</source>
+        <translation>خط %1: تنها ترانسپوندر آن اکنون زیر %2 قرار دارد.</translation>
+    </message>
+    <message>
+        <source>Line %1: its %2 transponders are now under %3.</source>
+        <translation>خط %1: %2 ترانسپوندر آن اکنون زیر %3 قرار دارند.</translation>
+    </message>
+    <message>
+        <source>And so for 1 more line.</source>
+        <translation>همین‌طور برای 1 خط دیگر.</translation>
+    </message>
+    <message>
+        <source>And so for %1 more lines.</source>
+        <translation>همین‌طور برای %1 خط دیگر.</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::ChartView</name>
+    <message>
+        <source>%1 MHz wide</source>
+        <extracomment>%1 is the width the transponder takes on the band, in MHz</extracomment>
+        <translation>پهنای %1 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::ChartWindow</name>
+    <message>
+        <source>Transponder Chart</source>
+        <translation>نمودار ترانسپوندرها</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>ذخیرهٔ تصویر...</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CheckListWindow</name>
+    <message>
+        <source>Check List</source>
+        <translation>بررسی فهرست</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>ماهواره</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>ترانسپوندر</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>یافته</translation>
+    </message>
+    <message>
+        <source>No findings: the list fits the receiver and the tuner.</source>
+        <translation>هیچ یافته‌ای نیست: فهرست با گیرنده و تیونر سازگار است.</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 یافته</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 یافته</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::FindBox</name>
+    <message>
+        <source>Find</source>
+        <translation>جستجو</translation>
+    </message>
+    <message>
+        <source>Name, transponder or position (19.2E)</source>
+        <translation>نام، ترانسپوندر یا موقعیت (19.2E)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>یافتن بعدی</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::OrbitWindow</name>
+    <message>
+        <source>Orbit</source>
+        <translation>مدار</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>طول جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>ذخیرهٔ تصویر...</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>عرض جغرافیایی دیش</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>مکانی مانند 52.52N و 13.40E</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::SatelliteChooser</name>
+    <message>
+        <source>Import Satellites</source>
+        <translation>وارد کردن ماهواره‌ها</translation>
+    </message>
+    <message>
+        <source>Filter by name or position</source>
+        <translation>فیلتر بر اساس نام یا موقعیت</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>انتخاب همه</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>لغو انتخاب همه</translation>
+    </message>
+    <message>
+        <source>One satellite per position and band</source>
+        <translation>یک ماهواره برای هر موقعیت و باند</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>موقعیت</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>باند</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>ترانسپوندرها</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>جزئیات</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::TForm1</name>
+    <message>
+        <source>%1 cannot be written in a list name</source>
+        <extracomment>%1 is the character typed, such as Я</extracomment>
+        <translation>%1 را نمی‌توان در نام فهرست نوشت</translation>
+    </message>
+    <message>
+        <source>Out of memory while expanding memory stream</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>هنگام گسترش جریان حافظه، حافظه کم آمد</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>خطای غیرمنتظره</translation>
+    </message>
+    <message>
+        <source>Changes not saved! Save them?</source>
+        <translation>تغییرات ذخیره نشده‌اند! ذخیره شوند؟</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <extracomment>The undo step; %1 is a satellite&apos;s name or a transponder</extracomment>
+        <translation>برش %1</translation>
+    </message>
+    <message>
+        <source>Cannot paste: line %1: %2</source>
+        <extracomment>%1 is the line of the pasted text, %2 why it cannot be read</extracomment>
+        <translation>چسباندن ممکن نیست: خط %1: %2</translation>
+    </message>
+    <message>
+        <source>No select any Sat!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>هیچ ماهواره‌ای انتخاب نشده است!</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>چسباندن</translation>
+    </message>
+    <message>
+        <source>Cannot drop: line %1: %2</source>
+        <extracomment>%1 is the line of the dropped text, %2 why it cannot be read</extracomment>
+        <translation>رها کردن ممکن نیست: خط %1: %2</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>رها کردن</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>%1 is the step it takes back, such as &quot;Add Sat&quot;</extracomment>
+        <translation>واگرد</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>واگرد %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>%1 is the step it does again, such as &quot;Add Sat&quot;</extracomment>
+        <translation>انجام مجدد</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>انجام مجدد %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>برش</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>کپی</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>افزودن ماهواره</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>افزودن ترانسپوندر</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>انتقال به بالا</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>انتقال به پایین</translation>
+    </message>
+    <message>
+        <source>Sort Transponders</source>
+        <translation>مرتب‌سازی ترانسپوندرها</translation>
+    </message>
+    <message>
+        <source>Sort Satellites by Position</source>
+        <translation>مرتب‌سازی ماهواره‌ها بر اساس موقعیت</translation>
+    </message>
+    <message>
+        <source>Remove Duplicate Transponders</source>
+        <translation>حذف ترانسپوندرهای تکراری</translation>
+    </message>
+    <message>
+        <source>Remove Duplicate Transponders from All Satellites</source>
+        <translation>حذف ترانسپوندرهای تکراری از همهٔ ماهواره‌ها</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>جستجو...</translation>
+    </message>
+    <message>
+        <source>Check List...</source>
+        <translation>بررسی فهرست...</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>نمایش نمودار</translation>
+    </message>
+    <message>
+        <source>Show Orbit</source>
+        <translation>نمایش مدار</translation>
+    </message>
+    <message>
+        <source>Import Satellites...</source>
+        <translation>وارد کردن ماهواره‌ها...</translation>
+    </message>
+    <message>
+        <source>Update Transponders...</source>
+        <translation>به‌روزرسانی ترانسپوندرها...</translation>
+    </message>
+    <message>
+        <source>New List...</source>
+        <translation>فهرست جدید...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>میان‌برهای صفحه‌کلید</translation>
+    </message>
+    <message>
+        <source>About Orbilog</source>
+        <translation>دربارهٔ Orbilog</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>باز کردن</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>ذخیره با نام...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>منو</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>انتقال %1</translation>
+    </message>
+    <message>
+        <source>Sort Transponders of %1</source>
+        <translation>مرتب‌سازی ترانسپوندرهای %1</translation>
+    </message>
+    <message>
+        <source>1 duplicate transponder was removed.</source>
+        <translation>1 ترانسپوندر تکراری حذف شد.</translation>
+    </message>
+    <message>
+        <source>%1 duplicate transponders were removed.</source>
+        <translation>%1 ترانسپوندر تکراری حذف شد.</translation>
+    </message>
+    <message>
+        <source>Name is empty!</source>
+        <translation>نام خالی است!</translation>
+    </message>
+    <message>
+        <source>Name has a TAB!</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>نام دارای نویسهٔ TAB است!</translation>
+    </message>
+    <message>
+        <source>Name has a quote without its partner! Use ` or ’ instead.</source>
+        <extracomment>` and ’ are the characters to type instead of the quote</extracomment>
+        <translation>نام یک علامت نقل‌قول بدون جفت دارد! به‌جای آن از ` یا ’ استفاده کنید.</translation>
+    </message>
+    <message>
+        <source>No select anything!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>چیزی انتخاب نشده است!</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>The undo step; %1 is a satellite&apos;s name
+----------
+The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
+        <translation>به‌روزرسانی %1</translation>
+    </message>
+    <message>
+        <source>Add Sat</source>
+        <translation>افزودن ماهواره</translation>
+    </message>
+    <message>
+        <source>Add TP</source>
+        <translation>افزودن ترانسپوندر</translation>
+    </message>
+    <message>
+        <source>del Sat [ %1 ]</source>
+        <extracomment>A question of the original program; %1 is the satellite&apos;s name</extracomment>
+        <translation>حذف ماهواره [ %1 ]؟</translation>
+    </message>
+    <message>
+        <source>Del Sat %1</source>
+        <translation>حذف ماهوارهٔ %1</translation>
+    </message>
+    <message>
+        <source>No Select Any TP</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>هیچ ترانسپوندری انتخاب نشده است</translation>
+    </message>
+    <message>
+        <source>del TP [ %1 ]</source>
+        <extracomment>A question of the original program; %1 is the transponder, such as 11362 H 22000</extracomment>
+        <translation>حذف ترانسپوندر [ %1 ]؟</translation>
+    </message>
+    <message>
+        <source>Del TP %1</source>
+        <translation>حذف ترانسپوندر %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a value of a list file failed: %1 is its line</extracomment>
+        <translation>خط %1</translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <extracomment>%1 is the line of a list file, %2 the panel field&apos;s label, such as LNB Low</extracomment>
+        <translation>خط %1، %2</translation>
+    </message>
+    <message>
+        <source>Support File(*.obd;*.obw)|*.obd;*.obw</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>فایل‌های پشتیبانی‌شده(*.obd;*.obw)|*.obd;*.obw</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is taken off the recent lists.</source>
+        <translation>%1 دیگر وجود ندارد؛ از فهرست فایل‌های اخیر حذف شد.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. It is a folder, a pipe or a device, not a list file</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>فایل &quot;%1&quot; باز نمی‌شود. این یک پوشه، پایپ یا دستگاه است، نه فایل فهرست</translation>
+    </message>
+    <message>
+        <source>Unkown Device Type!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>نوع دستگاه ناشناخته است!</translation>
+    </message>
+    <message>
+        <source>Save File(*.obw)|*.obw</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the pattern</extracomment>
+        <translation>فایل ذخیره(*.obw)|*.obw</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>ذخیرهٔ &quot;%1&quot; ممکن نیست. %2</translation>
+    </message>
+    <message>
+        <source>No Data to Convert!</source>
+        <translation>داده‌ای برای تبدیل وجود ندارد!</translation>
+    </message>
+    <message>
+        <source>Save the new list first: its image is written into the list&apos;s folder.</source>
+        <translation>ابتدا فهرست جدید را ذخیره کنید: ایمیج آن در پوشهٔ فهرست نوشته می‌شود.</translation>
+    </message>
+    <message>
+        <source>Cannot write the image &quot;%1&quot;: it is the open list itself, which it would replace. Save the list under another name first</source>
+        <extracomment>%1 is the image file&apos;s path</extracomment>
+        <translation>نوشتن ایمیج &quot;%1&quot; ممکن نیست: این همان فهرست باز است و ایمیج جایگزین آن می‌شد. ابتدا فهرست را با نام دیگری ذخیره کنید</translation>
+    </message>
+    <message>
+        <source>Conversion Completed!</source>
+        <translation>تبدیل انجام شد!</translation>
+    </message>
+    <message>
+        <source>Error in data format!</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>خطا در قالب داده‌ها!</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <extracomment>%1 is the image file, %2 the system&apos;s reason</extracomment>
+        <translation>نوشتن %1 ناموفق بود: %2</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>باز کردن موارد اخیر</translation>
+    </message>
+    <message>
+        <source>a new list</source>
+        <translation>یک فهرست جدید</translation>
+    </message>
+    <message>
+        <source>Orbilog was closed with unsaved changes to %1. Open them?</source>
+        <extracomment>%1 is the list&apos;s path, or &quot;a new list&quot;</extracomment>
+        <translation>Orbilog با تغییرات ذخیره‌نشده در %1 بسته شد. آیا این تغییرات باز شوند؟</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The entry that follows the system&apos;s language</extracomment>
+        <translation>سیستم</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateChooser</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>به‌روزرسانی ترانسپوندرها</translation>
+    </message>
+    <message>
+        <source>The selected satellite</source>
+        <translation>ماهوارهٔ انتخاب‌شده</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>همهٔ ماهواره‌ها</translation>
+    </message>
+    <message>
+        <source>Keep transponders that the sources do not have</source>
+        <translation>حفظ ترانسپوندرهایی که در منابع نیستند</translation>
+    </message>
+    <message>
+        <source>Add satellites that only the sources have</source>
+        <translation>افزودن ماهواره‌هایی که فقط در منابع هستند</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,864 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>Caption</name>
+    <message>
+        <source>WARNING</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>WAARSCHUWING</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>FOUT</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>PROMPT</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>MELDING</translation>
+    </message>
+    <message>
+        <source>WARRING</source>
+        <extracomment>The caption of a box of the original program, misspelt there for WARNING</extracomment>
+        <translation>WAARSCHUWING</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuestions</name>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
+        <extracomment>%1 is the list file&apos;s path</extracomment>
+        <translation>%1 is sinds het openen door een ander programma gewijzigd. Vervangen door deze lijst?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 bestaat al.
+Wilt u het bestand vervangen?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Convert the list as this window shows it?</source>
+        <extracomment>%1 is the list file&apos;s path</extracomment>
+        <translation>%1 is sinds het openen door een ander programma gewijzigd. De lijst converteren zoals dit venster die toont?</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBoxes</name>
+    <message>
+        <source>Orbilog %1
+
+Edits the satellite list of your receiver and converts it into the image the receiver loads from a USB disk.
+
+The satellites and transponders are those of your own lists, and of the scan tables and satellites.xml files you import.
+
+Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.</source>
+        <extracomment>%1 is the version; keep &quot;satellites.xml&quot;, a file name</extracomment>
+        <translation>Orbilog %1
+
+Bewerkt de satellietlijst van uw ontvanger en zet die om naar het image dat de ontvanger van een USB-schijf laadt.
+
+De satellieten en transponders komen uit uw eigen lijsten en uit de scantabellen en satellites.xml-bestanden die u importeert.
+
+Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaars.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command and its keys, such as &quot;Undo: Ctrl+Z&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListLines</name>
+    <message>
+        <source>The text holds a character that a list cannot hold</source>
+        <translation>De tekst bevat een teken dat niet in een lijst mag staan</translation>
+    </message>
+</context>
+<context>
+    <name>ListMarks</name>
+    <message>
+        <source>Some of its transponders have findings</source>
+        <translation>Sommige transponders ervan hebben bevindingen</translation>
+    </message>
+</context>
+<context>
+    <name>ListTools</name>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>Passed the end; went on from the top</source>
+        <translation>Einde bereikt; verder gezocht vanaf het begin</translation>
+    </message>
+    <message>
+        <source>Passed the top; went on from the end</source>
+        <translation>Begin bereikt; verder gezocht vanaf het einde</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitWindow</name>
+    <message>
+        <source>azimuth %1°, elevation %2°, skew %3°</source>
+        <extracomment>The dish&apos;s look angles to a satellite, in degrees</extracomment>
+        <translation>azimut %1°, elevatie %2°, skew %3°</translation>
+    </message>
+    <message>
+        <source>%1: below the horizon</source>
+        <extracomment>%1 is the look angles</extracomment>
+        <translation>%1: onder de horizon</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>New List</source>
+        <translation>Nieuwe lijst</translation>
+    </message>
+    <message>
+        <source>Receiver model:</source>
+        <translation>Ontvangermodel:</translation>
+    </message>
+</context>
+<context>
+    <name>ScanCommands</name>
+    <message>
+        <source>Scan tables and satellites.xml(*)|*</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, &quot;|&quot; and the pattern</extracomment>
+        <translation>Scantabellen en satellites.xml(*)|*</translation>
+    </message>
+    <message>
+        <source>... and %1 more satellites</source>
+        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
+        <translation>... en nog %1 satellieten</translation>
+    </message>
+    <message>
+        <source>Apply the update?</source>
+        <translation>De update toepassen?</translation>
+    </message>
+    <message>
+        <source>Reading scan tables...</source>
+        <translation>Scantabellen lezen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The files hold no satellite with DVB-S transponders.</source>
+        <translation>De bestanden bevatten geen satelliet met DVB-S-transponders.</translation>
+    </message>
+    <message>
+        <source>Import Satellites</source>
+        <translation>Satellieten importeren</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponders bijwerken</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Open/Save Path:</source>
+        <translation>Lijstpad:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Add Sat</source>
+        <extracomment>Sat: satellite</extracomment>
+        <translation>Nieuwe Sat</translation>
+    </message>
+    <message>
+        <source>Add TP</source>
+        <extracomment>TP: transponder</extracomment>
+        <translation>Nieuwe TP</translation>
+    </message>
+    <message>
+        <source>Del Sat</source>
+        <extracomment>Sat: satellite</extracomment>
+        <translation>Sat wissen</translation>
+    </message>
+    <message>
+        <source>Del TP</source>
+        <extracomment>TP: transponder</extracomment>
+        <translation>TP wissen</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>Converts the list into the receiver&apos;s image file</extracomment>
+        <translation>Converteren</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Programmer</translation>
+    </message>
+    <message>
+        <source>USB Disk</source>
+        <translation>USB-stick</translation>
+    </message>
+    <message>
+        <source>Convert Path:</source>
+        <translation>Conversiepad:</translation>
+    </message>
+    <message>
+        <source>Sat Info</source>
+        <extracomment>The panel of the satellite&apos;s values</extracomment>
+        <translation>Satellietgegevens</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <extracomment>The LNB local oscillator frequency for the low band, in MHz (a term of the trade)</extracomment>
+        <translation>LNB laag</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <extracomment>The LNB local oscillator frequency for the high band, in MHz (a term of the trade)</extracomment>
+        <translation>LNB hoog</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <extracomment>The orbital position of the satellite, in degrees</extracomment>
+        <translation>Lengtegraad</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <extracomment>The 22 kHz tone that switches the LNB to its high band (a term of the trade)</extracomment>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>Off, as the receiver shows it</extracomment>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>On, as the receiver shows it</extracomment>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>DisEqC Mode</source>
+        <extracomment>DiSEqC: the switch protocol of satellite dishes, spelled so by the original program</extracomment>
+        <translation>DisEqC-modus</translation>
+    </message>
+    <message>
+        <source>Unicable A</source>
+        <extracomment>Unicable: a single-cable distribution system (a trade name; keep it)</extracomment>
+        <translation>Unicable A</translation>
+    </message>
+    <message>
+        <source>Unicable B</source>
+        <extracomment>Unicable: a single-cable distribution system (a trade name; keep it)</extracomment>
+        <translation>Unicable B</translation>
+    </message>
+    <message>
+        <source>Band Type</source>
+        <extracomment>C or Ku band of the satellite</extracomment>
+        <translation>Bandtype</translation>
+    </message>
+    <message>
+        <source>DisEqC 1.0 Port</source>
+        <extracomment>DiSEqC 1.0 switch port (a term of the trade, spelled so by the original program)</extracomment>
+        <translation>DisEqC 1.0-port</translation>
+    </message>
+    <message>
+        <source>DisEqC 1.1 Port</source>
+        <extracomment>DiSEqC 1.1 switch port (a term of the trade, spelled so by the original program)</extracomment>
+        <translation>DisEqC 1.1-port</translation>
+    </message>
+    <message>
+        <source>IF Chanel</source>
+        <extracomment>The Unicable user band (intermediate frequency channel); the spelling is the original program&apos;s</extracomment>
+        <translation>IF-kanaal</translation>
+    </message>
+    <message>
+        <source>Center Freq</source>
+        <extracomment>The centre frequency of the Unicable user band, in MHz</extracomment>
+        <translation>Middenfreq.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>TP Info</source>
+        <extracomment>The panel of the transponder&apos;s (TP) values</extracomment>
+        <translation>TP-gegevens</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <extracomment>The transponder&apos;s frequency, in MHz</extracomment>
+        <translation>Frequentie</translation>
+    </message>
+    <message>
+        <source>symbol rate</source>
+        <extracomment>The transponder&apos;s symbol rate, in kS/s (a term of the trade)</extracomment>
+        <translation>Symboolrate</translation>
+    </message>
+    <message>
+        <source>polary</source>
+        <extracomment>The transponder&apos;s polarisation, V or H; the spelling is the original program&apos;s</extracomment>
+        <translation>Polarisatie</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>WindowRules</name>
+    <message>
+        <source>Line %1: %2.
+Saving the list leaves that out.</source>
+        <extracomment>%1 is a line of the list file, %2 what a NUL byte there ended</extracomment>
+        <translation>Regel %1: %2.
+Bij het opslaan van de lijst wordt dat deel weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>%1 the first few line numbers, %2 how many more lines there are</extracomment>
+        <translation>%1 en nog %2</translation>
+    </message>
+    <message>
+        <source>1 line of this list was skipped because it holds neither 10 nor 3 fields: line %1.
+Saving the list leaves it out.</source>
+        <extracomment>%1 is the line&apos;s number</extracomment>
+        <translation>1 regel van deze lijst is overgeslagen omdat die noch 10 noch 3 velden bevat: regel %1.
+Bij het opslaan van de lijst wordt die weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1 lines of this list were skipped because they hold neither 10 nor 3 fields: lines %2.
+Saving the list leaves them out.</source>
+        <extracomment>%1 is a count of lines, more than 1; %2 their numbers</extracomment>
+        <translation>%1 regels van deze lijst zijn overgeslagen omdat ze noch 10 noch 3 velden bevatten: regels %2.
+Bij het opslaan van de lijst worden ze weggelaten.</translation>
+    </message>
+    <message>
+        <source>Line %1: its 1 transponder is left out too, with no satellite above it.</source>
+        <translation>Regel %1: ook de bijbehorende transponder wordt weggelaten, omdat er geen satelliet boven staat.</translation>
+    </message>
+    <message>
+        <source>Line %1: its %2 transponders are left out too, with no satellite above them.</source>
+        <translation>Regel %1: ook de %2 bijbehorende transponders worden weggelaten, omdat er geen satelliet boven staat.</translation>
+    </message>
+    <message>
+        <source>Line %1: its 1 transponder is now under %2.</source>
+        <translation>Regel %1: de bijbehorende transponder staat nu onder %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: its %2 transponders are now under %3.</source>
+        <translation>Regel %1: de %2 bijbehorende transponders staan nu onder %3.</translation>
+    </message>
+    <message>
+        <source>And so for 1 more line.</source>
+        <translation>Zo ook voor nog 1 regel.</translation>
+    </message>
+    <message>
+        <source>And so for %1 more lines.</source>
+        <translation>Zo ook voor nog %1 regels.</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::ChartView</name>
+    <message>
+        <source>%1 MHz wide</source>
+        <extracomment>%1 is the width the transponder takes on the band, in MHz</extracomment>
+        <translation>%1 MHz breed</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::ChartWindow</name>
+    <message>
+        <source>Transponder Chart</source>
+        <translation>Transponderdiagram</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Afbeelding opslaan...</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CheckListWindow</name>
+    <message>
+        <source>Check List</source>
+        <translation>Lijstcontrole</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelliet</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Bevinding</translation>
+    </message>
+    <message>
+        <source>No findings: the list fits the receiver and the tuner.</source>
+        <translation>Geen bevindingen: de lijst past bij de ontvanger en de tuner.</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 bevinding</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 bevindingen</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::FindBox</name>
+    <message>
+        <source>Find</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Name, transponder or position (19.2E)</source>
+        <translation>Naam, transponder of positie (19.2E)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Volgende zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::OrbitWindow</name>
+    <message>
+        <source>Orbit</source>
+        <translation>Omloopbaan</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>lengtegraad</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Afbeelding opslaan...</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Breedtegraad schotel</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>een plaats zoals 52.52N en 13.40E</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::SatelliteChooser</name>
+    <message>
+        <source>Import Satellites</source>
+        <translation>Satellieten importeren</translation>
+    </message>
+    <message>
+        <source>Filter by name or position</source>
+        <translation>Filteren op naam of positie</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>Niets selecteren</translation>
+    </message>
+    <message>
+        <source>One satellite per position and band</source>
+        <translation>Eén satelliet per positie en band</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponders</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::TForm1</name>
+    <message>
+        <source>%1 cannot be written in a list name</source>
+        <extracomment>%1 is the character typed, such as Я</extracomment>
+        <translation>%1 kan niet in een lijstnaam worden gebruikt</translation>
+    </message>
+    <message>
+        <source>Out of memory while expanding memory stream</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Onvoldoende geheugen bij het uitbreiden van de geheugenstroom</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Onverwachte fout</translation>
+    </message>
+    <message>
+        <source>Changes not saved! Save them?</source>
+        <translation>Wijzigingen niet opgeslagen! Nu opslaan?</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <extracomment>The undo step; %1 is a satellite&apos;s name or a transponder</extracomment>
+        <translation>%1 knippen</translation>
+    </message>
+    <message>
+        <source>Cannot paste: line %1: %2</source>
+        <extracomment>%1 is the line of the pasted text, %2 why it cannot be read</extracomment>
+        <translation>Kan niet plakken: regel %1: %2</translation>
+    </message>
+    <message>
+        <source>No select any Sat!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Geen satelliet geselecteerd!</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Cannot drop: line %1: %2</source>
+        <extracomment>%1 is the line of the dropped text, %2 why it cannot be read</extracomment>
+        <translation>Kan niet neerzetten: regel %1: %2</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Neerzetten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>%1 is the step it takes back, such as &quot;Add Sat&quot;</extracomment>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>%1 is the step it does again, such as &quot;Add Sat&quot;</extracomment>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Opnieuw: %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satelliet toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder toevoegen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Sort Transponders</source>
+        <translation>Transponders sorteren</translation>
+    </message>
+    <message>
+        <source>Sort Satellites by Position</source>
+        <translation>Satellieten sorteren op positie</translation>
+    </message>
+    <message>
+        <source>Remove Duplicate Transponders</source>
+        <translation>Dubbele transponders verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove Duplicate Transponders from All Satellites</source>
+        <translation>Dubbele transponders bij alle satellieten verwijderen</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>Check List...</source>
+        <translation>Lijst controleren...</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>Diagram tonen</translation>
+    </message>
+    <message>
+        <source>Show Orbit</source>
+        <translation>Omloopbaan tonen</translation>
+    </message>
+    <message>
+        <source>Import Satellites...</source>
+        <translation>Satellieten importeren...</translation>
+    </message>
+    <message>
+        <source>Update Transponders...</source>
+        <translation>Transponders bijwerken...</translation>
+    </message>
+    <message>
+        <source>New List...</source>
+        <translation>Nieuwe lijst...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>About Orbilog</source>
+        <translation>Over Orbilog</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>%1 verplaatsen</translation>
+    </message>
+    <message>
+        <source>Sort Transponders of %1</source>
+        <translation>Transponders van %1 sorteren</translation>
+    </message>
+    <message>
+        <source>1 duplicate transponder was removed.</source>
+        <translation>1 dubbele transponder is verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 duplicate transponders were removed.</source>
+        <translation>%1 dubbele transponders zijn verwijderd.</translation>
+    </message>
+    <message>
+        <source>Name is empty!</source>
+        <translation>Naam is leeg!</translation>
+    </message>
+    <message>
+        <source>Name has a TAB!</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Naam bevat een tab!</translation>
+    </message>
+    <message>
+        <source>Name has a quote without its partner! Use ` or ’ instead.</source>
+        <extracomment>` and ’ are the characters to type instead of the quote</extracomment>
+        <translation>Naam bevat een aanhalingsteken zonder tegenhanger! Gebruik in plaats daarvan ` of ’.</translation>
+    </message>
+    <message>
+        <source>No select anything!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Niets geselecteerd!</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>The undo step; %1 is a satellite&apos;s name
+----------
+The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
+        <translation>%1 wijzigen</translation>
+    </message>
+    <message>
+        <source>Add Sat</source>
+        <translation>Sat toevoegen</translation>
+    </message>
+    <message>
+        <source>Add TP</source>
+        <translation>TP toevoegen</translation>
+    </message>
+    <message>
+        <source>del Sat [ %1 ]</source>
+        <extracomment>A question of the original program; %1 is the satellite&apos;s name</extracomment>
+        <translation>Satelliet verwijderen [ %1 ]?</translation>
+    </message>
+    <message>
+        <source>Del Sat %1</source>
+        <translation>Sat %1 verwijderen</translation>
+    </message>
+    <message>
+        <source>No Select Any TP</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Geen transponder geselecteerd</translation>
+    </message>
+    <message>
+        <source>del TP [ %1 ]</source>
+        <extracomment>A question of the original program; %1 is the transponder, such as 11362 H 22000</extracomment>
+        <translation>Transponder verwijderen [ %1 ]?</translation>
+    </message>
+    <message>
+        <source>Del TP %1</source>
+        <translation>TP %1 verwijderen</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a value of a list file failed: %1 is its line</extracomment>
+        <translation>regel %1</translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <extracomment>%1 is the line of a list file, %2 the panel field&apos;s label, such as LNB Low</extracomment>
+        <translation>regel %1, %2</translation>
+    </message>
+    <message>
+        <source>Support File(*.obd;*.obw)|*.obd;*.obw</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Ondersteunde bestanden(*.obd;*.obw)|*.obd;*.obw</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is taken off the recent lists.</source>
+        <translation>%1 bestaat niet meer en wordt uit de lijst met recente bestanden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. It is a folder, a pipe or a device, not a list file</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Kan bestand &quot;%1&quot; niet openen. Het is een map, een pipe of een apparaat, geen lijstbestand</translation>
+    </message>
+    <message>
+        <source>Unkown Device Type!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Onbekend apparaattype!</translation>
+    </message>
+    <message>
+        <source>Save File(*.obw)|*.obw</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the pattern</extracomment>
+        <translation>Lijstbestand(*.obw)|*.obw</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Kan &quot;%1&quot; niet opslaan. %2</translation>
+    </message>
+    <message>
+        <source>No Data to Convert!</source>
+        <translation>Geen gegevens om te converteren!</translation>
+    </message>
+    <message>
+        <source>Save the new list first: its image is written into the list&apos;s folder.</source>
+        <translation>Sla eerst de nieuwe lijst op: het image wordt in de map van de lijst geschreven.</translation>
+    </message>
+    <message>
+        <source>Cannot write the image &quot;%1&quot;: it is the open list itself, which it would replace. Save the list under another name first</source>
+        <extracomment>%1 is the image file&apos;s path</extracomment>
+        <translation>Kan het image &quot;%1&quot; niet schrijven: het is de geopende lijst zelf, die dan zou worden vervangen. Sla de lijst eerst onder een andere naam op</translation>
+    </message>
+    <message>
+        <source>Conversion Completed!</source>
+        <translation>Conversie voltooid!</translation>
+    </message>
+    <message>
+        <source>Error in data format!</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Fout in gegevensindeling!</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <extracomment>%1 is the image file, %2 the system&apos;s reason</extracomment>
+        <translation>Schrijven van %1 mislukt: %2</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Recent geopend</translation>
+    </message>
+    <message>
+        <source>a new list</source>
+        <translation>een nieuwe lijst</translation>
+    </message>
+    <message>
+        <source>Orbilog was closed with unsaved changes to %1. Open them?</source>
+        <extracomment>%1 is the list&apos;s path, or &quot;a new list&quot;</extracomment>
+        <translation>Orbilog is afgesloten met niet-opgeslagen wijzigingen in %1. Die wijzigingen openen?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The entry that follows the system&apos;s language</extracomment>
+        <translation>Systeem</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateChooser</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponders bijwerken</translation>
+    </message>
+    <message>
+        <source>The selected satellite</source>
+        <translation>De geselecteerde satelliet</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Alle satellieten</translation>
+    </message>
+    <message>
+        <source>Keep transponders that the sources do not have</source>
+        <translation>Transponders behouden die de bronnen niet hebben</translation>
+    </message>
+    <message>
+        <source>Add satellites that only the sources have</source>
+        <translation>Satellieten toevoegen die alleen de bronnen hebben</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,864 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Caption</name>
+    <message>
+        <source>WARNING</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>OSTRZEŻENIE</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>BŁĄD</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>INFORMACJA</translation>
+    </message>
+    <message>
+        <source>PROMPT</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>UWAGA</translation>
+    </message>
+    <message>
+        <source>WARRING</source>
+        <extracomment>The caption of a box of the original program, misspelt there for WARNING</extracomment>
+        <translation>OSTRZEŻENIE</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuestions</name>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
+        <extracomment>%1 is the list file&apos;s path</extracomment>
+        <translation>Plik %1 został zmieniony przez inny program od czasu jego otwarcia. Zastąpić go tą listą?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Convert the list as this window shows it?</source>
+        <extracomment>%1 is the list file&apos;s path</extracomment>
+        <translation>Plik %1 został zmieniony przez inny program od czasu jego otwarcia. Przekonwertować listę w postaci widocznej w tym oknie?</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBoxes</name>
+    <message>
+        <source>Orbilog %1
+
+Edits the satellite list of your receiver and converts it into the image the receiver loads from a USB disk.
+
+The satellites and transponders are those of your own lists, and of the scan tables and satellites.xml files you import.
+
+Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.</source>
+        <extracomment>%1 is the version; keep &quot;satellites.xml&quot;, a file name</extracomment>
+        <translation>Orbilog %1
+
+Edytuje listę satelitów odbiornika i konwertuje ją na obraz, który odbiornik wczytuje z dysku USB.
+
+Satelity i transpondery pochodzą z Twoich własnych list oraz z importowanych tabel skanowania i plików satellites.xml.
+
+Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command and its keys, such as &quot;Undo: Ctrl+Z&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListLines</name>
+    <message>
+        <source>The text holds a character that a list cannot hold</source>
+        <translation>Tekst zawiera znak, którego lista nie może zawierać</translation>
+    </message>
+</context>
+<context>
+    <name>ListMarks</name>
+    <message>
+        <source>Some of its transponders have findings</source>
+        <translation>Część jego transponderów ma uwagi</translation>
+    </message>
+</context>
+<context>
+    <name>ListTools</name>
+    <message>
+        <source>Not found</source>
+        <translation>Nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Passed the end; went on from the top</source>
+        <translation>Osiągnięto koniec; kontynuowano od początku</translation>
+    </message>
+    <message>
+        <source>Passed the top; went on from the end</source>
+        <translation>Osiągnięto początek; kontynuowano od końca</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitWindow</name>
+    <message>
+        <source>azimuth %1°, elevation %2°, skew %3°</source>
+        <extracomment>The dish&apos;s look angles to a satellite, in degrees</extracomment>
+        <translation>azymut %1°, elewacja %2°, skręt LNB %3°</translation>
+    </message>
+    <message>
+        <source>%1: below the horizon</source>
+        <extracomment>%1 is the look angles</extracomment>
+        <translation>%1: poniżej horyzontu</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>New List</source>
+        <translation>Nowa lista</translation>
+    </message>
+    <message>
+        <source>Receiver model:</source>
+        <translation>Model odbiornika:</translation>
+    </message>
+</context>
+<context>
+    <name>ScanCommands</name>
+    <message>
+        <source>Scan tables and satellites.xml(*)|*</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, &quot;|&quot; and the pattern</extracomment>
+        <translation>Tabele skanowania i satellites.xml(*)|*</translation>
+    </message>
+    <message>
+        <source>... and %1 more satellites</source>
+        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
+        <translation>... i pozostałe satelity (%1)</translation>
+    </message>
+    <message>
+        <source>Apply the update?</source>
+        <translation>Zastosować aktualizację?</translation>
+    </message>
+    <message>
+        <source>Reading scan tables...</source>
+        <translation>Wczytywanie tabel skanowania...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The files hold no satellite with DVB-S transponders.</source>
+        <translation>Pliki nie zawierają żadnego satelity z transponderami DVB-S.</translation>
+    </message>
+    <message>
+        <source>Import Satellites</source>
+        <translation>Importuj satelity</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Aktualizuj transpondery</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Open/Save Path:</source>
+        <translation>Ścieżka listy:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Add Sat</source>
+        <extracomment>Sat: satellite</extracomment>
+        <translation>Dodaj Sat</translation>
+    </message>
+    <message>
+        <source>Add TP</source>
+        <extracomment>TP: transponder</extracomment>
+        <translation>Dodaj TP</translation>
+    </message>
+    <message>
+        <source>Del Sat</source>
+        <extracomment>Sat: satellite</extracomment>
+        <translation>Usuń Sat</translation>
+    </message>
+    <message>
+        <source>Del TP</source>
+        <extracomment>TP: transponder</extracomment>
+        <translation>Usuń TP</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>Converts the list into the receiver&apos;s image file</extracomment>
+        <translation>Konwertuj</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Programator</translation>
+    </message>
+    <message>
+        <source>USB Disk</source>
+        <translation>Dysk USB</translation>
+    </message>
+    <message>
+        <source>Convert Path:</source>
+        <translation>Ścieżka konw.:</translation>
+    </message>
+    <message>
+        <source>Sat Info</source>
+        <extracomment>The panel of the satellite&apos;s values</extracomment>
+        <translation>Dane satelity</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <extracomment>The LNB local oscillator frequency for the low band, in MHz (a term of the trade)</extracomment>
+        <translation>LNB dolne</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <extracomment>The LNB local oscillator frequency for the high band, in MHz (a term of the trade)</extracomment>
+        <translation>LNB górne</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <extracomment>The orbital position of the satellite, in degrees</extracomment>
+        <translation>Długość geogr.</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <extracomment>The 22 kHz tone that switches the LNB to its high band (a term of the trade)</extracomment>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>Off, as the receiver shows it</extracomment>
+        <translation>WYŁ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>On, as the receiver shows it</extracomment>
+        <translation>WŁ</translation>
+    </message>
+    <message>
+        <source>DisEqC Mode</source>
+        <extracomment>DiSEqC: the switch protocol of satellite dishes, spelled so by the original program</extracomment>
+        <translation>Tryb DisEqC</translation>
+    </message>
+    <message>
+        <source>Unicable A</source>
+        <extracomment>Unicable: a single-cable distribution system (a trade name; keep it)</extracomment>
+        <translation>Unicable A</translation>
+    </message>
+    <message>
+        <source>Unicable B</source>
+        <extracomment>Unicable: a single-cable distribution system (a trade name; keep it)</extracomment>
+        <translation>Unicable B</translation>
+    </message>
+    <message>
+        <source>Band Type</source>
+        <extracomment>C or Ku band of the satellite</extracomment>
+        <translation>Typ pasma</translation>
+    </message>
+    <message>
+        <source>DisEqC 1.0 Port</source>
+        <extracomment>DiSEqC 1.0 switch port (a term of the trade, spelled so by the original program)</extracomment>
+        <translation>Port DisEqC 1.0</translation>
+    </message>
+    <message>
+        <source>DisEqC 1.1 Port</source>
+        <extracomment>DiSEqC 1.1 switch port (a term of the trade, spelled so by the original program)</extracomment>
+        <translation>Port DisEqC 1.1</translation>
+    </message>
+    <message>
+        <source>IF Chanel</source>
+        <extracomment>The Unicable user band (intermediate frequency channel); the spelling is the original program&apos;s</extracomment>
+        <translation>Kanał IF</translation>
+    </message>
+    <message>
+        <source>Center Freq</source>
+        <extracomment>The centre frequency of the Unicable user band, in MHz</extracomment>
+        <translation>Częst. środk.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>TP Info</source>
+        <extracomment>The panel of the transponder&apos;s (TP) values</extracomment>
+        <translation>Dane TP</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <extracomment>The transponder&apos;s frequency, in MHz</extracomment>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>symbol rate</source>
+        <extracomment>The transponder&apos;s symbol rate, in kS/s (a term of the trade)</extracomment>
+        <translation>Szybk. symboli</translation>
+    </message>
+    <message>
+        <source>polary</source>
+        <extracomment>The transponder&apos;s polarisation, V or H; the spelling is the original program&apos;s</extracomment>
+        <translation>Polaryzacja</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>WindowRules</name>
+    <message>
+        <source>Line %1: %2.
+Saving the list leaves that out.</source>
+        <extracomment>%1 is a line of the list file, %2 what a NUL byte there ended</extracomment>
+        <translation>Wiersz %1: %2.
+Zapisana lista nie będzie zawierać tej części.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>%1 the first few line numbers, %2 how many more lines there are</extracomment>
+        <translation>%1 i jeszcze %2</translation>
+    </message>
+    <message>
+        <source>1 line of this list was skipped because it holds neither 10 nor 3 fields: line %1.
+Saving the list leaves it out.</source>
+        <extracomment>%1 is the line&apos;s number</extracomment>
+        <translation>Pominięto 1 wiersz tej listy, ponieważ nie zawiera ani 10, ani 3 pól: wiersz %1.
+Zapisana lista nie będzie go zawierać.</translation>
+    </message>
+    <message>
+        <source>%1 lines of this list were skipped because they hold neither 10 nor 3 fields: lines %2.
+Saving the list leaves them out.</source>
+        <extracomment>%1 is a count of lines, more than 1; %2 their numbers</extracomment>
+        <translation>Pominięto wiersze tej listy (liczba: %1), ponieważ nie zawierają ani 10, ani 3 pól: wiersze %2.
+Zapisana lista nie będzie ich zawierać.</translation>
+    </message>
+    <message>
+        <source>Line %1: its 1 transponder is left out too, with no satellite above it.</source>
+        <translation>Wiersz %1: jego 1 transponder również został pominięty, ponieważ nie ma nad nim satelity.</translation>
+    </message>
+    <message>
+        <source>Line %1: its %2 transponders are left out too, with no satellite above them.</source>
+        <translation>Wiersz %1: jego transpondery (%2) również zostały pominięte, ponieważ nie ma nad nimi satelity.</translation>
+    </message>
+    <message>
+        <source>Line %1: its 1 transponder is now under %2.</source>
+        <translation>Wiersz %1: jego 1 transponder znajduje się teraz pod satelitą %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: its %2 transponders are now under %3.</source>
+        <translation>Wiersz %1: jego transpondery (%2) znajdują się teraz pod satelitą %3.</translation>
+    </message>
+    <message>
+        <source>And so for 1 more line.</source>
+        <translation>Tak samo w przypadku jeszcze 1 wiersza.</translation>
+    </message>
+    <message>
+        <source>And so for %1 more lines.</source>
+        <translation>Tak samo w przypadku kolejnych wierszy: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::ChartView</name>
+    <message>
+        <source>%1 MHz wide</source>
+        <extracomment>%1 is the width the transponder takes on the band, in MHz</extracomment>
+        <translation>szerokość %1 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::ChartWindow</name>
+    <message>
+        <source>Transponder Chart</source>
+        <translation>Wykres transponderów</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Zapisz rysunek...</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CheckListWindow</name>
+    <message>
+        <source>Check List</source>
+        <translation>Sprawdzanie listy</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelita</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>No findings: the list fits the receiver and the tuner.</source>
+        <translation>Brak uwag: lista pasuje do odbiornika i tunera.</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 uwaga</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>Liczba uwag: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::FindBox</name>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>Name, transponder or position (19.2E)</source>
+        <translation>Nazwa, transponder lub pozycja (19.2E)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Znajdź następny</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::OrbitWindow</name>
+    <message>
+        <source>Orbit</source>
+        <translation>Orbita</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>długość geogr.</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Zapisz rysunek...</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Szerokość geogr. anteny</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>miejsce, np. 52.52N i 13.40E</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::SatelliteChooser</name>
+    <message>
+        <source>Import Satellites</source>
+        <translation>Importuj satelity</translation>
+    </message>
+    <message>
+        <source>Filter by name or position</source>
+        <translation>Filtruj według nazwy lub pozycji</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>Odznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>One satellite per position and band</source>
+        <translation>Jeden satelita na pozycję i pasmo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Pasmo</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transpondery</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::TForm1</name>
+    <message>
+        <source>%1 cannot be written in a list name</source>
+        <extracomment>%1 is the character typed, such as Я</extracomment>
+        <translation>Znaku %1 nie można użyć w nazwie na liście</translation>
+    </message>
+    <message>
+        <source>Out of memory while expanding memory stream</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Brak pamięci podczas powiększania strumienia pamięci</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Nieoczekiwany błąd</translation>
+    </message>
+    <message>
+        <source>Changes not saved! Save them?</source>
+        <translation>Zmiany nie zostały zapisane! Zapisać je?</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <extracomment>The undo step; %1 is a satellite&apos;s name or a transponder</extracomment>
+        <translation>Wytnij %1</translation>
+    </message>
+    <message>
+        <source>Cannot paste: line %1: %2</source>
+        <extracomment>%1 is the line of the pasted text, %2 why it cannot be read</extracomment>
+        <translation>Nie można wkleić: wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>No select any Sat!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Nie wybrano żadnego satelity!</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Cannot drop: line %1: %2</source>
+        <extracomment>%1 is the line of the dropped text, %2 why it cannot be read</extracomment>
+        <translation>Nie można upuścić: wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Upuść</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>%1 is the step it takes back, such as &quot;Add Sat&quot;</extracomment>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>%1 is the step it does again, such as &quot;Add Sat&quot;</extracomment>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Dodaj satelitę</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Dodaj transponder</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Przesuń w górę</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Przesuń w dół</translation>
+    </message>
+    <message>
+        <source>Sort Transponders</source>
+        <translation>Sortuj transpondery</translation>
+    </message>
+    <message>
+        <source>Sort Satellites by Position</source>
+        <translation>Sortuj satelity według pozycji</translation>
+    </message>
+    <message>
+        <source>Remove Duplicate Transponders</source>
+        <translation>Usuń zduplikowane transpondery</translation>
+    </message>
+    <message>
+        <source>Remove Duplicate Transponders from All Satellites</source>
+        <translation>Usuń zduplikowane transpondery ze wszystkich satelitów</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Znajdź...</translation>
+    </message>
+    <message>
+        <source>Check List...</source>
+        <translation>Sprawdź listę...</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>Pokaż wykres</translation>
+    </message>
+    <message>
+        <source>Show Orbit</source>
+        <translation>Pokaż orbitę</translation>
+    </message>
+    <message>
+        <source>Import Satellites...</source>
+        <translation>Importuj satelity...</translation>
+    </message>
+    <message>
+        <source>Update Transponders...</source>
+        <translation>Aktualizuj transpondery...</translation>
+    </message>
+    <message>
+        <source>New List...</source>
+        <translation>Nowa lista...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>About Orbilog</source>
+        <translation>O programie Orbilog</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Przenieś %1</translation>
+    </message>
+    <message>
+        <source>Sort Transponders of %1</source>
+        <translation>Sortuj transpondery satelity %1</translation>
+    </message>
+    <message>
+        <source>1 duplicate transponder was removed.</source>
+        <translation>Usunięto 1 zduplikowany transponder.</translation>
+    </message>
+    <message>
+        <source>%1 duplicate transponders were removed.</source>
+        <translation>Liczba usuniętych zduplikowanych transponderów: %1.</translation>
+    </message>
+    <message>
+        <source>Name is empty!</source>
+        <translation>Nazwa jest pusta!</translation>
+    </message>
+    <message>
+        <source>Name has a TAB!</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Nazwa zawiera znak TAB!</translation>
+    </message>
+    <message>
+        <source>Name has a quote without its partner! Use ` or ’ instead.</source>
+        <extracomment>` and ’ are the characters to type instead of the quote</extracomment>
+        <translation>Nazwa zawiera cudzysłów bez pary! Zamiast niego użyj ` lub ’.</translation>
+    </message>
+    <message>
+        <source>No select anything!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Nic nie wybrano!</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>The undo step; %1 is a satellite&apos;s name
+----------
+The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
+        <translation>Aktualizuj %1</translation>
+    </message>
+    <message>
+        <source>Add Sat</source>
+        <translation>Dodaj Sat</translation>
+    </message>
+    <message>
+        <source>Add TP</source>
+        <translation>Dodaj TP</translation>
+    </message>
+    <message>
+        <source>del Sat [ %1 ]</source>
+        <extracomment>A question of the original program; %1 is the satellite&apos;s name</extracomment>
+        <translation>Usunąć satelitę [ %1 ]?</translation>
+    </message>
+    <message>
+        <source>Del Sat %1</source>
+        <translation>Usuń Sat %1</translation>
+    </message>
+    <message>
+        <source>No Select Any TP</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Nie wybrano żadnego TP</translation>
+    </message>
+    <message>
+        <source>del TP [ %1 ]</source>
+        <extracomment>A question of the original program; %1 is the transponder, such as 11362 H 22000</extracomment>
+        <translation>Usunąć TP [ %1 ]?</translation>
+    </message>
+    <message>
+        <source>Del TP %1</source>
+        <translation>Usuń TP %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a value of a list file failed: %1 is its line</extracomment>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <extracomment>%1 is the line of a list file, %2 the panel field&apos;s label, such as LNB Low</extracomment>
+        <translation>wiersz %1, %2</translation>
+    </message>
+    <message>
+        <source>Support File(*.obd;*.obw)|*.obd;*.obw</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Obsługiwane pliki(*.obd;*.obw)|*.obd;*.obw</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is taken off the recent lists.</source>
+        <translation>Plik %1 już nie istnieje; usunięto go z listy ostatnio używanych.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. It is a folder, a pipe or a device, not a list file</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Nie można otworzyć pliku &quot;%1&quot;. Jest to folder, potok lub urządzenie, a nie plik listy</translation>
+    </message>
+    <message>
+        <source>Unkown Device Type!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Nieznany typ urządzenia!</translation>
+    </message>
+    <message>
+        <source>Save File(*.obw)|*.obw</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the pattern</extracomment>
+        <translation>Plik listy(*.obw)|*.obw</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Nie można zapisać pliku &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>No Data to Convert!</source>
+        <translation>Brak danych do konwersji!</translation>
+    </message>
+    <message>
+        <source>Save the new list first: its image is written into the list&apos;s folder.</source>
+        <translation>Najpierw zapisz nową listę: jej obraz zostanie zapisany w folderze listy.</translation>
+    </message>
+    <message>
+        <source>Cannot write the image &quot;%1&quot;: it is the open list itself, which it would replace. Save the list under another name first</source>
+        <extracomment>%1 is the image file&apos;s path</extracomment>
+        <translation>Nie można zapisać obrazu &quot;%1&quot;: jest to plik otwartej listy, który zostałby zastąpiony. Najpierw zapisz listę pod inną nazwą</translation>
+    </message>
+    <message>
+        <source>Conversion Completed!</source>
+        <translation>Konwersja zakończona!</translation>
+    </message>
+    <message>
+        <source>Error in data format!</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Błąd formatu danych!</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <extracomment>%1 is the image file, %2 the system&apos;s reason</extracomment>
+        <translation>Nie udało się zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Otwórz ostatnie</translation>
+    </message>
+    <message>
+        <source>a new list</source>
+        <translation>nowa lista</translation>
+    </message>
+    <message>
+        <source>Orbilog was closed with unsaved changes to %1. Open them?</source>
+        <extracomment>%1 is the list&apos;s path, or &quot;a new list&quot;</extracomment>
+        <translation>Orbilog został zamknięty z niezapisanymi zmianami (%1). Otworzyć je?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The entry that follows the system&apos;s language</extracomment>
+        <translation>Systemowy</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateChooser</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Aktualizuj transpondery</translation>
+    </message>
+    <message>
+        <source>The selected satellite</source>
+        <translation>Wybrany satelita</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Wszystkie satelity</translation>
+    </message>
+    <message>
+        <source>Keep transponders that the sources do not have</source>
+        <translation>Zachowaj transpondery, których nie ma w źródłach</translation>
+    </message>
+    <message>
+        <source>Add satellites that only the sources have</source>
+        <translation>Dodaj satelity, które są tylko w źródłach</translation>
+    </message>
+</context>
+</TS>

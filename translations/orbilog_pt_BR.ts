@@ -1,0 +1,864 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Caption</name>
+    <message>
+        <source>WARNING</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>ATENÇÃO</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>ERRO</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>INFORMAÇÃO</translation>
+    </message>
+    <message>
+        <source>PROMPT</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>AVISO</translation>
+    </message>
+    <message>
+        <source>WARRING</source>
+        <extracomment>The caption of a box of the original program, misspelt there for WARNING</extracomment>
+        <translation>ATENÇÃO</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuestions</name>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
+        <extracomment>%1 is the list file&apos;s path</extracomment>
+        <translation>%1 foi alterado por outro programa depois de ser aberto. Deseja substituí-lo por esta lista?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Convert the list as this window shows it?</source>
+        <extracomment>%1 is the list file&apos;s path</extracomment>
+        <translation>%1 foi alterado por outro programa depois de ser aberto. Deseja converter a lista como ela aparece nesta janela?</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBoxes</name>
+    <message>
+        <source>Orbilog %1
+
+Edits the satellite list of your receiver and converts it into the image the receiver loads from a USB disk.
+
+The satellites and transponders are those of your own lists, and of the scan tables and satellites.xml files you import.
+
+Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.</source>
+        <extracomment>%1 is the version; keep &quot;satellites.xml&quot;, a file name</extracomment>
+        <translation>Orbilog %1
+
+Edita a lista de satélites do seu receptor e a converte na imagem que o receptor carrega de um disco USB.
+
+Os satélites e transponders são os das suas próprias listas e os das tabelas de busca e arquivos satellites.xml que você importar.
+
+Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbilog.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command and its keys, such as &quot;Undo: Ctrl+Z&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListLines</name>
+    <message>
+        <source>The text holds a character that a list cannot hold</source>
+        <translation>O texto contém um caractere que não pode constar em uma lista</translation>
+    </message>
+</context>
+<context>
+    <name>ListMarks</name>
+    <message>
+        <source>Some of its transponders have findings</source>
+        <translation>Alguns de seus transponders têm ocorrências</translation>
+    </message>
+</context>
+<context>
+    <name>ListTools</name>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Passed the end; went on from the top</source>
+        <translation>O fim foi alcançado; a busca continuou do início</translation>
+    </message>
+    <message>
+        <source>Passed the top; went on from the end</source>
+        <translation>O início foi alcançado; a busca continuou do fim</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitWindow</name>
+    <message>
+        <source>azimuth %1°, elevation %2°, skew %3°</source>
+        <extracomment>The dish&apos;s look angles to a satellite, in degrees</extracomment>
+        <translation>azimute %1°, elevação %2°, inclinação do LNB %3°</translation>
+    </message>
+    <message>
+        <source>%1: below the horizon</source>
+        <extracomment>%1 is the look angles</extracomment>
+        <translation>%1: abaixo do horizonte</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>New List</source>
+        <translation>Nova lista</translation>
+    </message>
+    <message>
+        <source>Receiver model:</source>
+        <translation>Modelo do receptor:</translation>
+    </message>
+</context>
+<context>
+    <name>ScanCommands</name>
+    <message>
+        <source>Scan tables and satellites.xml(*)|*</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, &quot;|&quot; and the pattern</extracomment>
+        <translation>Tabelas de busca e satellites.xml(*)|*</translation>
+    </message>
+    <message>
+        <source>... and %1 more satellites</source>
+        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
+        <translation>... e mais %1 satélites</translation>
+    </message>
+    <message>
+        <source>Apply the update?</source>
+        <translation>Aplicar a atualização?</translation>
+    </message>
+    <message>
+        <source>Reading scan tables...</source>
+        <translation>Lendo as tabelas de busca...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The files hold no satellite with DVB-S transponders.</source>
+        <translation>Os arquivos não contêm nenhum satélite com transponders DVB-S.</translation>
+    </message>
+    <message>
+        <source>Import Satellites</source>
+        <translation>Importar satélites</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Atualizar transponders</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Open/Save Path:</source>
+        <translation>Arq. da lista:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Add Sat</source>
+        <extracomment>Sat: satellite</extracomment>
+        <translation>Incluir Sat</translation>
+    </message>
+    <message>
+        <source>Add TP</source>
+        <extracomment>TP: transponder</extracomment>
+        <translation>Incluir TP</translation>
+    </message>
+    <message>
+        <source>Del Sat</source>
+        <extracomment>Sat: satellite</extracomment>
+        <translation>Excluir Sat</translation>
+    </message>
+    <message>
+        <source>Del TP</source>
+        <extracomment>TP: transponder</extracomment>
+        <translation>Excluir TP</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>Converts the list into the receiver&apos;s image file</extracomment>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Gravador</translation>
+    </message>
+    <message>
+        <source>USB Disk</source>
+        <translation>Disco USB</translation>
+    </message>
+    <message>
+        <source>Convert Path:</source>
+        <translation>Arq. da imagem:</translation>
+    </message>
+    <message>
+        <source>Sat Info</source>
+        <extracomment>The panel of the satellite&apos;s values</extracomment>
+        <translation>Dados do satélite</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <extracomment>The LNB local oscillator frequency for the low band, in MHz (a term of the trade)</extracomment>
+        <translation>LNB baixa</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <extracomment>The LNB local oscillator frequency for the high band, in MHz (a term of the trade)</extracomment>
+        <translation>LNB alta</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <extracomment>The orbital position of the satellite, in degrees</extracomment>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <extracomment>The 22 kHz tone that switches the LNB to its high band (a term of the trade)</extracomment>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>Off, as the receiver shows it</extracomment>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>On, as the receiver shows it</extracomment>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>DisEqC Mode</source>
+        <extracomment>DiSEqC: the switch protocol of satellite dishes, spelled so by the original program</extracomment>
+        <translation>Modo DisEqC</translation>
+    </message>
+    <message>
+        <source>Unicable A</source>
+        <extracomment>Unicable: a single-cable distribution system (a trade name; keep it)</extracomment>
+        <translation>Unicable A</translation>
+    </message>
+    <message>
+        <source>Unicable B</source>
+        <extracomment>Unicable: a single-cable distribution system (a trade name; keep it)</extracomment>
+        <translation>Unicable B</translation>
+    </message>
+    <message>
+        <source>Band Type</source>
+        <extracomment>C or Ku band of the satellite</extracomment>
+        <translation>Tipo de banda</translation>
+    </message>
+    <message>
+        <source>DisEqC 1.0 Port</source>
+        <extracomment>DiSEqC 1.0 switch port (a term of the trade, spelled so by the original program)</extracomment>
+        <translation>DisEqC 1.0</translation>
+    </message>
+    <message>
+        <source>DisEqC 1.1 Port</source>
+        <extracomment>DiSEqC 1.1 switch port (a term of the trade, spelled so by the original program)</extracomment>
+        <translation>DisEqC 1.1</translation>
+    </message>
+    <message>
+        <source>IF Chanel</source>
+        <extracomment>The Unicable user band (intermediate frequency channel); the spelling is the original program&apos;s</extracomment>
+        <translation>Canal FI</translation>
+    </message>
+    <message>
+        <source>Center Freq</source>
+        <extracomment>The centre frequency of the Unicable user band, in MHz</extracomment>
+        <translation>Freq. central</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>TP Info</source>
+        <extracomment>The panel of the transponder&apos;s (TP) values</extracomment>
+        <translation>Dados do TP</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <extracomment>The transponder&apos;s frequency, in MHz</extracomment>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>symbol rate</source>
+        <extracomment>The transponder&apos;s symbol rate, in kS/s (a term of the trade)</extracomment>
+        <translation>Taxa de símb.</translation>
+    </message>
+    <message>
+        <source>polary</source>
+        <extracomment>The transponder&apos;s polarisation, V or H; the spelling is the original program&apos;s</extracomment>
+        <translation>Polarização</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>WindowRules</name>
+    <message>
+        <source>Line %1: %2.
+Saving the list leaves that out.</source>
+        <extracomment>%1 is a line of the list file, %2 what a NUL byte there ended</extracomment>
+        <translation>Linha %1: %2.
+Ao salvar a lista, essa parte fica de fora.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>%1 the first few line numbers, %2 how many more lines there are</extracomment>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>1 line of this list was skipped because it holds neither 10 nor 3 fields: line %1.
+Saving the list leaves it out.</source>
+        <extracomment>%1 is the line&apos;s number</extracomment>
+        <translation>1 linha desta lista foi ignorada porque não tem nem 10 nem 3 campos: linha %1.
+Ao salvar a lista, ela fica de fora.</translation>
+    </message>
+    <message>
+        <source>%1 lines of this list were skipped because they hold neither 10 nor 3 fields: lines %2.
+Saving the list leaves them out.</source>
+        <extracomment>%1 is a count of lines, more than 1; %2 their numbers</extracomment>
+        <translation>%1 linhas desta lista foram ignoradas porque não têm nem 10 nem 3 campos: linhas %2.
+Ao salvar a lista, elas ficam de fora.</translation>
+    </message>
+    <message>
+        <source>Line %1: its 1 transponder is left out too, with no satellite above it.</source>
+        <translation>Linha %1: seu único transponder também fica de fora, pois não há nenhum satélite acima dele.</translation>
+    </message>
+    <message>
+        <source>Line %1: its %2 transponders are left out too, with no satellite above them.</source>
+        <translation>Linha %1: seus %2 transponders também ficam de fora, pois não há nenhum satélite acima deles.</translation>
+    </message>
+    <message>
+        <source>Line %1: its 1 transponder is now under %2.</source>
+        <translation>Linha %1: seu único transponder agora fica sob %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: its %2 transponders are now under %3.</source>
+        <translation>Linha %1: seus %2 transponders agora ficam sob %3.</translation>
+    </message>
+    <message>
+        <source>And so for 1 more line.</source>
+        <translation>O mesmo vale para mais 1 linha.</translation>
+    </message>
+    <message>
+        <source>And so for %1 more lines.</source>
+        <translation>O mesmo vale para mais %1 linhas.</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::ChartView</name>
+    <message>
+        <source>%1 MHz wide</source>
+        <extracomment>%1 is the width the transponder takes on the band, in MHz</extracomment>
+        <translation>%1 MHz de largura</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::ChartWindow</name>
+    <message>
+        <source>Transponder Chart</source>
+        <translation>Gráfico de transponders</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Salvar imagem...</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CheckListWindow</name>
+    <message>
+        <source>Check List</source>
+        <translation>Verificar lista</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Ocorrência</translation>
+    </message>
+    <message>
+        <source>No findings: the list fits the receiver and the tuner.</source>
+        <translation>Nenhuma ocorrência: a lista é compatível com o receptor e o sintonizador.</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 ocorrência</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 ocorrências</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::FindBox</name>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Name, transponder or position (19.2E)</source>
+        <translation>Nome, transponder ou posição (19.2E)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Localizar próxima</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::OrbitWindow</name>
+    <message>
+        <source>Orbit</source>
+        <translation>Órbita</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitude</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Salvar imagem...</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Latitude da antena</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>um local, como 52.52N e 13.40E</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::SatelliteChooser</name>
+    <message>
+        <source>Import Satellites</source>
+        <translation>Importar satélites</translation>
+    </message>
+    <message>
+        <source>Filter by name or position</source>
+        <translation>Filtrar por nome ou posição</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar todos</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>One satellite per position and band</source>
+        <translation>Um satélite por posição e banda</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponders</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::TForm1</name>
+    <message>
+        <source>%1 cannot be written in a list name</source>
+        <extracomment>%1 is the character typed, such as Я</extracomment>
+        <translation>%1 não pode ser usado no nome de uma lista</translation>
+    </message>
+    <message>
+        <source>Out of memory while expanding memory stream</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Memória insuficiente ao expandir o fluxo de memória</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+    <message>
+        <source>Changes not saved! Save them?</source>
+        <translation>Alterações não salvas! Deseja salvá-las?</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <extracomment>The undo step; %1 is a satellite&apos;s name or a transponder</extracomment>
+        <translation>Recortar %1</translation>
+    </message>
+    <message>
+        <source>Cannot paste: line %1: %2</source>
+        <extracomment>%1 is the line of the pasted text, %2 why it cannot be read</extracomment>
+        <translation>Não é possível colar: linha %1: %2</translation>
+    </message>
+    <message>
+        <source>No select any Sat!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Nenhum satélite selecionado!</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Cannot drop: line %1: %2</source>
+        <extracomment>%1 is the line of the dropped text, %2 why it cannot be read</extracomment>
+        <translation>Não é possível soltar: linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>%1 is the step it takes back, such as &quot;Add Sat&quot;</extracomment>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Desfazer %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>%1 is the step it does again, such as &quot;Add Sat&quot;</extracomment>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Refazer %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Adicionar satélite</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Adicionar transponder</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Sort Transponders</source>
+        <translation>Ordenar transponders</translation>
+    </message>
+    <message>
+        <source>Sort Satellites by Position</source>
+        <translation>Ordenar satélites por posição</translation>
+    </message>
+    <message>
+        <source>Remove Duplicate Transponders</source>
+        <translation>Remover transponders duplicados</translation>
+    </message>
+    <message>
+        <source>Remove Duplicate Transponders from All Satellites</source>
+        <translation>Remover transponders duplicados de todos os satélites</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Localizar...</translation>
+    </message>
+    <message>
+        <source>Check List...</source>
+        <translation>Verificar lista...</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>Mostrar gráfico</translation>
+    </message>
+    <message>
+        <source>Show Orbit</source>
+        <translation>Mostrar órbita</translation>
+    </message>
+    <message>
+        <source>Import Satellites...</source>
+        <translation>Importar satélites...</translation>
+    </message>
+    <message>
+        <source>Update Transponders...</source>
+        <translation>Atualizar transponders...</translation>
+    </message>
+    <message>
+        <source>New List...</source>
+        <translation>Nova lista...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>About Orbilog</source>
+        <translation>Sobre o Orbilog</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salvar como...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Mover %1</translation>
+    </message>
+    <message>
+        <source>Sort Transponders of %1</source>
+        <translation>Ordenar transponders de %1</translation>
+    </message>
+    <message>
+        <source>1 duplicate transponder was removed.</source>
+        <translation>1 transponder duplicado foi removido.</translation>
+    </message>
+    <message>
+        <source>%1 duplicate transponders were removed.</source>
+        <translation>%1 transponders duplicados foram removidos.</translation>
+    </message>
+    <message>
+        <source>Name is empty!</source>
+        <translation>O nome está vazio!</translation>
+    </message>
+    <message>
+        <source>Name has a TAB!</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>O nome contém uma tabulação!</translation>
+    </message>
+    <message>
+        <source>Name has a quote without its partner! Use ` or ’ instead.</source>
+        <extracomment>` and ’ are the characters to type instead of the quote</extracomment>
+        <translation>O nome contém uma aspa sem o seu par! Use ` ou ’ no lugar dela.</translation>
+    </message>
+    <message>
+        <source>No select anything!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Nada selecionado!</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>The undo step; %1 is a satellite&apos;s name
+----------
+The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
+        <translation>Atualizar %1</translation>
+    </message>
+    <message>
+        <source>Add Sat</source>
+        <translation>Incluir Sat</translation>
+    </message>
+    <message>
+        <source>Add TP</source>
+        <translation>Incluir TP</translation>
+    </message>
+    <message>
+        <source>del Sat [ %1 ]</source>
+        <extracomment>A question of the original program; %1 is the satellite&apos;s name</extracomment>
+        <translation>Excluir satélite [ %1 ]?</translation>
+    </message>
+    <message>
+        <source>Del Sat %1</source>
+        <translation>Excluir Sat %1</translation>
+    </message>
+    <message>
+        <source>No Select Any TP</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Nenhum TP selecionado</translation>
+    </message>
+    <message>
+        <source>del TP [ %1 ]</source>
+        <extracomment>A question of the original program; %1 is the transponder, such as 11362 H 22000</extracomment>
+        <translation>Excluir TP [ %1 ]?</translation>
+    </message>
+    <message>
+        <source>Del TP %1</source>
+        <translation>Excluir TP %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a value of a list file failed: %1 is its line</extracomment>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <extracomment>%1 is the line of a list file, %2 the panel field&apos;s label, such as LNB Low</extracomment>
+        <translation>linha %1, %2</translation>
+    </message>
+    <message>
+        <source>Support File(*.obd;*.obw)|*.obd;*.obw</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Arquivos compatíveis(*.obd;*.obw)|*.obd;*.obw</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is taken off the recent lists.</source>
+        <translation>%1 não existe mais; ele foi removido das listas recentes.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. It is a folder, a pipe or a device, not a list file</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. É uma pasta, um pipe ou um dispositivo, não um arquivo de lista</translation>
+    </message>
+    <message>
+        <source>Unkown Device Type!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Tipo de dispositivo desconhecido!</translation>
+    </message>
+    <message>
+        <source>Save File(*.obw)|*.obw</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the pattern</extracomment>
+        <translation>Arquivo de lista(*.obw)|*.obw</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Não é possível salvar &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>No Data to Convert!</source>
+        <translation>Não há dados para converter!</translation>
+    </message>
+    <message>
+        <source>Save the new list first: its image is written into the list&apos;s folder.</source>
+        <translation>Salve a nova lista primeiro: a imagem dela é gravada na pasta da lista.</translation>
+    </message>
+    <message>
+        <source>Cannot write the image &quot;%1&quot;: it is the open list itself, which it would replace. Save the list under another name first</source>
+        <extracomment>%1 is the image file&apos;s path</extracomment>
+        <translation>Não é possível gravar a imagem &quot;%1&quot;: ela é a própria lista aberta, que seria substituída. Salve a lista com outro nome primeiro</translation>
+    </message>
+    <message>
+        <source>Conversion Completed!</source>
+        <translation>Conversão concluída!</translation>
+    </message>
+    <message>
+        <source>Error in data format!</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Erro no formato dos dados!</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <extracomment>%1 is the image file, %2 the system&apos;s reason</extracomment>
+        <translation>Falha ao gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir recente</translation>
+    </message>
+    <message>
+        <source>a new list</source>
+        <translation>uma lista nova</translation>
+    </message>
+    <message>
+        <source>Orbilog was closed with unsaved changes to %1. Open them?</source>
+        <extracomment>%1 is the list&apos;s path, or &quot;a new list&quot;</extracomment>
+        <translation>O Orbilog foi fechado com alterações não salvas em %1. Deseja recuperá-las?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The entry that follows the system&apos;s language</extracomment>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateChooser</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Atualizar transponders</translation>
+    </message>
+    <message>
+        <source>The selected satellite</source>
+        <translation>O satélite selecionado</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Todos os satélites</translation>
+    </message>
+    <message>
+        <source>Keep transponders that the sources do not have</source>
+        <translation>Manter os transponders que as fontes não têm</translation>
+    </message>
+    <message>
+        <source>Add satellites that only the sources have</source>
+        <translation>Adicionar os satélites que só as fontes têm</translation>
+    </message>
+</context>
+</TS>

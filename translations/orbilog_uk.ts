@@ -1,0 +1,864 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>Caption</name>
+    <message>
+        <source>WARNING</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>ПОПЕРЕДЖЕННЯ</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>ПОМИЛКА</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>ІНФОРМАЦІЯ</translation>
+    </message>
+    <message>
+        <source>PROMPT</source>
+        <extracomment>The caption of a box of the original program</extracomment>
+        <translation>ПОВІДОМЛЕННЯ</translation>
+    </message>
+    <message>
+        <source>WARRING</source>
+        <extracomment>The caption of a box of the original program, misspelt there for WARNING</extracomment>
+        <translation>ПОПЕРЕДЖЕННЯ</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuestions</name>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
+        <extracomment>%1 is the list file&apos;s path</extracomment>
+        <translation>Файл %1 було змінено іншою програмою після відкриття. Замінити його цим списком?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 вже існує.
+Замінити його?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Convert the list as this window shows it?</source>
+        <extracomment>%1 is the list file&apos;s path</extracomment>
+        <translation>Файл %1 було змінено іншою програмою після відкриття. Перетворити список у тому вигляді, у якому його показано в цьому вікні?</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBoxes</name>
+    <message>
+        <source>Orbilog %1
+
+Edits the satellite list of your receiver and converts it into the image the receiver loads from a USB disk.
+
+The satellites and transponders are those of your own lists, and of the scan tables and satellites.xml files you import.
+
+Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.</source>
+        <extracomment>%1 is the version; keep &quot;satellites.xml&quot;, a file name</extracomment>
+        <translation>Orbilog %1
+
+Редагує список супутників вашого ресивера та перетворює його на образ, який ресивер завантажує з USB-диска.
+
+Супутники й транспондери беруться з ваших власних списків, а також з імпортованих таблиць сканування та файлів satellites.xml.
+
+Вільна програма за ліцензією MIT. Copyright (c) 2026 Розробники Orbilog.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command and its keys, such as &quot;Undo: Ctrl+Z&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListLines</name>
+    <message>
+        <source>The text holds a character that a list cannot hold</source>
+        <translation>Текст містить символ, який не можна записати до списку</translation>
+    </message>
+</context>
+<context>
+    <name>ListMarks</name>
+    <message>
+        <source>Some of its transponders have findings</source>
+        <translation>Деякі його транспондери мають зауваження</translation>
+    </message>
+</context>
+<context>
+    <name>ListTools</name>
+    <message>
+        <source>Not found</source>
+        <translation>Не знайдено</translation>
+    </message>
+    <message>
+        <source>Passed the end; went on from the top</source>
+        <translation>Досягнуто кінця; пошук продовжено з початку</translation>
+    </message>
+    <message>
+        <source>Passed the top; went on from the end</source>
+        <translation>Досягнуто початку; пошук продовжено з кінця</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitWindow</name>
+    <message>
+        <source>azimuth %1°, elevation %2°, skew %3°</source>
+        <extracomment>The dish&apos;s look angles to a satellite, in degrees</extracomment>
+        <translation>азимут %1°, кут місця %2°, нахил %3°</translation>
+    </message>
+    <message>
+        <source>%1: below the horizon</source>
+        <extracomment>%1 is the look angles</extracomment>
+        <translation>%1: нижче горизонту</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>New List</source>
+        <translation>Новий список</translation>
+    </message>
+    <message>
+        <source>Receiver model:</source>
+        <translation>Модель ресивера:</translation>
+    </message>
+</context>
+<context>
+    <name>ScanCommands</name>
+    <message>
+        <source>Scan tables and satellites.xml(*)|*</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, &quot;|&quot; and the pattern</extracomment>
+        <translation>Таблиці сканування та satellites.xml(*)|*</translation>
+    </message>
+    <message>
+        <source>... and %1 more satellites</source>
+        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
+        <translation>... і ще супутників: %1</translation>
+    </message>
+    <message>
+        <source>Apply the update?</source>
+        <translation>Застосувати оновлення?</translation>
+    </message>
+    <message>
+        <source>Reading scan tables...</source>
+        <translation>Читання таблиць сканування...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>The files hold no satellite with DVB-S transponders.</source>
+        <translation>У файлах немає жодного супутника з транспондерами DVB-S.</translation>
+    </message>
+    <message>
+        <source>Import Satellites</source>
+        <translation>Імпорт супутників</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Оновлення транспондерів</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Open/Save Path:</source>
+        <translation>Шлях списку:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Add Sat</source>
+        <extracomment>Sat: satellite</extracomment>
+        <translation>Дод. супутн.</translation>
+    </message>
+    <message>
+        <source>Add TP</source>
+        <extracomment>TP: transponder</extracomment>
+        <translation>Дод. TP</translation>
+    </message>
+    <message>
+        <source>Del Sat</source>
+        <extracomment>Sat: satellite</extracomment>
+        <translation>Вид. супутн.</translation>
+    </message>
+    <message>
+        <source>Del TP</source>
+        <extracomment>TP: transponder</extracomment>
+        <translation>Вид. TP</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>Converts the list into the receiver&apos;s image file</extracomment>
+        <translation>Перетворити</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Програматор</translation>
+    </message>
+    <message>
+        <source>USB Disk</source>
+        <translation>USB-диск</translation>
+    </message>
+    <message>
+        <source>Convert Path:</source>
+        <translation>Шлях образу:</translation>
+    </message>
+    <message>
+        <source>Sat Info</source>
+        <extracomment>The panel of the satellite&apos;s values</extracomment>
+        <translation>Дані супутника</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <extracomment>The LNB local oscillator frequency for the low band, in MHz (a term of the trade)</extracomment>
+        <translation>LNB нижн.</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <extracomment>The LNB local oscillator frequency for the high band, in MHz (a term of the trade)</extracomment>
+        <translation>LNB верхн.</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <extracomment>The orbital position of the satellite, in degrees</extracomment>
+        <translation>Довгота</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <extracomment>The 22 kHz tone that switches the LNB to its high band (a term of the trade)</extracomment>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>Off, as the receiver shows it</extracomment>
+        <translation>Вимк.</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>On, as the receiver shows it</extracomment>
+        <translation>Увімк.</translation>
+    </message>
+    <message>
+        <source>DisEqC Mode</source>
+        <extracomment>DiSEqC: the switch protocol of satellite dishes, spelled so by the original program</extracomment>
+        <translation>Режим DisEqC</translation>
+    </message>
+    <message>
+        <source>Unicable A</source>
+        <extracomment>Unicable: a single-cable distribution system (a trade name; keep it)</extracomment>
+        <translation>Unicable A</translation>
+    </message>
+    <message>
+        <source>Unicable B</source>
+        <extracomment>Unicable: a single-cable distribution system (a trade name; keep it)</extracomment>
+        <translation>Unicable B</translation>
+    </message>
+    <message>
+        <source>Band Type</source>
+        <extracomment>C or Ku band of the satellite</extracomment>
+        <translation>Діапазон</translation>
+    </message>
+    <message>
+        <source>DisEqC 1.0 Port</source>
+        <extracomment>DiSEqC 1.0 switch port (a term of the trade, spelled so by the original program)</extracomment>
+        <translation>DisEqC 1.0</translation>
+    </message>
+    <message>
+        <source>DisEqC 1.1 Port</source>
+        <extracomment>DiSEqC 1.1 switch port (a term of the trade, spelled so by the original program)</extracomment>
+        <translation>DisEqC 1.1</translation>
+    </message>
+    <message>
+        <source>IF Chanel</source>
+        <extracomment>The Unicable user band (intermediate frequency channel); the spelling is the original program&apos;s</extracomment>
+        <translation>Канал ПЧ</translation>
+    </message>
+    <message>
+        <source>Center Freq</source>
+        <extracomment>The centre frequency of the Unicable user band, in MHz</extracomment>
+        <translation>Центр. част.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>TP Info</source>
+        <extracomment>The panel of the transponder&apos;s (TP) values</extracomment>
+        <translation>Дані транспондера</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <extracomment>The transponder&apos;s frequency, in MHz</extracomment>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>symbol rate</source>
+        <extracomment>The transponder&apos;s symbol rate, in kS/s (a term of the trade)</extracomment>
+        <translation>Симв. швидк.</translation>
+    </message>
+    <message>
+        <source>polary</source>
+        <extracomment>The transponder&apos;s polarisation, V or H; the spelling is the original program&apos;s</extracomment>
+        <translation>Поляризація</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>WindowRules</name>
+    <message>
+        <source>Line %1: %2.
+Saving the list leaves that out.</source>
+        <extracomment>%1 is a line of the list file, %2 what a NUL byte there ended</extracomment>
+        <translation>Рядок %1: %2.
+Під час збереження списку цю частину не буде записано.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>%1 the first few line numbers, %2 how many more lines there are</extracomment>
+        <translation>%1 і ще %2</translation>
+    </message>
+    <message>
+        <source>1 line of this list was skipped because it holds neither 10 nor 3 fields: line %1.
+Saving the list leaves it out.</source>
+        <extracomment>%1 is the line&apos;s number</extracomment>
+        <translation>Пропущено 1 рядок цього списку: у ньому не 10 і не 3 поля. Рядок %1.
+Під час збереження списку його не буде записано.</translation>
+    </message>
+    <message>
+        <source>%1 lines of this list were skipped because they hold neither 10 nor 3 fields: lines %2.
+Saving the list leaves them out.</source>
+        <extracomment>%1 is a count of lines, more than 1; %2 their numbers</extracomment>
+        <translation>Пропущено рядків цього списку: %1 — у них не 10 і не 3 поля. Рядки %2.
+Під час збереження списку їх не буде записано.</translation>
+    </message>
+    <message>
+        <source>Line %1: its 1 transponder is left out too, with no satellite above it.</source>
+        <translation>Рядок %1: його єдиний транспондер теж відкинуто, бо над ним немає супутника.</translation>
+    </message>
+    <message>
+        <source>Line %1: its %2 transponders are left out too, with no satellite above them.</source>
+        <translation>Рядок %1: його транспондери (%2) теж відкинуто, бо над ними немає супутника.</translation>
+    </message>
+    <message>
+        <source>Line %1: its 1 transponder is now under %2.</source>
+        <translation>Рядок %1: його єдиний транспондер тепер належить до супутника %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: its %2 transponders are now under %3.</source>
+        <translation>Рядок %1: його транспондери (%2) тепер належать до супутника %3.</translation>
+    </message>
+    <message>
+        <source>And so for 1 more line.</source>
+        <translation>І так само ще для 1 рядка.</translation>
+    </message>
+    <message>
+        <source>And so for %1 more lines.</source>
+        <translation>І так само ще для рядків: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::ChartView</name>
+    <message>
+        <source>%1 MHz wide</source>
+        <extracomment>%1 is the width the transponder takes on the band, in MHz</extracomment>
+        <translation>Ширина %1 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::ChartWindow</name>
+    <message>
+        <source>Transponder Chart</source>
+        <translation>Діаграма транспондерів</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Зберегти зображення...</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CheckListWindow</name>
+    <message>
+        <source>Check List</source>
+        <translation>Перевірка списку</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Супутник</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Транспондер</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Зауваження</translation>
+    </message>
+    <message>
+        <source>No findings: the list fits the receiver and the tuner.</source>
+        <translation>Зауважень немає: список підходить для ресивера й тюнера.</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 зауваження</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>Зауважень: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::FindBox</name>
+    <message>
+        <source>Find</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Name, transponder or position (19.2E)</source>
+        <translation>Назва, транспондер або позиція (19.2E)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Знайти далі</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::OrbitWindow</name>
+    <message>
+        <source>Orbit</source>
+        <translation>Орбіта</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>довгота</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Зберегти зображення...</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Широта антени</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>місце, наприклад 52.52N і 13.40E</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::SatelliteChooser</name>
+    <message>
+        <source>Import Satellites</source>
+        <translation>Імпорт супутників</translation>
+    </message>
+    <message>
+        <source>Filter by name or position</source>
+        <translation>Фільтр за назвою або позицією</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Вибрати все</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>Зняти вибір</translation>
+    </message>
+    <message>
+        <source>One satellite per position and band</source>
+        <translation>Один супутник на позицію й діапазон</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиція</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Діапазон</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Транспондери</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Докладніше</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::TForm1</name>
+    <message>
+        <source>%1 cannot be written in a list name</source>
+        <extracomment>%1 is the character typed, such as Я</extracomment>
+        <translation>Символ %1 неприпустимий у назвах списку</translation>
+    </message>
+    <message>
+        <source>Out of memory while expanding memory stream</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Недостатньо пам’яті під час розширення потоку в пам’яті</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Неочікувана помилка</translation>
+    </message>
+    <message>
+        <source>Changes not saved! Save them?</source>
+        <translation>Зміни не збережено! Зберегти їх?</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <extracomment>The undo step; %1 is a satellite&apos;s name or a transponder</extracomment>
+        <translation>Вирізати %1</translation>
+    </message>
+    <message>
+        <source>Cannot paste: line %1: %2</source>
+        <extracomment>%1 is the line of the pasted text, %2 why it cannot be read</extracomment>
+        <translation>Неможливо вставити: рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>No select any Sat!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Не вибрано жодного супутника!</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Cannot drop: line %1: %2</source>
+        <extracomment>%1 is the line of the dropped text, %2 why it cannot be read</extracomment>
+        <translation>Неможливо вставити перетягуванням: рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Перетягування</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>%1 is the step it takes back, such as &quot;Add Sat&quot;</extracomment>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Скасувати: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>%1 is the step it does again, such as &quot;Add Sat&quot;</extracomment>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторити: %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Додати супутник</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Додати транспондер</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Перемістити вгору</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Перемістити вниз</translation>
+    </message>
+    <message>
+        <source>Sort Transponders</source>
+        <translation>Сортувати транспондери</translation>
+    </message>
+    <message>
+        <source>Sort Satellites by Position</source>
+        <translation>Сортувати супутники за позицією</translation>
+    </message>
+    <message>
+        <source>Remove Duplicate Transponders</source>
+        <translation>Видалити дублікати транспондерів</translation>
+    </message>
+    <message>
+        <source>Remove Duplicate Transponders from All Satellites</source>
+        <translation>Видалити дублікати транспондерів з усіх супутників</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Знайти...</translation>
+    </message>
+    <message>
+        <source>Check List...</source>
+        <translation>Перевірити список...</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>Показати діаграму</translation>
+    </message>
+    <message>
+        <source>Show Orbit</source>
+        <translation>Показати орбіту</translation>
+    </message>
+    <message>
+        <source>Import Satellites...</source>
+        <translation>Імпортувати супутники...</translation>
+    </message>
+    <message>
+        <source>Update Transponders...</source>
+        <translation>Оновити транспондери...</translation>
+    </message>
+    <message>
+        <source>New List...</source>
+        <translation>Новий список...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Комбінації клавіш</translation>
+    </message>
+    <message>
+        <source>About Orbilog</source>
+        <translation>Про Orbilog</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Зберегти як...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Перемістити %1</translation>
+    </message>
+    <message>
+        <source>Sort Transponders of %1</source>
+        <translation>Сортувати транспондери супутника %1</translation>
+    </message>
+    <message>
+        <source>1 duplicate transponder was removed.</source>
+        <translation>Видалено 1 дублікат транспондера.</translation>
+    </message>
+    <message>
+        <source>%1 duplicate transponders were removed.</source>
+        <translation>Видалено дублікатів транспондерів: %1.</translation>
+    </message>
+    <message>
+        <source>Name is empty!</source>
+        <translation>Назву не вказано!</translation>
+    </message>
+    <message>
+        <source>Name has a TAB!</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Назва містить символ табуляції!</translation>
+    </message>
+    <message>
+        <source>Name has a quote without its partner! Use ` or ’ instead.</source>
+        <extracomment>` and ’ are the characters to type instead of the quote</extracomment>
+        <translation>У назві є лапка без пари! Використовуйте замість неї ` або ’.</translation>
+    </message>
+    <message>
+        <source>No select anything!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Нічого не вибрано!</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <extracomment>The undo step; %1 is a satellite&apos;s name
+----------
+The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
+        <translation>Оновити %1</translation>
+    </message>
+    <message>
+        <source>Add Sat</source>
+        <translation>Додати супутник</translation>
+    </message>
+    <message>
+        <source>Add TP</source>
+        <translation>Додати транспондер</translation>
+    </message>
+    <message>
+        <source>del Sat [ %1 ]</source>
+        <extracomment>A question of the original program; %1 is the satellite&apos;s name</extracomment>
+        <translation>Видалити супутник [ %1 ]?</translation>
+    </message>
+    <message>
+        <source>Del Sat %1</source>
+        <translation>Видалити супутник %1</translation>
+    </message>
+    <message>
+        <source>No Select Any TP</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Не вибрано жодного транспондера</translation>
+    </message>
+    <message>
+        <source>del TP [ %1 ]</source>
+        <extracomment>A question of the original program; %1 is the transponder, such as 11362 H 22000</extracomment>
+        <translation>Видалити транспондер [ %1 ]?</translation>
+    </message>
+    <message>
+        <source>Del TP %1</source>
+        <translation>Видалити транспондер %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a value of a list file failed: %1 is its line</extracomment>
+        <translation>рядок %1</translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <extracomment>%1 is the line of a list file, %2 the panel field&apos;s label, such as LNB Low</extracomment>
+        <translation>рядок %1, %2</translation>
+    </message>
+    <message>
+        <source>Support File(*.obd;*.obw)|*.obd;*.obw</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Підтримувані файли(*.obd;*.obw)|*.obd;*.obw</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is taken off the recent lists.</source>
+        <translation>Файлу %1 більше не існує, його вилучено зі списку недавніх.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. It is a folder, a pipe or a device, not a list file</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Неможливо відкрити файл «%1». Це тека, канал або пристрій, а не файл списку</translation>
+    </message>
+    <message>
+        <source>Unkown Device Type!</source>
+        <extracomment>A message of the original program, in its own English</extracomment>
+        <translation>Невідомий тип пристрою!</translation>
+    </message>
+    <message>
+        <source>Save File(*.obw)|*.obw</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the pattern</extracomment>
+        <translation>Файл списку(*.obw)|*.obw</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Неможливо зберегти «%1». %2</translation>
+    </message>
+    <message>
+        <source>No Data to Convert!</source>
+        <translation>Немає даних для перетворення!</translation>
+    </message>
+    <message>
+        <source>Save the new list first: its image is written into the list&apos;s folder.</source>
+        <translation>Спершу збережіть новий список: його образ записується до теки списку.</translation>
+    </message>
+    <message>
+        <source>Cannot write the image &quot;%1&quot;: it is the open list itself, which it would replace. Save the list under another name first</source>
+        <extracomment>%1 is the image file&apos;s path</extracomment>
+        <translation>Неможливо записати образ «%1»: це сам відкритий список, і образ замінив би його. Спершу збережіть список під іншою назвою</translation>
+    </message>
+    <message>
+        <source>Conversion Completed!</source>
+        <translation>Перетворення завершено!</translation>
+    </message>
+    <message>
+        <source>Error in data format!</source>
+        <extracomment>A message of the original program</extracomment>
+        <translation>Помилка у форматі даних!</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <extracomment>%1 is the image file, %2 the system&apos;s reason</extracomment>
+        <translation>Не вдалося записати %1: %2</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Відкрити недавні</translation>
+    </message>
+    <message>
+        <source>a new list</source>
+        <translation>новий список</translation>
+    </message>
+    <message>
+        <source>Orbilog was closed with unsaved changes to %1. Open them?</source>
+        <extracomment>%1 is the list&apos;s path, or &quot;a new list&quot;</extracomment>
+        <translation>Orbilog було закрито з незбереженими змінами: %1. Відкрити їх?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The entry that follows the system&apos;s language</extracomment>
+        <translation>Системна</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateChooser</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Оновлення транспондерів</translation>
+    </message>
+    <message>
+        <source>The selected satellite</source>
+        <translation>Вибраний супутник</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Усі супутники</translation>
+    </message>
+    <message>
+        <source>Keep transponders that the sources do not have</source>
+        <translation>Залишити транспондери, яких немає в джерелах</translation>
+    </message>
+    <message>
+        <source>Add satellites that only the sources have</source>
+        <translation>Додати супутники, які є лише в джерелах</translation>
+    </message>
+</context>
+</TS>
