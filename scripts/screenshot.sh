@@ -7,4 +7,8 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev --target orbilog-render
 QT_QPA_PLATFORM=offscreen build/dev/tools/orbilog-render examples/channels.obw doc/window.png \
   "~/lists/channels.obw"
-echo "wrote doc/window.png"
+for language in de ar ru; do
+  QT_QPA_PLATFORM=offscreen build/dev/tools/orbilog-render --language "$language" \
+    examples/channels.obw "doc/window-$language.png" "~/lists/channels.obw"
+done
+echo "wrote doc/window.png and doc/window-de.png, -ar.png, -ru.png"

@@ -247,12 +247,12 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     <message>
         <source>OFF</source>
         <extracomment>Off, as the receiver shows it</extracomment>
-        <translation>لا</translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>ON</source>
         <extracomment>On, as the receiver shows it</extracomment>
-        <translation>نعم</translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>DisEqC Mode</source>

@@ -62,7 +62,7 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <extracomment>%1 is the version; keep &quot;satellites.xml&quot;, a file name</extracomment>
         <translation>Orbilog %1
 
-Bearbeitet die Satellitenliste Ihres Receivers und wandelt sie in das Image um, das der Receiver von einem USB-Datenträger lädt.
+Bearbeitet die Satellitenliste Ihres Receivers und wandelt sie in das Image um, das der Receiver von einem USB-Stick lädt.
 
 Die Satelliten und Transponder stammen aus Ihren eigenen Listen sowie aus den Suchlauftabellen und satellites.xml-Dateien, die Sie importieren.
 
@@ -515,7 +515,7 @@ Beim Speichern der Liste werden sie weggelassen.</translation>
     <message>
         <source>%1 cannot be written in a list name</source>
         <extracomment>%1 is the character typed, such as Я</extracomment>
-        <translation>%1 ist in einem Listennamen nicht zulässig</translation>
+        <translation>%1 ist in einem Namen der Liste nicht zulässig</translation>
     </message>
     <message>
         <source>Out of memory while expanding memory stream</source>
@@ -794,7 +794,7 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     </message>
     <message>
         <source>Save the new list first: its image is written into the list&apos;s folder.</source>
-        <translation>Speichern Sie zuerst die neue Liste: Ihr Image wird in den Ordner der Liste geschrieben.</translation>
+        <translation>Speichern Sie zuerst die neue Liste: Das Image wird in den Ordner der Liste geschrieben.</translation>
     </message>
     <message>
         <source>Cannot write the image &quot;%1&quot;: it is the open list itself, which it would replace. Save the list under another name first</source>
@@ -826,7 +826,7 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Orbilog was closed with unsaved changes to %1. Open them?</source>
         <extracomment>%1 is the list&apos;s path, or &quot;a new list&quot;</extracomment>
-        <translation>Orbilog wurde beendet, als %1 noch ungespeicherte Änderungen enthielt. Diese Änderungen öffnen?</translation>
+        <translation>Orbilog wurde beendet, als %1 noch ungespeicherte Änderungen enthielt. Die Liste mit diesen Änderungen öffnen?</translation>
     </message>
     <message>
         <source>Language</source>

@@ -64,7 +64,7 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
 
 Edita la lista de satélites de su receptor y la convierte en la imagen que el receptor carga desde un disco USB.
 
-Los satélites y transpondedores son los de sus propias listas y los de las tablas de búsqueda y los archivos satellites.xml que importe.
+Los satélites y transpondedores son los de sus propias listas y los de las tablas de escaneo y los archivos satellites.xml que importe.
 
 Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de Orbilog.</translation>
     </message>
@@ -132,7 +132,7 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
     <message>
         <source>Scan tables and satellites.xml(*)|*</source>
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, &quot;|&quot; and the pattern</extracomment>
-        <translation>Tablas de búsqueda y satellites.xml(*)|*</translation>
+        <translation>Tablas de escaneo y satellites.xml(*)|*</translation>
     </message>
     <message>
         <source>... and %1 more satellites</source>
@@ -145,7 +145,7 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
     </message>
     <message>
         <source>Reading scan tables...</source>
-        <translation>Leyendo las tablas de búsqueda...</translation>
+        <translation>Leyendo las tablas de escaneo...</translation>
     </message>
     <message>
         <source>Cancel</source>

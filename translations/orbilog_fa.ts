@@ -191,7 +191,7 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     <message>
         <source>Del Sat</source>
         <extracomment>Sat: satellite</extracomment>
-        <translation>حذف ماهواره</translation>
+        <translation>حذف Sat</translation>
     </message>
     <message>
         <source>Del TP</source>

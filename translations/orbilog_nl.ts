@@ -62,7 +62,7 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <extracomment>%1 is the version; keep &quot;satellites.xml&quot;, a file name</extracomment>
         <translation>Orbilog %1
 
-Bewerkt de satellietlijst van uw ontvanger en zet die om naar het image dat de ontvanger van een USB-schijf laadt.
+Bewerkt de satellietlijst van uw ontvanger en zet die om naar het image dat de ontvanger van een USB-stick laadt.
 
 De satellieten en transponders komen uit uw eigen lijsten en uit de scantabellen en satellites.xml-bestanden die u importeert.
 
@@ -515,7 +515,7 @@ Bij het opslaan van de lijst worden ze weggelaten.</translation>
     <message>
         <source>%1 cannot be written in a list name</source>
         <extracomment>%1 is the character typed, such as Я</extracomment>
-        <translation>%1 kan niet in een lijstnaam worden gebruikt</translation>
+        <translation>%1 kan niet in een naam in de lijst worden gebruikt</translation>
     </message>
     <message>
         <source>Out of memory while expanding memory stream</source>
@@ -826,7 +826,7 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Orbilog was closed with unsaved changes to %1. Open them?</source>
         <extracomment>%1 is the list&apos;s path, or &quot;a new list&quot;</extracomment>
-        <translation>Orbilog is afgesloten met niet-opgeslagen wijzigingen in %1. Die wijzigingen openen?</translation>
+        <translation>Orbilog is afgesloten met niet-opgeslagen wijzigingen in %1. De lijst met die wijzigingen openen?</translation>
     </message>
     <message>
         <source>Language</source>

@@ -590,11 +590,11 @@ Ao salvar a lista, elas ficam de fora.</translation>
     </message>
     <message>
         <source>Add Satellite</source>
-        <translation>Adicionar satélite</translation>
+        <translation>Incluir satélite</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation>Adicionar transponder</translation>
+        <translation>Incluir transponder</translation>
     </message>
     <message>
         <source>Move Up</source>
