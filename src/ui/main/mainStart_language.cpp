@@ -1,6 +1,7 @@
 // The window in the language the user chooses: its texts taken again when
 // the language changes, and its fixed form mirrored for a language written
 // right to left.
+#include <QActionGroup>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLocale>
@@ -31,18 +32,21 @@ void MirrorChildren(QWidget* parent) {
 
 void TForm1::addLanguageMenu(QMenu& menu) {
   QMenu* languages = menu.addMenu(tr("Language"));
+  auto* one = new QActionGroup(languages);  // one is chosen
   const QString chosen = ChosenLanguage();
   //: The entry that follows the system's language
   QAction* system = languages->addAction(tr("System"));
   system->setCheckable(true);
   system->setChecked(chosen.isEmpty());
   system->setData(QByteArray());
+  system->setActionGroup(one);
   languages->addSeparator();
   for (const Language& language : Languages()) {
     QAction* entry = languages->addAction(QString::fromUtf8(language.Name));
     entry->setCheckable(true);
     entry->setChecked(chosen == language.Code);
     entry->setData(QByteArray(language.Code));
+    entry->setActionGroup(one);
   }
 }
 
