@@ -26,6 +26,8 @@ constexpr const char* kHelp =
     "  update LIST --from SOURCE... -o OUT [--only POS,...] [--add-new] [--keep-missing]\n"
     "         [--dry-run]             bring LIST's transponders up to date from the same\n"
     "                                 sources, keeping each satellite's own settings\n"
+    "  diff OLD NEW [--model ID] [--brief]\n"
+    "                                 what changed from one list or image to another\n"
     "  angles LIST --at LAT,LON       azimuth, elevation and LNB skew of each satellite\n"
     "                                 from a dish at LAT,LON (such as 52.52N,13.40E)\n"
     "\n"
@@ -40,7 +42,7 @@ constexpr const char* kShortUsage = "usage: orbilog-cli COMMAND [ARGS]  (see orb
 using AddCommand = Command (*)(CLI::App&);
 constexpr AddCommand kCommands[] = {AddCheckCommand,  AddFormatCommand, AddConvertCommand,
                                     AddDumpCommand,   AddImportCommand, AddLintCommand,
-                                    AddUpdateCommand, AddAnglesCommand};
+                                    AddUpdateCommand, AddDiffCommand,   AddAnglesCommand};
 
 const Command* FindCommand(const std::vector<Command>& commands, const std::string& name) {
   auto it = std::find_if(commands.begin(), commands.end(),
@@ -114,6 +116,9 @@ int RunCommand(CLI::App& app, const Command& command, Args args, std::ostream& o
   }
   try {
     return command.Run(out, err);
+  } catch (const UsageError& e) {
+    // What the arguments mean only shows once a command reads its files.
+    return Usage(err, name, e.what());
   } catch (const std::bad_alloc&) {
     // A list or a source too large for this machine's memory.
     err << "orbilog-cli: Out of memory while expanding memory stream\n";
