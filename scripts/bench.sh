@@ -5,11 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset ci >/dev/null
-cmake --build --preset ci --target orbilog_core_bench orbilog_update_bench orbilog_window_bench \
+cmake --build --preset ci --target orbilog_core_bench orbilog_update_bench orbilog_compare_bench orbilog_window_bench \
   orbilog_edit_bench orbilog_picture_bench orbilog-render orbilog-cli orbilog_line_scan \
   orbilog_make_list
 build/ci/bench/orbilog_core_bench
 build/ci/bench/orbilog_update_bench
+build/ci/bench/orbilog_compare_bench
 QT_QPA_PLATFORM=offscreen build/ci/bench/orbilog_window_bench
 QT_QPA_PLATFORM=offscreen build/ci/bench/orbilog_edit_bench
 QT_QPA_PLATFORM=offscreen build/ci/bench/orbilog_picture_bench
