@@ -56,6 +56,7 @@ Command AddCheckCommand(CLI::App& app);
 Command AddFormatCommand(CLI::App& app);
 Command AddConvertCommand(CLI::App& app);
 Command AddDiffCommand(CLI::App& app);
+Command AddExportCommand(CLI::App& app);
 Command AddDumpCommand(CLI::App& app);
 Command AddImportCommand(CLI::App& app);
 Command AddLintCommand(CLI::App& app);

@@ -7,6 +7,9 @@
 
 #include "cli.h"
 #include "data/number_conversion.h"
+#include "export/list_export.h"
+#include "platform/file_system.h"
+#include "rules/position.h"
 #include "import/scan_import.h"
 #include "list/channel_list.h"
 
@@ -21,6 +24,40 @@ struct ImportOptions {
   bool HasOnly = false;
   bool Merge = false;
 };
+
+// A list exported as CSV comes back as it was, every value its own: it is
+// known by its name, and the scan tables' mapping and merge pass it by.
+bool IsCsvName(const std::string& path) {
+  if (path.size() < 4)
+    return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end)
+    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return end == ".csv";
+}
+
+// The CSVs' satellites, at the positions of only when given, after tree's.
+void AddCsvLists(const std::vector<std::string>& csvs, const ImportOptions& options,
+                 SatelliteTree& tree) {
+  for (const std::string& path : csvs) {
+    SatelliteTree read;
+    try {
+      read = ReadListCsv(ReadWholeFile(path, kMaxSourceBytes));
+    } catch (Error& e) {
+      throw Error::QuotingPath("", path, ":" + std::to_string(e.line()) + ": " + e.what());
+    }
+    for (std::size_t row = 0; row < read.satelliteCount(); ++row) {
+      SatNode& sat = read.satellite(row);
+      const auto position = static_cast<std::int32_t>(SignedPosition(sat.Record));
+      if (options.HasOnly &&
+          std::find(options.Only.begin(), options.Only.end(), position) == options.Only.end())
+        continue;
+      SatNode& added = tree.appendSatellite(sat.Record);
+      for (TpNode& tp : sat.Children)
+        tree.appendTransponder(added, tp.Record);
+    }
+  }
+}
 
 // Each position of --only that no satellite read stands at.
 void WarnMissingPositions(const std::vector<ScanSatellite>& satellites,
@@ -38,9 +75,16 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   ImportWarnings warnings;
   SatelliteTree tree;
   try {
-    if (RefuseOverwrite(options.Output, ListScanFiles(options.Files), err))
+    std::vector<std::string> scans;
+    std::vector<std::string> csvs;
+    for (const std::string& file : options.Files)
+      (IsCsvName(file) ? csvs : scans).push_back(file);
+    std::vector<std::string> inputs = ListScanFiles(scans);
+    inputs.insert(inputs.end(), csvs.begin(), csvs.end());
+    if (RefuseOverwrite(options.Output, inputs, err))
       return kFailure;
-    std::vector<ScanSatellite> satellites = ReadScanPaths(options.Files, warnings);
+    std::vector<ScanSatellite> satellites =
+        scans.empty() ? std::vector<ScanSatellite>{} : ReadScanPaths(scans, warnings);
     if (options.HasOnly)
       WarnMissingPositions(satellites, options.Only, warnings);
     if (options.Merge) {
@@ -50,6 +94,7 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
         err << "orbilog-cli import: " << note << '\n';
     }
     AddToTree(satellites, tree, warnings, options.Model, options.HasOnly ? &options.Only : nullptr);
+    AddCsvLists(csvs, options, tree);
   } catch (const Error& e) {
     err << e.shown(kTerminalQuoteLimit, true) << '\n';
     return kFailure;
@@ -77,8 +122,11 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
 Command AddImportCommand(CLI::App& app) {
   auto options = std::make_shared<ImportOptions>();
   CLI::App* command = app.add_subcommand(
-      "import", "Build a list from DVB-S scan tables, folders of them and satellites.xml files.");
-  command->add_option("FILE", options->Files, "scan tables, folders and satellites.xml files")
+      "import",
+      "Build a list from DVB-S scan tables, folders of them, satellites.xml files and exported "
+      "CSV lists.");
+  command->add_option("FILE", options->Files,
+                      "scan tables, folders, satellites.xml files and CSV lists (.csv)")
       ->required();
   AddModelOption(*command, options->Model)->required();
   AddOutputOption(*command, options->Output, "the list to write")->required();

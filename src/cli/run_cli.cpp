@@ -26,6 +26,8 @@ constexpr const char* kHelp =
     "  update LIST --from SOURCE... -o OUT [--only POS,...] [--add-new] [--keep-missing]\n"
     "         [--dry-run]             bring LIST's transponders up to date from the same\n"
     "                                 sources, keeping each satellite's own settings\n"
+    "  export LIST --to satellites.xml|csv -o OUT\n"
+    "                                 write LIST for other tools and spreadsheets\n"
     "  diff OLD NEW [--model ID] [--brief]\n"
     "                                 what changed from one list or image to another\n"
     "  angles LIST --at LAT,LON       azimuth, elevation and LNB skew of each satellite\n"
@@ -42,7 +44,7 @@ constexpr const char* kShortUsage = "usage: orbilog-cli COMMAND [ARGS]  (see orb
 using AddCommand = Command (*)(CLI::App&);
 constexpr AddCommand kCommands[] = {AddCheckCommand,  AddFormatCommand, AddConvertCommand,
                                     AddDumpCommand,   AddImportCommand, AddLintCommand,
-                                    AddUpdateCommand, AddDiffCommand,   AddAnglesCommand};
+                                    AddUpdateCommand, AddDiffCommand,   AddExportCommand, AddAnglesCommand};
 
 const Command* FindCommand(const std::vector<Command>& commands, const std::string& name) {
   auto it = std::find_if(commands.begin(), commands.end(),

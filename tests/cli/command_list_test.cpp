@@ -49,8 +49,8 @@ std::set<std::string> Names() {
 TEST(CommandList, TheProgramKnowsTheCommandsItsPartsDo) {
   // A guard on the table itself, so that the comparisons below compare
   // something.
-  EXPECT_EQ(Names(), (std::set<std::string>{"angles", "check", "convert", "diff", "dump", "format",
-                                            "import", "lint", "update"}));
+  EXPECT_EQ(Names(), (std::set<std::string>{"angles", "check", "convert", "diff", "dump", "export",
+                                            "format", "import", "lint", "update"}));
 }
 
 TEST(CommandList, TheHelpTextListsEachCommand) {

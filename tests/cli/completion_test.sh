@@ -49,7 +49,7 @@ offered() {
 
 # The line typed | what must be offered, in LC_ALL=C order.
 cases=(
-    'orbilog-cli |angles check convert diff dump format import lint update'
+    'orbilog-cli |angles check convert diff dump export format import lint update'
     'orbilog-cli con|convert'
     'orbilog-cli -|--help --version'
     'orbilog-cli update a.obw -|--add-new --dry-run --from --help --keep-missing --only -o'

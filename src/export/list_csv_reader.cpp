@@ -1,0 +1,148 @@
+#include <optional>
+#include <vector>
+
+#include "data/byte_mapping.h"
+#include "data/number_conversion.h"
+#include "list/channel_list.h"
+#include "list_export.h"
+#include "platform/error.h"
+
+namespace orbilog {
+namespace {
+
+constexpr std::string_view kMark = "\xEF\xBB\xBF";
+constexpr std::size_t kColumns = 14;
+
+// Reads RFC 4180 records one by one; a quoted field may hold line ends.
+class CsvRecords {
+ public:
+  explicit CsvRecords(std::string_view text) : text_(text) {}
+
+  // The next record's fields, or none at the end.
+  std::optional<std::vector<std::string>> next() {
+    if (at_ >= text_.size())
+      return std::nullopt;
+    line_ = nextLine_;
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    while (at_ < text_.size()) {
+      const char c = text_[at_++];
+      if (quoted) {
+        if (c == '"' && at_ < text_.size() && text_[at_] == '"') {
+          fields.back() += '"';
+          ++at_;
+        } else if (c == '"') {
+          quoted = false;
+        } else {
+          nextLine_ += c == '\n' ? 1 : 0;
+          fields.back() += c;
+        }
+      } else if (c == '"') {
+        quoted = true;
+      } else if (c == ',') {
+        fields.emplace_back();
+      } else if (c == '\r' || c == '\n') {
+        if (c == '\r' && at_ < text_.size() && text_[at_] == '\n')
+          ++at_;
+        ++nextLine_;
+        return fields;
+      } else {
+        fields.back() += c;
+      }
+    }
+    if (quoted)
+      throw Error("a quoted field has no closing quote", line_);
+    return fields;
+  }
+
+  int line() const { return line_; }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int line_ = 1;
+  int nextLine_ = 1;
+};
+
+// UTF-8 into name bytes; a character the mapping has no byte for is "?".
+std::string NameBytes(std::string_view utf8) {
+  std::string bytes;
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* end = p + utf8.size();
+  while (p != end) {
+    char32_t c = *p;
+    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    c &= extra == 0 ? 0x7Fu : (0x3Fu >> extra);
+    ++p;
+    for (int i = 0; i < extra && p != end && (*p & 0xC0) == 0x80; ++i, ++p)
+      c = (c << 6) | (*p & 0x3F);
+    const auto byte = ByteOfCharacter(c);
+    bytes.push_back(byte ? static_cast<char>(*byte) : '?');
+  }
+  return bytes;
+}
+
+// The list file's own fields, read as the list reader reads them: a
+// field no list line could hold empty is refused.
+TSatRecord SatelliteOf(const std::vector<std::string>& f) {
+  for (std::size_t i = 2; i <= 10; ++i) {
+    if (f[i].empty())
+      throw Error("the satellite's field " + std::to_string(i + 1) + " is empty");
+  }
+  TSatRecord sat = ParseSatelliteFields(
+      {f[1], f[3], f[4], f[2], f[5], f[6], f[7], f[8], f[9], f[10]});
+  sat.Name = NameBytes(f[1]);
+  return sat;
+}
+
+}  // namespace
+
+bool IsListCsv(std::string_view text) {
+  if (text.substr(0, kMark.size()) == kMark)
+    text.remove_prefix(kMark.size());
+  return text.substr(0, kListCsvHeader.size()) == kListCsvHeader &&
+         (text.size() == kListCsvHeader.size() || text[kListCsvHeader.size()] == '\r' ||
+          text[kListCsvHeader.size()] == '\n');
+}
+
+SatelliteTree ReadListCsv(std::string_view text) {
+  if (!IsListCsv(text))
+    throw Error("not a list CSV: its first line is not the header Orbilog writes", 1);
+  if (text.substr(0, kMark.size()) == kMark)
+    text.remove_prefix(kMark.size());
+  CsvRecords records(text);
+  records.next();  // the header
+  SatelliteTree tree;
+  SatNode* sat = nullptr;
+  std::string number;
+  while (auto fields = records.next()) {
+    if (fields->size() == 1 && fields->front().empty())
+      continue;  // an empty line
+    if (fields->size() != kColumns) {
+      throw Error("a row of " + std::to_string(fields->size()) + " fields, not " +
+                      std::to_string(kColumns),
+                  records.line());
+    }
+    try {
+      if (sat == nullptr || (*fields)[0] != number) {
+        number = (*fields)[0];
+        sat = &tree.appendSatellite(SatelliteOf(*fields));
+      }
+      const std::vector<std::string_view> tp = {(*fields)[11], (*fields)[12], (*fields)[13]};
+      std::size_t given = 0;
+      for (std::string_view value : tp)
+        given += value.empty() ? 0 : 1;
+      if (given == 0)
+        continue;  // a satellite without transponders
+      if (given != 3)
+        throw Error("a transponder needs its frequency, symbol rate and polarization");
+      tree.appendTransponder(*sat, ParseTransponderFields(tp));
+    } catch (Error& e) {
+      e.setLine(records.line());
+      throw;
+    }
+  }
+  return tree;
+}
+
+}  // namespace orbilog

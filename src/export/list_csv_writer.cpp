@@ -1,0 +1,58 @@
+#include "data/byte_mapping.h"
+#include "data/number_conversion.h"
+#include "list_export.h"
+
+namespace orbilog {
+namespace {
+
+// A field as RFC 4180 has it: quoted, its quotes doubled, where it holds a
+// comma, a quote or a line end (or starts or ends with a blank, which some
+// spreadsheets would drop).
+void AppendField(std::string& out, std::string_view text) {
+  const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
+                     (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+  if (!quote) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (char c : text) {
+    if (c == '"')
+      out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void AppendSatellite(std::string& out, std::size_t number, const TSatRecord& sat) {
+  out += std::to_string(number);
+  out += ',';
+  AppendField(out, BytesAsUtf8(sat.Name));
+  out += ',' + PositionText(sat.Longitude, sat.West != 0);
+  for (std::int32_t value : {sat.LnbLow, sat.LnbHigh, sat.Tone22k, sat.ModeOrBand,
+                             sat.Diseqc10Port, sat.Diseqc11Port, sat.IfChannel, sat.CenterFreq})
+    out += ',' + std::to_string(value);
+}
+
+}  // namespace
+
+std::string FormatListCsv(const SatelliteTree& tree) {
+  std::string out = "\xEF\xBB\xBF";
+  out += kListCsvHeader;
+  out += "\r\n";
+  for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
+    const SatNode& sat = tree.satellite(row);
+    if (sat.Children.empty()) {
+      AppendSatellite(out, row + 1, sat.Record);
+      out += ",,,\r\n";
+    }
+    for (const TpNode& tp : sat.Children) {
+      AppendSatellite(out, row + 1, sat.Record);
+      out += ',' + std::to_string(tp.Record.Freq) + ',' + std::to_string(tp.Record.SymbolRate) +
+             ',' + (tp.Record.Polarity == 1 ? "H" : "V") + "\r\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace orbilog

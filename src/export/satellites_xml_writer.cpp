@@ -1,0 +1,61 @@
+#include "data/byte_mapping.h"
+#include "data/number_conversion.h"
+#include "list_export.h"
+#include "rules/position.h"
+
+namespace orbilog {
+namespace {
+
+// Text as an attribute value: the five characters XML gives meaning to,
+// and the control characters, as character references.
+void AppendAttribute(std::string& out, std::string_view utf8) {
+  for (char c : utf8) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20)
+          out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+        else
+          out += c;
+    }
+  }
+}
+
+}  // namespace
+
+std::string FormatSatellitesXml(const SatelliteTree& tree) {
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n";
+  out.reserve(out.size() + tree.transponderCount() * 120 + tree.satelliteCount() * 80);
+  for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
+    const SatNode& sat = tree.satellite(row);
+    out += "\t<sat name=\"";
+    AppendAttribute(out, BytesAsUtf8(PositionText(sat.Record.Longitude, sat.Record.West != 0) +
+                                     " " + sat.Record.Name));
+    out += "\" flags=\"0\" position=\"" + std::to_string(SignedPosition(sat.Record)) + "\">\n";
+    for (const TpNode& tp : sat.Children) {
+      out += "\t\t<transponder frequency=\"" + std::to_string(std::int64_t{tp.Record.Freq} * 1000) +
+             "\" symbol_rate=\"" + std::to_string(std::int64_t{tp.Record.SymbolRate} * 1000) +
+             "\" polarization=\"" + (tp.Record.Polarity == 1 ? "0" : "1") +
+             "\" fec_inner=\"0\" system=\"0\" modulation=\"0\"/>\n";
+    }
+    out += "\t</sat>\n";
+  }
+  out += "</satellites>\n";
+  return out;
+}
+
+}  // namespace orbilog
