@@ -27,16 +27,6 @@ struct DiffOptions {
   bool Brief = false;
 };
 
-// A receiver image is known by its name, as convert names it.
-bool IsImage(const std::string& path) {
-  if (path.size() < 4)
-    return false;
-  std::string end = path.substr(path.size() - 4);
-  for (char& c : end)
-    c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return end == ".BIN";
-}
-
 struct Side {
   DeviceModel Model = DeviceModel::RX2135S;
   SatelliteTree Tree;
@@ -44,7 +34,7 @@ struct Side {
 
 // A list as check loads it, or an image as dump reads it.
 std::optional<Side> Load(const std::string& path, const DiffOptions& options, std::ostream& err) {
-  if (!IsImage(path)) {
+  if (!HasImageName(path)) {
     std::optional<ChannelList> list = OpenList(path, err);
     if (!list)
       return std::nullopt;

@@ -24,8 +24,8 @@ int Export(const ExportOptions& options, std::ostream& out, std::ostream& err) {
   std::optional<ChannelList> list = OpenList(options.List, err);
   if (!list)
     return kFailure;
-  const std::string bytes = options.To == Format::Csv ? FormatListCsv(list->Tree)
-                                                      : FormatSatellitesXml(list->Tree);
+  const std::string bytes =
+      options.To == Format::Csv ? FormatListCsv(list->Tree) : FormatSatellitesXml(list->Tree);
   const bool written = WriteOutput(options.Output, bytes, out, err);
   KeepUntilExit(std::move(*list));
   return written ? kSuccess : kFailure;

@@ -8,10 +8,10 @@
 #include "cli.h"
 #include "data/number_conversion.h"
 #include "export/list_export.h"
-#include "platform/file_system.h"
-#include "rules/position.h"
 #include "import/scan_import.h"
 #include "list/channel_list.h"
+#include "platform/file_system.h"
+#include "rules/position.h"
 
 namespace orbilog::cli {
 namespace {
@@ -125,8 +125,9 @@ Command AddImportCommand(CLI::App& app) {
       "import",
       "Build a list from DVB-S scan tables, folders of them, satellites.xml files and exported "
       "CSV lists.");
-  command->add_option("FILE", options->Files,
-                      "scan tables, folders, satellites.xml files and CSV lists (.csv)")
+  command
+      ->add_option("FILE", options->Files,
+                   "scan tables, folders, satellites.xml files and CSV lists (.csv)")
       ->required();
   AddModelOption(*command, options->Model)->required();
   AddOutputOption(*command, options->Output, "the list to write")->required();

@@ -42,9 +42,9 @@ constexpr const char* kHelp =
 constexpr const char* kShortUsage = "usage: orbilog-cli COMMAND [ARGS]  (see orbilog-cli --help)\n";
 
 using AddCommand = Command (*)(CLI::App&);
-constexpr AddCommand kCommands[] = {AddCheckCommand,  AddFormatCommand, AddConvertCommand,
-                                    AddDumpCommand,   AddImportCommand, AddLintCommand,
-                                    AddUpdateCommand, AddDiffCommand,   AddExportCommand, AddAnglesCommand};
+constexpr AddCommand kCommands[] = {
+    AddCheckCommand, AddFormatCommand, AddConvertCommand, AddDumpCommand,   AddImportCommand,
+    AddLintCommand,  AddUpdateCommand, AddDiffCommand,    AddExportCommand, AddAnglesCommand};
 
 const Command* FindCommand(const std::vector<Command>& commands, const std::string& name) {
   auto it = std::find_if(commands.begin(), commands.end(),

@@ -137,6 +137,42 @@ bool FieldDiffers(SatelliteField field, const TSatRecord& a, const TSatRecord& b
   return false;
 }
 
+void CopyField(SatelliteField field, const TSatRecord& from, TSatRecord& to) {
+  switch (field) {
+    case SatelliteField::Name:
+      to.Name = from.Name;
+      break;
+    case SatelliteField::LnbLow:
+      to.LnbLow = from.LnbLow;
+      break;
+    case SatelliteField::LnbHigh:
+      to.LnbHigh = from.LnbHigh;
+      break;
+    case SatelliteField::Longitude:
+      to.Longitude = from.Longitude;
+      to.West = from.West;
+      break;
+    case SatelliteField::Tone22k:
+      to.Tone22k = from.Tone22k;
+      break;
+    case SatelliteField::ModeOrBand:
+      to.ModeOrBand = from.ModeOrBand;
+      break;
+    case SatelliteField::Diseqc10Port:
+      to.Diseqc10Port = from.Diseqc10Port;
+      break;
+    case SatelliteField::Diseqc11Port:
+      to.Diseqc11Port = from.Diseqc11Port;
+      break;
+    case SatelliteField::IfChannel:
+      to.IfChannel = from.IfChannel;
+      break;
+    case SatelliteField::CenterFreq:
+      to.CenterFreq = from.CenterFreq;
+      break;
+  }
+}
+
 ListDifferences CompareLists(const SatelliteTree& oldTree, const SatelliteTree& newTree) {
   ListDifferences result;
   std::map<Place, PlaceGroup> places;

@@ -71,7 +71,9 @@ struct ListDifferences {
 // The differences from oldTree to newTree; both are only read.
 ListDifferences CompareLists(const SatelliteTree& oldTree, const SatelliteTree& newTree);
 
-// The values of field that differ between two satellite records.
+// Whether field differs between two satellite records.
 bool FieldDiffers(SatelliteField field, const TSatRecord& a, const TSatRecord& b);
+// Gives to the value of field that from has (a position with its side).
+void CopyField(SatelliteField field, const TSatRecord& from, TSatRecord& to);
 
 }  // namespace orbilog

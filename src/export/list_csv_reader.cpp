@@ -89,8 +89,8 @@ TSatRecord SatelliteOf(const std::vector<std::string>& f) {
     if (f[i].empty())
       throw Error("the satellite's field " + std::to_string(i + 1) + " is empty");
   }
-  TSatRecord sat = ParseSatelliteFields(
-      {f[1], f[3], f[4], f[2], f[5], f[6], f[7], f[8], f[9], f[10]});
+  TSatRecord sat =
+      ParseSatelliteFields({f[1], f[3], f[4], f[2], f[5], f[6], f[7], f[8], f[9], f[10]});
   sat.Name = NameBytes(f[1]);
   return sat;
 }
@@ -119,9 +119,9 @@ SatelliteTree ReadListCsv(std::string_view text) {
     if (fields->size() == 1 && fields->front().empty())
       continue;  // an empty line
     if (fields->size() != kColumns) {
-      throw Error("a row of " + std::to_string(fields->size()) + " fields, not " +
-                      std::to_string(kColumns),
-                  records.line());
+      throw Error(
+          "a row of " + std::to_string(fields->size()) + " fields, not " + std::to_string(kColumns),
+          records.line());
     }
     try {
       if (sat == nullptr || (*fields)[0] != number) {

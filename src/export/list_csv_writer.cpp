@@ -29,8 +29,8 @@ void AppendSatellite(std::string& out, std::size_t number, const TSatRecord& sat
   out += ',';
   AppendField(out, BytesAsUtf8(sat.Name));
   out += ',' + PositionText(sat.Longitude, sat.West != 0);
-  for (std::int32_t value : {sat.LnbLow, sat.LnbHigh, sat.Tone22k, sat.ModeOrBand,
-                             sat.Diseqc10Port, sat.Diseqc11Port, sat.IfChannel, sat.CenterFreq})
+  for (std::int32_t value : {sat.LnbLow, sat.LnbHigh, sat.Tone22k, sat.ModeOrBand, sat.Diseqc10Port,
+                             sat.Diseqc11Port, sat.IfChannel, sat.CenterFreq})
     out += ',' + std::to_string(value);
 }
 

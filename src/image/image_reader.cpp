@@ -181,4 +181,13 @@ SatelliteTree ReadReceiverImageFile(const std::string& path, DeviceModel model, 
   }
 }
 
+bool HasImageName(std::string_view path) {
+  if (path.size() < 4)
+    return false;
+  std::string end(path.substr(path.size() - 4));
+  for (char& c : end)
+    c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return end == ".BIN";
+}
+
 }  // namespace orbilog

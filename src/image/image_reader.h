@@ -29,4 +29,8 @@ inline constexpr std::uint64_t kMaxImageBytes = std::uint64_t{1} << 30;
 // kMaxImageBytes, and the read errors of path.
 SatelliteTree ReadReceiverImageFile(const std::string& path, DeviceModel model, int medium);
 
+// Whether a path names an image as Convert names them: it ends in ".BIN",
+// in either case.
+bool HasImageName(std::string_view path);
+
 }  // namespace orbilog

@@ -109,8 +109,8 @@ void ExpectSatellitesXmlRoundTrip(const SatelliteTree& tree) {
 TEST(SatellitesXml, ReadsBackThroughTheImporterWithEveryValueItHolds) {
   ExpectSatellitesXmlRoundTrip(
       Tree(orbilog::testing::ReadFile(ORBILOG_SOURCE_DIR "/examples/channels.obw")));
-  ExpectSatellitesXmlRoundTrip(Tree(
-      "RX2135S\r\nA <&> 'b'\t9750\t10600\t45.0W\t0\t0\t0\t0\t0\t0\r\n\t3700\t27500\tH\r\n"));
+  ExpectSatellitesXmlRoundTrip(
+      Tree("RX2135S\r\nA <&> 'b'\t9750\t10600\t45.0W\t0\t0\t0\t0\t0\t0\r\n\t3700\t27500\tH\r\n"));
 }
 
 // Debian's scan tables, imported, leave through both formats and come back

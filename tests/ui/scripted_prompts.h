@@ -108,6 +108,10 @@ class ScriptedPrompts : public Prompts {
       return std::nullopt;
     return ImportChoice{merge, *pick};
   }
+  std::optional<QString> exportFileName(const QString& filter, const QString& start) override {
+    saveStarts.push_back(start);
+    return nextFile(filter);
+  }
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override {
     saveStarts.push_back(start);
     return nextFile(filter);

@@ -3,8 +3,8 @@
 namespace orbilog {
 
 SetSatelliteStep::SetSatelliteStep(StepView view, SatNode& sat, TSatRecord after,
-                                   const QString& name)
-    : QUndoCommand(name),
+                                   const QString& name, QUndoCommand* parent)
+    : QUndoCommand(name, parent),
       view_(std::move(view)),
       sat_(sat),
       before_(sat.Record),
@@ -21,8 +21,8 @@ void SetSatelliteStep::redo() {
 }
 
 SetTransponderStep::SetTransponderStep(StepView view, SatNode& sat, int row, TTpRecord after,
-                                       const QString& name)
-    : QUndoCommand(name),
+                                       const QString& name, QUndoCommand* parent)
+    : QUndoCommand(name, parent),
       view_(std::move(view)),
       sat_(sat),
       row_(row),

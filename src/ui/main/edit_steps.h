@@ -30,7 +30,8 @@ struct StepView {
 // A changed satellite or transponder record: Update.
 class SetSatelliteStep : public QUndoCommand {
  public:
-  SetSatelliteStep(StepView view, SatNode& sat, TSatRecord after, const QString& name);
+  SetSatelliteStep(StepView view, SatNode& sat, TSatRecord after, const QString& name,
+                   QUndoCommand* parent = nullptr);
   void undo() override;
   void redo() override;
 
@@ -42,7 +43,8 @@ class SetSatelliteStep : public QUndoCommand {
 
 class SetTransponderStep : public QUndoCommand {
  public:
-  SetTransponderStep(StepView view, SatNode& sat, int row, TTpRecord after, const QString& name);
+  SetTransponderStep(StepView view, SatNode& sat, int row, TTpRecord after, const QString& name,
+                     QUndoCommand* parent = nullptr);
   void undo() override;
   void redo() override;
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <algorithm>
 
+#include "list_exchange.h"
 #include "list_tools.h"
 #include "mainStart.h"
 #include "pictures/byte_text.h"
@@ -187,6 +188,11 @@ void TForm1::setupCommands() {
        QT_TR_NOOP("Update Transponders..."),
        {},
        [this] { UpdateTransponders(host()); }},
+      {"actionCompare",
+       QT_TR_NOOP("Compare With..."),
+       {},
+       [this] { CompareWith(host(), SourcePath); }},
+      {"actionExport", QT_TR_NOOP("Export..."), {}, [this] { ExportList(host(), SourcePath); }},
       {nullptr, nullptr, {}, nullptr},
       {"actionNewList",
        QT_TR_NOOP("New List..."),
@@ -246,7 +252,9 @@ void TForm1::enableListCommands(bool enabled) {
                                                   "actionRemoveDuplicates",
                                                   "actionRemoveAllDuplicates",
                                                   "actionImport",
-                                                  "actionUpdate"};
+                                                  "actionUpdate",
+                                                  "actionCompare",
+                                                  "actionExport"};
   for (const char* name : kListCommands)
     findChild<QAction*>(name)->setEnabled(enabled);
   model_.setTakesCopies(enabled);

@@ -170,6 +170,13 @@ std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QStr
   return Native(dialog->selectedFiles().front());
 }
 
+std::optional<QString> QtPrompts::exportFileName(const QString& filter, const QString& start) {
+  QString path = QFileDialog::getSaveFileName(window_, QString(), start, QtFileFilter(filter));
+  if (path.isEmpty())
+    return std::nullopt;
+  return Native(path);
+}
+
 std::optional<DeviceModel> QtPrompts::chooseModel(DeviceModel proposed) {
   constexpr DeviceModel kModels[] = {DeviceModel::RX2135S, DeviceModel::RX4357S,
                                      DeviceModel::RX5173K};

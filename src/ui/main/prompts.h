@@ -68,6 +68,9 @@ class Prompts {
   virtual std::optional<UpdateChoice> chooseUpdate(bool hasSelection) = 0;
   // start is where the dialog begins: a folder and a file name in it.
   virtual std::optional<QString> saveFileName(const QString& filter, const QString& start = {}) = 0;
+  // A file to write in another program's format, starting at start; the
+  // dialog asks before a file is replaced. Nothing when cancelled.
+  virtual std::optional<QString> exportFileName(const QString& filter, const QString& start) = 0;
   // The receiver model of a new list, proposed first; nothing when cancelled.
   virtual std::optional<DeviceModel> chooseModel(DeviceModel proposed) = 0;
 };
@@ -98,6 +101,7 @@ class QtPrompts : public Prompts {
   std::optional<UpdateChoice> chooseUpdate(bool hasSelection) override;
   std::optional<ImportChoice> chooseSatellites(const ImportFound& found) override;
   std::optional<DeviceModel> chooseModel(DeviceModel proposed) override;
+  std::optional<QString> exportFileName(const QString& filter, const QString& start) override;
 
  private:
   QWidget* window_;

@@ -1,0 +1,17 @@
+// The list and the files of other tools: "Compare With..." opens another
+// list or an image (read as the window's model, for a USB disk) beside this
+// one in a compare window; "Export..." writes the list as satellites.xml or
+// CSV, by the name's ending (.csv a CSV, else satellites.xml).
+#pragma once
+
+#include "list_host.h"
+
+namespace orbilog {
+
+void CompareWith(const ListHost& host, const QString& listPath);
+void ExportList(const ListHost& host, const QString& listPath);
+
+// The format an export writes to path: CSV for a name ending in ".csv".
+bool ExportsCsv(const QString& path);
+
+}  // namespace orbilog

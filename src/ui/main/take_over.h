@@ -1,0 +1,31 @@
+// Taking differences over from another list: what it has that this list
+// lacks is added, what this list has that it lacks is removed, and its
+// values replace this list's, all as one undoable step.
+#pragma once
+
+#include <QString>
+#include <QUndoCommand>
+#include <vector>
+
+#include "compare/list_compare.h"
+#include "edit_steps.h"
+
+namespace orbilog {
+
+// One difference chosen, whole or one of its parts.
+struct TakenPart {
+  enum class Kind { Whole, Field, Transponder };
+  std::size_t Difference = 0;  // into ListDifferences::Satellites
+  Kind What = Kind::Whole;
+  std::size_t Index = 0;  // into the difference's Fields or Transponders
+};
+
+// The step that takes the parts over from other into tree, which the
+// differences were found between (tree the old list, other the new); none
+// when the parts change nothing. Transponders and satellites added go after
+// the last of their kind; the order of the other list is not taken over.
+QUndoCommand* TakeOverStep(StepView view, SatelliteTree& tree, const SatelliteTree& other,
+                           const ListDifferences& differences, const std::vector<TakenPart>& parts,
+                           const QString& name);
+
+}  // namespace orbilog
