@@ -1,13 +1,15 @@
 // Comparing two lists of 1 thousand to 1 million lines, the second with a
 // transponder in every seven moved by a megahertz, another in every
 // eleven gone, and every satellite's LNB changed: the comparison and the
-// lines orbilog-cli diff prints.
+// lines orbilog-cli diff prints. And a list exported to satellites.xml and
+// to CSV, and the CSV read back.
 #include <benchmark/benchmark.h>
 
 #include <span>
 
 #include "compare/compare_text.h"
 #include "compare/list_compare.h"
+#include "export/list_export.h"
 #include "list/channel_list.h"
 #include "list_generator.h"
 
@@ -49,6 +51,28 @@ void BM_CompareLists(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_CompareLists)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_ExportSatellitesXml(benchmark::State& state) {
+  const SatelliteTree tree = MakeTree(MakeListText(static_cast<std::size_t>(state.range(0))));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FormatSatellitesXml(tree));
+}
+BENCHMARK(BM_ExportSatellitesXml)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_ExportCsv(benchmark::State& state) {
+  const SatelliteTree tree = MakeTree(MakeListText(static_cast<std::size_t>(state.range(0))));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FormatListCsv(tree));
+}
+BENCHMARK(BM_ExportCsv)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCsv(benchmark::State& state) {
+  const std::string csv =
+      FormatListCsv(MakeTree(MakeListText(static_cast<std::size_t>(state.range(0)))));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReadListCsv(csv));
+}
+BENCHMARK(BM_ReadCsv)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbilog::bench

@@ -75,6 +75,19 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     </message>
 </context>
 <context>
+    <name>ListExchange</name>
+    <message>
+        <source>Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>القوائم وملفات الصور(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</translation>
+    </message>
+    <message>
+        <source>satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
+        <translation>ملف satellites.xml لأجهزة Enigma2(*.xml)|*.xml|ملف CSV لجداول البيانات(*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
     <name>ListLines</name>
     <message>
         <source>The text holds a character that a list cannot hold</source>
@@ -427,6 +440,62 @@ Saving the list leaves them out.</source>
     <message>
         <source>%1 findings</source>
         <translation>عدد الملاحظات: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CompareWindow</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>مقارنة مع %1</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>الاختلاف</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>هذه القائمة</translation>
+    </message>
+    <message>
+        <source>The other list</source>
+        <translation>القائمة الأخرى</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>قبول</translation>
+    </message>
+    <message>
+        <source>Make this list as the other one in the chosen differences</source>
+        <translation>جعل هذه القائمة مطابقة للقائمة الأخرى في الاختلافات المحددة</translation>
+    </message>
+    <message>
+        <source>The lists are the same.</source>
+        <extracomment>The counts of a comparison of two lists</extracomment>
+        <translation>القائمتان متطابقتان.</translation>
+    </message>
+    <message>
+        <source>Satellites: %1 added, %2 removed, %3 changed. Transponders: %4 added, %5 removed, %6 changed.</source>
+        <translation>الأقمار الصناعية: المضافة %1، المحذوفة %2، المعدّلة %3. الترددات: المضافة %4، المحذوفة %5، المعدّلة %6.</translation>
+    </message>
+    <message>
+        <source>The satellites stand in another order; Take Over leaves the order.</source>
+        <translation>الأقمار الصناعية مرتبة بترتيب مختلف؛ لا يغيّر «قبول» الترتيب.</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>تردد واحد</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>عدد الترددات: %1</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>The transponders stand in another order</source>
+        <translation>الترددات مرتبة بترتيب مختلف</translation>
     </message>
 </context>
 <context>
@@ -836,6 +905,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>System</source>
         <extracomment>The entry that follows the system&apos;s language</extracomment>
         <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>مقارنة مع...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>تصدير...</translation>
     </message>
 </context>
 <context>

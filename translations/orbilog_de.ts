@@ -75,6 +75,19 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
     </message>
 </context>
 <context>
+    <name>ListExchange</name>
+    <message>
+        <source>Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Listen und Images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</translation>
+    </message>
+    <message>
+        <source>satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
+        <translation>satellites.xml für Enigma2(*.xml)|*.xml|CSV für Tabellenkalkulationen(*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
     <name>ListLines</name>
     <message>
         <source>The text holds a character that a list cannot hold</source>
@@ -427,6 +440,62 @@ Beim Speichern der Liste werden sie weggelassen.</translation>
     <message>
         <source>%1 findings</source>
         <translation>%1 Befunde</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CompareWindow</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Vergleich mit %1</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Unterschied</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Diese Liste</translation>
+    </message>
+    <message>
+        <source>The other list</source>
+        <translation>Die andere Liste</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Make this list as the other one in the chosen differences</source>
+        <translation>Diese Liste bei den ausgewählten Unterschieden an die andere angleichen</translation>
+    </message>
+    <message>
+        <source>The lists are the same.</source>
+        <extracomment>The counts of a comparison of two lists</extracomment>
+        <translation>Die Listen sind identisch.</translation>
+    </message>
+    <message>
+        <source>Satellites: %1 added, %2 removed, %3 changed. Transponders: %4 added, %5 removed, %6 changed.</source>
+        <translation>Satelliten: %1 hinzugefügt, %2 entfernt, %3 geändert. Transponder: %4 hinzugefügt, %5 entfernt, %6 geändert.</translation>
+    </message>
+    <message>
+        <source>The satellites stand in another order; Take Over leaves the order.</source>
+        <translation>Die Satelliten stehen in einer anderen Reihenfolge; „Übernehmen“ ändert die Reihenfolge nicht.</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 Transponder</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>%1 Transponder</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>The transponders stand in another order</source>
+        <translation>Die Transponder stehen in einer anderen Reihenfolge</translation>
     </message>
 </context>
 <context>
@@ -836,6 +905,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>System</source>
         <extracomment>The entry that follows the system&apos;s language</extracomment>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
     </message>
 </context>
 <context>

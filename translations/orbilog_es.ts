@@ -75,6 +75,19 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
     </message>
 </context>
 <context>
+    <name>ListExchange</name>
+    <message>
+        <source>Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Listas e imágenes(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</translation>
+    </message>
+    <message>
+        <source>satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
+        <translation>satellites.xml para Enigma2(*.xml)|*.xml|CSV para hojas de cálculo(*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
     <name>ListLines</name>
     <message>
         <source>The text holds a character that a list cannot hold</source>
@@ -427,6 +440,62 @@ Al guardar la lista, esas líneas no se incluyen.</translation>
     <message>
         <source>%1 findings</source>
         <translation>%1 incidencias</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CompareWindow</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparar con %1</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Esta lista</translation>
+    </message>
+    <message>
+        <source>The other list</source>
+        <translation>La otra lista</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Adoptar</translation>
+    </message>
+    <message>
+        <source>Make this list as the other one in the chosen differences</source>
+        <translation>Igualar esta lista a la otra en las diferencias seleccionadas</translation>
+    </message>
+    <message>
+        <source>The lists are the same.</source>
+        <extracomment>The counts of a comparison of two lists</extracomment>
+        <translation>Las listas son iguales.</translation>
+    </message>
+    <message>
+        <source>Satellites: %1 added, %2 removed, %3 changed. Transponders: %4 added, %5 removed, %6 changed.</source>
+        <translation>Satélites: %1 añadidos, %2 eliminados, %3 modificados. Transpondedores: %4 añadidos, %5 eliminados, %6 modificados.</translation>
+    </message>
+    <message>
+        <source>The satellites stand in another order; Take Over leaves the order.</source>
+        <translation>Los satélites están en otro orden; &quot;Adoptar&quot; no cambia el orden.</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transpondedor</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>%1 transpondedores</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transpondedor</translation>
+    </message>
+    <message>
+        <source>The transponders stand in another order</source>
+        <translation>Los transpondedores están en otro orden</translation>
     </message>
 </context>
 <context>
@@ -836,6 +905,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>System</source>
         <extracomment>The entry that follows the system&apos;s language</extracomment>
         <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Comparar con...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
     </message>
 </context>
 <context>

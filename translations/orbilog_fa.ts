@@ -75,6 +75,19 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     </message>
 </context>
 <context>
+    <name>ListExchange</name>
+    <message>
+        <source>Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>فهرست‌ها و ایمیج‌ها(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</translation>
+    </message>
+    <message>
+        <source>satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
+        <translation>فایل satellites.xml برای Enigma2(*.xml)|*.xml|فایل CSV برای صفحه‌گسترده‌ها(*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
     <name>ListLines</name>
     <message>
         <source>The text holds a character that a list cannot hold</source>
@@ -427,6 +440,62 @@ Saving the list leaves them out.</source>
     <message>
         <source>%1 findings</source>
         <translation>%1 یافته</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CompareWindow</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>مقایسه با %1</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>تفاوت</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>این فهرست</translation>
+    </message>
+    <message>
+        <source>The other list</source>
+        <translation>فهرست دیگر</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>پذیرفتن</translation>
+    </message>
+    <message>
+        <source>Make this list as the other one in the chosen differences</source>
+        <translation>یکسان کردن این فهرست با فهرست دیگر در تفاوت‌های انتخاب‌شده</translation>
+    </message>
+    <message>
+        <source>The lists are the same.</source>
+        <extracomment>The counts of a comparison of two lists</extracomment>
+        <translation>دو فهرست یکسان‌اند.</translation>
+    </message>
+    <message>
+        <source>Satellites: %1 added, %2 removed, %3 changed. Transponders: %4 added, %5 removed, %6 changed.</source>
+        <translation>ماهواره‌ها: %1 افزوده‌شده، %2 حذف‌شده، %3 تغییریافته. ترانسپوندرها: %4 افزوده‌شده، %5 حذف‌شده، %6 تغییریافته.</translation>
+    </message>
+    <message>
+        <source>The satellites stand in another order; Take Over leaves the order.</source>
+        <translation>ماهواره‌ها ترتیب دیگری دارند؛ «پذیرفتن» ترتیب را تغییر نمی‌دهد.</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 ترانسپوندر</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>%1 ترانسپوندر</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>ترانسپوندر</translation>
+    </message>
+    <message>
+        <source>The transponders stand in another order</source>
+        <translation>ترانسپوندرها ترتیب دیگری دارند</translation>
     </message>
 </context>
 <context>
@@ -836,6 +905,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>System</source>
         <extracomment>The entry that follows the system&apos;s language</extracomment>
         <translation>سیستم</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>مقایسه با...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>صادر کردن...</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,19 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
     </message>
 </context>
 <context>
+    <name>ListExchange</name>
+    <message>
+        <source>Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Listes et images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</translation>
+    </message>
+    <message>
+        <source>satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
+        <translation>satellites.xml pour Enigma2(*.xml)|*.xml|CSV pour tableurs(*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
     <name>ListLines</name>
     <message>
         <source>The text holds a character that a list cannot hold</source>
@@ -427,6 +440,62 @@ Elles ne seront pas enregistrées avec la liste.</translation>
     <message>
         <source>%1 findings</source>
         <translation>%1 anomalies</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CompareWindow</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparaison avec %1</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Cette liste</translation>
+    </message>
+    <message>
+        <source>The other list</source>
+        <translation>L’autre liste</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Adopter</translation>
+    </message>
+    <message>
+        <source>Make this list as the other one in the chosen differences</source>
+        <translation>Rendre cette liste identique à l’autre pour les différences sélectionnées</translation>
+    </message>
+    <message>
+        <source>The lists are the same.</source>
+        <extracomment>The counts of a comparison of two lists</extracomment>
+        <translation>Les listes sont identiques.</translation>
+    </message>
+    <message>
+        <source>Satellites: %1 added, %2 removed, %3 changed. Transponders: %4 added, %5 removed, %6 changed.</source>
+        <translation>Satellites&#xa0;: %1 ajoutés, %2 supprimés, %3 modifiés. Transpondeurs&#xa0;: %4 ajoutés, %5 supprimés, %6 modifiés.</translation>
+    </message>
+    <message>
+        <source>The satellites stand in another order; Take Over leaves the order.</source>
+        <translation>Les satellites sont dans un autre ordre&#xa0;; «&#xa0;Adopter&#xa0;» ne modifie pas l’ordre.</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transpondeur</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>%1 transpondeurs</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transpondeur</translation>
+    </message>
+    <message>
+        <source>The transponders stand in another order</source>
+        <translation>Les transpondeurs sont dans un autre ordre</translation>
     </message>
 </context>
 <context>
@@ -836,6 +905,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>System</source>
         <extracomment>The entry that follows the system&apos;s language</extracomment>
         <translation>Système</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Comparer avec...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
     </message>
 </context>
 <context>

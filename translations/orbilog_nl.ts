@@ -75,6 +75,19 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
     </message>
 </context>
 <context>
+    <name>ListExchange</name>
+    <message>
+        <source>Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Lijsten en images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</translation>
+    </message>
+    <message>
+        <source>satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
+        <translation>satellites.xml voor Enigma2(*.xml)|*.xml|CSV voor spreadsheets(*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
     <name>ListLines</name>
     <message>
         <source>The text holds a character that a list cannot hold</source>
@@ -427,6 +440,62 @@ Bij het opslaan van de lijst worden ze weggelaten.</translation>
     <message>
         <source>%1 findings</source>
         <translation>%1 bevindingen</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CompareWindow</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Vergelijking met %1</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Verschil</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Deze lijst</translation>
+    </message>
+    <message>
+        <source>The other list</source>
+        <translation>De andere lijst</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Overnemen</translation>
+    </message>
+    <message>
+        <source>Make this list as the other one in the chosen differences</source>
+        <translation>Deze lijst bij de geselecteerde verschillen gelijkmaken aan de andere</translation>
+    </message>
+    <message>
+        <source>The lists are the same.</source>
+        <extracomment>The counts of a comparison of two lists</extracomment>
+        <translation>De lijsten zijn gelijk.</translation>
+    </message>
+    <message>
+        <source>Satellites: %1 added, %2 removed, %3 changed. Transponders: %4 added, %5 removed, %6 changed.</source>
+        <translation>Satellieten: %1 toegevoegd, %2 verwijderd, %3 gewijzigd. Transponders: %4 toegevoegd, %5 verwijderd, %6 gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The satellites stand in another order; Take Over leaves the order.</source>
+        <translation>De satellieten staan in een andere volgorde; &quot;Overnemen&quot; wijzigt de volgorde niet.</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transponder</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>%1 transponders</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>The transponders stand in another order</source>
+        <translation>De transponders staan in een andere volgorde</translation>
     </message>
 </context>
 <context>
@@ -836,6 +905,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>System</source>
         <extracomment>The entry that follows the system&apos;s language</extracomment>
         <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Vergelijken met...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporteren...</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,19 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
     </message>
 </context>
 <context>
+    <name>ListExchange</name>
+    <message>
+        <source>Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Listy i obrazy(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</translation>
+    </message>
+    <message>
+        <source>satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
+        <translation>satellites.xml dla Enigma2(*.xml)|*.xml|CSV dla arkuszy kalkulacyjnych(*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
     <name>ListLines</name>
     <message>
         <source>The text holds a character that a list cannot hold</source>
@@ -427,6 +440,62 @@ Zapisana lista nie będzie ich zawierać.</translation>
     <message>
         <source>%1 findings</source>
         <translation>Liczba uwag: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CompareWindow</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Porównanie z plikiem %1</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Różnica</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Ta lista</translation>
+    </message>
+    <message>
+        <source>The other list</source>
+        <translation>Druga lista</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Przejmij</translation>
+    </message>
+    <message>
+        <source>Make this list as the other one in the chosen differences</source>
+        <translation>Dostosuj tę listę do drugiej w zakresie wybranych różnic</translation>
+    </message>
+    <message>
+        <source>The lists are the same.</source>
+        <extracomment>The counts of a comparison of two lists</extracomment>
+        <translation>Listy są identyczne.</translation>
+    </message>
+    <message>
+        <source>Satellites: %1 added, %2 removed, %3 changed. Transponders: %4 added, %5 removed, %6 changed.</source>
+        <translation>Satelity: dodane %1, usunięte %2, zmienione %3. Transpondery: dodane %4, usunięte %5, zmienione %6.</translation>
+    </message>
+    <message>
+        <source>The satellites stand in another order; Take Over leaves the order.</source>
+        <translation>Satelity są w innej kolejności; polecenie &quot;Przejmij&quot; nie zmienia kolejności.</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transponder</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>Transpondery: %1</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>The transponders stand in another order</source>
+        <translation>Transpondery są w innej kolejności</translation>
     </message>
 </context>
 <context>
@@ -836,6 +905,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>System</source>
         <extracomment>The entry that follows the system&apos;s language</extracomment>
         <translation>Systemowy</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Porównaj z...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksportuj...</translation>
     </message>
 </context>
 <context>

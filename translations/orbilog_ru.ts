@@ -75,6 +75,19 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     </message>
 </context>
 <context>
+    <name>ListExchange</name>
+    <message>
+        <source>Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Списки и образы(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</translation>
+    </message>
+    <message>
+        <source>satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
+        <translation>satellites.xml для Enigma2(*.xml)|*.xml|CSV для электронных таблиц(*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
     <name>ListLines</name>
     <message>
         <source>The text holds a character that a list cannot hold</source>
@@ -427,6 +440,62 @@ Saving the list leaves them out.</source>
     <message>
         <source>%1 findings</source>
         <translation>Замечаний: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CompareWindow</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Сравнение с %1</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Различие</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Этот список</translation>
+    </message>
+    <message>
+        <source>The other list</source>
+        <translation>Другой список</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Make this list as the other one in the chosen differences</source>
+        <translation>Сделать этот список таким же, как другой, в выбранных различиях</translation>
+    </message>
+    <message>
+        <source>The lists are the same.</source>
+        <extracomment>The counts of a comparison of two lists</extracomment>
+        <translation>Списки совпадают.</translation>
+    </message>
+    <message>
+        <source>Satellites: %1 added, %2 removed, %3 changed. Transponders: %4 added, %5 removed, %6 changed.</source>
+        <translation>Спутники: добавлено %1, удалено %2, изменено %3. Транспондеры: добавлено %4, удалено %5, изменено %6.</translation>
+    </message>
+    <message>
+        <source>The satellites stand in another order; Take Over leaves the order.</source>
+        <translation>Спутники расположены в другом порядке; «Принять» не меняет порядок.</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 транспондер</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>Транспондеров: %1</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Транспондер</translation>
+    </message>
+    <message>
+        <source>The transponders stand in another order</source>
+        <translation>Транспондеры расположены в другом порядке</translation>
     </message>
 </context>
 <context>
@@ -836,6 +905,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>System</source>
         <extracomment>The entry that follows the system&apos;s language</extracomment>
         <translation>Системный</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Сравнить с...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Экспортировать...</translation>
     </message>
 </context>
 <context>

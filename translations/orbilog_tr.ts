@@ -75,6 +75,19 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
     </message>
 </context>
 <context>
+    <name>ListExchange</name>
+    <message>
+        <source>Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Listeler ve imajlar(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</translation>
+    </message>
+    <message>
+        <source>satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
+        <translation>Enigma2 için satellites.xml(*.xml)|*.xml|Hesap tabloları için CSV(*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
     <name>ListLines</name>
     <message>
         <source>The text holds a character that a list cannot hold</source>
@@ -427,6 +440,62 @@ Liste kaydedilirken bu satırlar dışarıda bırakılır.</translation>
     <message>
         <source>%1 findings</source>
         <translation>%1 bulgu</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CompareWindow</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>%1 ile Karşılaştırma</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Fark</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Bu liste</translation>
+    </message>
+    <message>
+        <source>The other list</source>
+        <translation>Diğer liste</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Aktar</translation>
+    </message>
+    <message>
+        <source>Make this list as the other one in the chosen differences</source>
+        <translation>Bu listeyi seçili farklarda diğer listeyle aynı yapar</translation>
+    </message>
+    <message>
+        <source>The lists are the same.</source>
+        <extracomment>The counts of a comparison of two lists</extracomment>
+        <translation>Listeler aynı.</translation>
+    </message>
+    <message>
+        <source>Satellites: %1 added, %2 removed, %3 changed. Transponders: %4 added, %5 removed, %6 changed.</source>
+        <translation>Uydular: %1 eklendi, %2 kaldırıldı, %3 değiştirildi. Transponderler: %4 eklendi, %5 kaldırıldı, %6 değiştirildi.</translation>
+    </message>
+    <message>
+        <source>The satellites stand in another order; Take Over leaves the order.</source>
+        <translation>Uydular farklı sırada; &quot;Aktar&quot; sırayı değiştirmez.</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transponder</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>%1 transponder</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>The transponders stand in another order</source>
+        <translation>Transponderler farklı sırada</translation>
     </message>
 </context>
 <context>
@@ -836,6 +905,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>System</source>
         <extracomment>The entry that follows the system&apos;s language</extracomment>
         <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Karşılaştır...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Dışa Aktar...</translation>
     </message>
 </context>
 <context>

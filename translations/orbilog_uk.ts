@@ -75,6 +75,19 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     </message>
 </context>
 <context>
+    <name>ListExchange</name>
+    <message>
+        <source>Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;|&quot; and the patterns</extracomment>
+        <translation>Списки та образи(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN</translation>
+    </message>
+    <message>
+        <source>satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
+        <translation>satellites.xml для Enigma2(*.xml)|*.xml|CSV для електронних таблиць(*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
     <name>ListLines</name>
     <message>
         <source>The text holds a character that a list cannot hold</source>
@@ -427,6 +440,62 @@ Saving the list leaves them out.</source>
     <message>
         <source>%1 findings</source>
         <translation>Зауважень: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::CompareWindow</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Порівняння з %1</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Відмінність</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Цей список</translation>
+    </message>
+    <message>
+        <source>The other list</source>
+        <translation>Інший список</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Прийняти</translation>
+    </message>
+    <message>
+        <source>Make this list as the other one in the chosen differences</source>
+        <translation>Зробити цей список таким самим, як інший, у вибраних відмінностях</translation>
+    </message>
+    <message>
+        <source>The lists are the same.</source>
+        <extracomment>The counts of a comparison of two lists</extracomment>
+        <translation>Списки збігаються.</translation>
+    </message>
+    <message>
+        <source>Satellites: %1 added, %2 removed, %3 changed. Transponders: %4 added, %5 removed, %6 changed.</source>
+        <translation>Супутники: додано %1, видалено %2, змінено %3. Транспондери: додано %4, видалено %5, змінено %6.</translation>
+    </message>
+    <message>
+        <source>The satellites stand in another order; Take Over leaves the order.</source>
+        <translation>Супутники розташовано в іншому порядку; «Прийняти» не змінює порядку.</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 транспондер</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>Транспондерів: %1</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Транспондер</translation>
+    </message>
+    <message>
+        <source>The transponders stand in another order</source>
+        <translation>Транспондери розташовано в іншому порядку</translation>
     </message>
 </context>
 <context>
@@ -836,6 +905,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>System</source>
         <extracomment>The entry that follows the system&apos;s language</extracomment>
         <translation>Системна</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Порівняти з...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Експортувати...</translation>
     </message>
 </context>
 <context>

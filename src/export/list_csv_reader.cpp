@@ -131,7 +131,7 @@ SatelliteTree ReadListCsv(std::string_view text) {
       const std::vector<std::string_view> tp = {(*fields)[11], (*fields)[12], (*fields)[13]};
       std::size_t given = 0;
       for (std::string_view value : tp)
-        given += value.empty() ? 0 : 1;
+        given += value.empty() ? 0u : 1u;
       if (given == 0)
         continue;  // a satellite without transponders
       if (given != 3)

@@ -40,16 +40,20 @@ std::string FormatListCsv(const SatelliteTree& tree) {
   std::string out = "\xEF\xBB\xBF";
   out += kListCsvHeader;
   out += "\r\n";
+  out.reserve(tree.transponderCount() * 64 + tree.satelliteCount() * 64);
+  std::string satellite;
   for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
     const SatNode& sat = tree.satellite(row);
-    if (sat.Children.empty()) {
-      AppendSatellite(out, row + 1, sat.Record);
-      out += ",,,\r\n";
-    }
+    // Every row of the satellite begins alike: made once.
+    satellite.clear();
+    AppendSatellite(satellite, row + 1, sat.Record);
+    if (sat.Children.empty())
+      out.append(satellite).append(",,,\r\n");
     for (const TpNode& tp : sat.Children) {
-      AppendSatellite(out, row + 1, sat.Record);
-      out += ',' + std::to_string(tp.Record.Freq) + ',' + std::to_string(tp.Record.SymbolRate) +
-             ',' + (tp.Record.Polarity == 1 ? "H" : "V") + "\r\n";
+      out.append(satellite).append(",");
+      out.append(std::to_string(tp.Record.Freq)).append(",");
+      out.append(std::to_string(tp.Record.SymbolRate)).append(",");
+      out.append(tp.Record.Polarity == 1 ? "H\r\n" : "V\r\n");
     }
   }
   return out;

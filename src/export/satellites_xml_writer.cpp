@@ -47,10 +47,12 @@ std::string FormatSatellitesXml(const SatelliteTree& tree) {
                                      " " + sat.Record.Name));
     out += "\" flags=\"0\" position=\"" + std::to_string(SignedPosition(sat.Record)) + "\">\n";
     for (const TpNode& tp : sat.Children) {
-      out += "\t\t<transponder frequency=\"" + std::to_string(std::int64_t{tp.Record.Freq} * 1000) +
-             "\" symbol_rate=\"" + std::to_string(std::int64_t{tp.Record.SymbolRate} * 1000) +
-             "\" polarization=\"" + (tp.Record.Polarity == 1 ? "0" : "1") +
-             "\" fec_inner=\"0\" system=\"0\" modulation=\"0\"/>\n";
+      out.append("\t\t<transponder frequency=\"")
+          .append(std::to_string(std::int64_t{tp.Record.Freq} * 1000))
+          .append("\" symbol_rate=\"")
+          .append(std::to_string(std::int64_t{tp.Record.SymbolRate} * 1000))
+          .append(tp.Record.Polarity == 1 ? "\" polarization=\"0\"" : "\" polarization=\"1\"")
+          .append(" fec_inner=\"0\" system=\"0\" modulation=\"0\"/>\n");
     }
     out += "\t</sat>\n";
   }

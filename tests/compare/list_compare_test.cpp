@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"- 13.0E Hotbird (0 transponders)",
                      "satellites: 0 added, 1 removed, 0 changed; transponders: 0 added, 0 "
                      "removed, 0 changed"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CompareCase>& c) { return std::string(c.param.name); });
 
 // A list converted and read back is the list, whatever the image keeps
 // apart from it.
