@@ -86,6 +86,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>ملف satellites.xml لأجهزة Enigma2(*.xml)|*.xml|ملف CSV لجداول البيانات(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>القائمة الأخرى مخصّصة لجهاز الاستقبال %1، وقد تعني قيمها فيه أشياء أخرى؛ يأخذها «قبول» كما هي.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>تعذّر التصدير إلى &quot;%1&quot;: إنه القائمة المفتوحة نفسها، وكان الملف المُصدَّر سيحلّ محلها</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

@@ -86,6 +86,16 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>satellites.xml für Enigma2(*.xml)|*.xml|CSV für Tabellenkalkulationen(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>Die andere Liste ist für den Receiver %1, ihre Werte können dort etwas anderes bedeuten; „Übernehmen“ übernimmt sie unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Nach „%1“ kann nicht exportiert werden: Es ist die geöffnete Liste selbst, die dabei ersetzt würde</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

@@ -86,6 +86,16 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>satellites.xml para Enigma2(*.xml)|*.xml|CSV para hojas de cálculo(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>La otra lista es para el receptor %1 y sus valores pueden significar otra cosa; &quot;Adoptar&quot; los toma tal como están.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>No se puede exportar a &quot;%1&quot;: es la propia lista abierta, que quedaría reemplazada</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

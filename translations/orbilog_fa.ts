@@ -86,6 +86,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>فایل satellites.xml برای Enigma2(*.xml)|*.xml|فایل CSV برای صفحه‌گسترده‌ها(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>فهرست دیگر برای گیرندهٔ %1 است و مقدارهای آن ممکن است در آن معنای دیگری داشته باشند؛ «پذیرفتن» آن‌ها را همان‌طور که هستند برمی‌دارد.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>صادر کردن به &quot;%1&quot; ممکن نیست: این همان فهرست باز است و فایل صادرشده جایگزین آن می‌شد</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

@@ -86,6 +86,16 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>satellites.xml pour Enigma2(*.xml)|*.xml|CSV pour tableurs(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>L’autre liste est destinée au récepteur %1, sur lequel ses valeurs peuvent avoir un autre sens&#xa0;; «&#xa0;Adopter&#xa0;» les reprend telles quelles.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Impossible d’exporter vers «&#xa0;%1&#xa0;»&#xa0;: c’est la liste ouverte elle-même, qui serait remplacée</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

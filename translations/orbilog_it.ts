@@ -86,6 +86,16 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>satellites.xml per Enigma2(*.xml)|*.xml|CSV per fogli di calcolo(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>L&apos;altra lista è per il ricevitore %1, sul quale i suoi valori possono avere un altro significato; &quot;Applica&quot; li prende così come sono.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Impossibile esportare in &quot;%1&quot;: è la lista aperta stessa, che verrebbe sostituita</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

@@ -86,6 +86,16 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>satellites.xml voor Enigma2(*.xml)|*.xml|CSV voor spreadsheets(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>De andere lijst is voor de ontvanger %1 en de waarden ervan kunnen iets anders betekenen; &quot;Overnemen&quot; neemt ze ongewijzigd over.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Kan niet exporteren naar &quot;%1&quot;: het is de geopende lijst zelf, die dan zou worden vervangen</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

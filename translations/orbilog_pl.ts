@@ -86,6 +86,16 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>satellites.xml dla Enigma2(*.xml)|*.xml|CSV dla arkuszy kalkulacyjnych(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>Druga lista jest przeznaczona dla odbiornika %1, w którym jej wartości mogą oznaczać coś innego; polecenie &quot;Przejmij&quot; przejmuje je bez zmian.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Nie można wyeksportować do pliku &quot;%1&quot;: jest to plik otwartej listy, który zostałby zastąpiony</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

@@ -86,6 +86,16 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>satellites.xml para Enigma2(*.xml)|*.xml|CSV para planilhas(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>A outra lista é para o receptor %1, no qual seus valores podem ter outro significado; &quot;Adotar&quot; os adota tal como estão.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Não é possível exportar para &quot;%1&quot;: é a própria lista aberta, que seria substituída</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

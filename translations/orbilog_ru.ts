@@ -86,6 +86,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>satellites.xml для Enigma2(*.xml)|*.xml|CSV для электронных таблиц(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>Другой список предназначен для ресивера %1, где его значения могут означать другое; «Принять» переносит их как есть.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Невозможно экспортировать в «%1»: это сам открытый список, и экспорт заменил бы его</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

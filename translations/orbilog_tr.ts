@@ -86,6 +86,16 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
         <extracomment>The file dialog&apos;s filter: keep &quot;satellites.xml&quot;, the &quot;|&quot;s and the patterns</extracomment>
         <translation>Enigma2 için satellites.xml(*.xml)|*.xml|Hesap tabloları için CSV(*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>The other list is for the %1, whose values may mean other things; Take Over takes them as they are.</source>
+        <extracomment>%1 is the other list&apos;s receiver model, such as RX5173K</extracomment>
+        <translation>Diğer liste %1 alıcısı içindir ve değerleri başka anlamlara gelebilir; &quot;Aktar&quot; bunları olduğu gibi alır.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>&quot;%1&quot; dosyasına dışa aktarılamıyor: bu dosya açık listenin kendisi; üzerine yazılırdı</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>

@@ -44,7 +44,8 @@ void AddCsvLists(const std::vector<std::string>& csvs, const ImportOptions& opti
     try {
       read = ReadListCsv(ReadWholeFile(path, kMaxSourceBytes));
     } catch (Error& e) {
-      throw Error::QuotingPath("", path, ":" + std::to_string(e.line()) + ": " + e.what());
+      const std::string line = e.line() > 0 ? ":" + std::to_string(e.line()) : "";
+      throw Error::QuotingPath("", path, line + ": " + e.what());
     }
     for (std::size_t row = 0; row < read.satelliteCount(); ++row) {
       SatNode& sat = read.satellite(row);

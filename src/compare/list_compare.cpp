@@ -75,9 +75,14 @@ void CompareTransponders(const SatNode& old, const SatNode& neu, SatelliteDiffer
                          DifferenceCounts& counts) {
   NearestUnmatched nearest(old.Children);
   std::vector<std::optional<std::size_t>> match(neu.Children.size());
+  // The very same values first, so that a sorted satellite is only sorted
+  // and a near one does not take another's exact partner.
+  for (std::size_t i = 0; i < neu.Children.size(); ++i)
+    match[i] = nearest.takeSame(neu.Children[i].Record);
   std::vector<std::size_t> shared;
   for (std::size_t i = 0; i < neu.Children.size(); ++i) {
-    match[i] = nearest.take(neu.Children[i].Record);
+    if (!match[i])
+      match[i] = nearest.take(neu.Children[i].Record);
     if (match[i])
       shared.push_back(*match[i]);
   }

@@ -50,4 +50,31 @@ std::string BytesAsUtf8(std::string_view bytes) {
   return text;
 }
 
+std::string Utf8AsBytes(std::string_view utf8, bool* lost) {
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  bool any = false;
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const end = p + utf8.size();
+  while (p != end) {
+    const unsigned char lead = *p++;
+    const int extra = lead < 0x80                   ? 0
+                      : lead >= 0xC2 && lead < 0xE0 ? 1
+                      : lead >= 0xE0 && lead < 0xF0 ? 2
+                      : lead >= 0xF0 && lead < 0xF5 ? 3
+                                                    : -1;
+    char32_t c = extra <= 0 ? lead : lead & (0x3Fu >> extra);
+    int taken = 0;
+    for (; taken < extra && p != end && (*p & 0xC0) == 0x80; ++taken)
+      c = (c << 6) | (*p++ & 0x3Fu);
+    const std::optional<unsigned char> byte =
+        extra < 0 || taken < extra ? std::nullopt : ByteOfCharacter(c);
+    bytes.push_back(byte ? static_cast<char>(*byte) : '?');
+    any = any || !byte;
+  }
+  if (lost != nullptr)
+    *lost = any;
+  return bytes;
+}
+
 }  // namespace orbilog

@@ -18,4 +18,9 @@ std::optional<unsigned char> ByteOfCharacter(char32_t character);
 // Name bytes as UTF-8, for a terminal or a file that is text.
 std::string BytesAsUtf8(std::string_view bytes);
 
+// UTF-8 as name bytes: a character the mapping has no byte for, and each
+// byte that is no part of a well-formed character, is "?"; lost is set
+// when that happened.
+std::string Utf8AsBytes(std::string_view utf8, bool* lost = nullptr);
+
 }  // namespace orbilog

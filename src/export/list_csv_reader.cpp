@@ -64,24 +64,6 @@ class CsvRecords {
   int nextLine_ = 1;
 };
 
-// UTF-8 into name bytes; a character the mapping has no byte for is "?".
-std::string NameBytes(std::string_view utf8) {
-  std::string bytes;
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-  const auto* end = p + utf8.size();
-  while (p != end) {
-    char32_t c = *p;
-    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    c &= extra == 0 ? 0x7Fu : (0x3Fu >> extra);
-    ++p;
-    for (int i = 0; i < extra && p != end && (*p & 0xC0) == 0x80; ++i, ++p)
-      c = (c << 6) | (*p & 0x3F);
-    const auto byte = ByteOfCharacter(c);
-    bytes.push_back(byte ? static_cast<char>(*byte) : '?');
-  }
-  return bytes;
-}
-
 // The list file's own fields, read as the list reader reads them: a
 // field no list line could hold empty is refused.
 TSatRecord SatelliteOf(const std::vector<std::string>& f) {
@@ -91,7 +73,14 @@ TSatRecord SatelliteOf(const std::vector<std::string>& f) {
   }
   TSatRecord sat =
       ParseSatelliteFields({f[1], f[3], f[4], f[2], f[5], f[6], f[7], f[8], f[9], f[10]});
-  sat.Name = NameBytes(f[1]);
+  sat.Name = Utf8AsBytes(f[1]);
+  // A name the list file could not hold again would break the list it goes
+  // into: that is for the user to mend in the CSV.
+  if (CheckSatelliteName(sat.Name) != NameProblem::None) {
+    throw Error::Quoting("the name \"", f[1],
+                         "\" would not read back from a list (empty, a TAB, or a quote "
+                         "without its partner)");
+  }
   return sat;
 }
 
@@ -124,9 +113,14 @@ SatelliteTree ReadListCsv(std::string_view text) {
           records.line());
     }
     try {
+      TSatRecord record = SatelliteOf(*fields);
       if (sat == nullptr || (*fields)[0] != number) {
         number = (*fields)[0];
-        sat = &tree.appendSatellite(SatelliteOf(*fields));
+        sat = &tree.appendSatellite(std::move(record));
+      } else if (!(record == sat->Record)) {
+        // One satellite has one set of values; an edit of one row alone
+        // would be lost without a word.
+        throw Error("the satellite " + number + " has other values here than on its first row");
       }
       const std::vector<std::string_view> tp = {(*fields)[11], (*fields)[12], (*fields)[13]};
       std::size_t given = 0;

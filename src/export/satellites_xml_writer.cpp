@@ -7,7 +7,7 @@ namespace orbilog {
 namespace {
 
 // Text as an attribute value: the five characters XML gives meaning to,
-// and the control characters, as character references.
+// and the line ends and TAB, as references; other control characters as "?".
 void AppendAttribute(std::string& out, std::string_view utf8) {
   for (char c : utf8) {
     switch (c) {
@@ -26,11 +26,15 @@ void AppendAttribute(std::string& out, std::string_view utf8) {
       case '\'':
         out += "&apos;";
         break;
+      case '\t':
+      case '\n':
+      case '\r':
+        // Referenced, so that a parser does not turn them into blanks.
+        out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+        break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20)
-          out += "&#" + std::to_string(static_cast<int>(c)) + ";";
-        else
-          out += c;
+        // XML 1.0 holds no other control character, not even as a reference.
+        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
     }
   }
 }

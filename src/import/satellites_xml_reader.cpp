@@ -67,21 +67,8 @@ class SatellitesXml : public XmlHandler {
 
   // The name's UTF-8 as bytes of the editor's 8-bit mapping.
   std::string nameBytes(std::string_view utf8) {
-    std::string bytes;
     bool lost = false;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    const auto* end = p + utf8.size();
-    while (p != end) {
-      char32_t c = *p;
-      int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-      c &= extra == 0 ? 0x7Fu : (0x3Fu >> extra);
-      ++p;
-      for (int i = 0; i < extra && p != end && (*p & 0xC0) == 0x80; ++i, ++p)
-        c = (c << 6) | (*p & 0x3F);
-      auto byte = ByteOfCharacter(c);
-      bytes.push_back(byte ? static_cast<char>(*byte) : '?');
-      lost = lost || !byte;
-    }
+    std::string bytes = Utf8AsBytes(utf8, &lost);
     if (lost) {
       warnings_.push_back({where(), "name \"" + std::string(utf8) +
                                         "\" has characters the editor cannot hold; "

@@ -36,4 +36,17 @@ std::optional<std::size_t> NearestUnmatched::take(const TTpRecord& tp) {
   return best;
 }
 
+std::optional<std::size_t> NearestUnmatched::takeSame(const TTpRecord& tp) {
+  const Key same{tp.Polarity, tp.Freq};
+  auto it = std::lower_bound(order_.begin(), order_.end(), same,
+                             [this](std::size_t i, const Key& k) { return key(i) < k; });
+  for (; it != order_.end() && key(*it) == same; ++it) {
+    if (!matched_[*it] && own_[*it].Record.SymbolRate == tp.SymbolRate) {
+      matched_[*it] = true;
+      return *it;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace orbilog

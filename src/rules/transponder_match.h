@@ -26,6 +26,9 @@ class NearestUnmatched {
   // The nearest unmatched transponder within reach of tp, the first in the
   // list on a tie; marks it matched. None when there is none.
   std::optional<std::size_t> take(const TTpRecord& tp);
+  // The first unmatched transponder of tp's polarity, frequency and symbol
+  // rate; marks it matched. None when there is none.
+  std::optional<std::size_t> takeSame(const TTpRecord& tp);
 
   bool matched(std::size_t i) const { return matched_[i]; }
 

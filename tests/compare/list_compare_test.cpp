@@ -59,6 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
             {"^ satellites in another order", "^ 19.2E Astra: transponders in another order",
              "satellites: 0 added, 0 removed, 1 changed; transponders: 0 added, 0 "
              "removed, 0 changed; in another order"}},
+        CompareCase{"SortedByRateOnly",
+                    kHead + kAstra + "\t11000\t27500\tV\r\n\t11000\t22000\tV\r\n",
+                    kHead + kAstra + "\t11000\t22000\tV\r\n\t11000\t27500\tV\r\n",
+                    {"^ 19.2E Astra: transponders in another order",
+                     "satellites: 0 added, 0 removed, 1 changed; transponders: 0 added, 0 "
+                     "removed, 0 changed; in another order"}},
+        CompareCase{"ANearOneTakesNoExactPartner",
+                    kHead + kAstra + "\t11000\t27500\tV\r\n",
+                    kHead + kAstra + "\t11002\t27500\tV\r\n\t11000\t27500\tV\r\n",
+                    {"+ 19.2E Astra: 11002 V 27500",
+                     "satellites: 0 added, 0 removed, 1 changed; transponders: 1 added, 0 "
+                     "removed, 0 changed"}},
         CompareCase{"MovedSatellite",
                     kHead + kAstra + kHotbird + kThor,
                     kHead + kAstra + kThor + kHotbird,

@@ -71,6 +71,13 @@ TEST(ListCsv, RefusesWhatIsNoneOfItsRowsWithTheLine) {
       {head + "1,A,19.2E,x,10600,1,0,1,0,0,0,11362,22000,H\r\n", 2},
       {head + "1,A,,9750,10600,1,0,1,0,0,0,,,\r\n", 2},
       {head + "1,A,19.2E,9750,10600,1,0,1,0,0,0,11362,,H\r\n", 2},
+      // A name no list line could hold again; one satellite with two sets
+      // of values, where one row alone was edited.
+      {head + "1,O'Neil,19.2E,9750,10600,1,0,1,0,0,0,,,\r\n", 2},
+      {head + "1,,19.2E,9750,10600,1,0,1,0,0,0,,,\r\n", 2},
+      {head + "1,A,19.2E,9750,10600,1,0,1,0,0,0,11362,22000,H\r\n"
+              "1,A,19.2E,9750,10750,1,0,1,0,0,0,11778,27500,V\r\n",
+       3},
   };
   for (const auto& c : cases) {
     try {
@@ -80,6 +87,16 @@ TEST(ListCsv, RefusesWhatIsNoneOfItsRowsWithTheLine) {
       EXPECT_EQ(e.line(), c.line) << e.what() << " in " << c.text;
     }
   }
+}
+
+// A spreadsheet may save the CSV in its own 8-bit code page: bytes that are
+// no UTF-8 become "?", never control characters that would break the list.
+TEST(ListCsv, BytesThatAreNoUtf8BecomeQuestionMarks) {
+  const std::string csv = "\xEF\xBB\xBF" + std::string(kListCsvHeader) +
+                          "\r\n1,T\xE9l\xE9 \x8A\x80,19.2E,9750,10600,1,0,1,0,0,0,,,\r\n";
+  const SatelliteTree tree = ReadListCsv(csv);
+  ASSERT_EQ(tree.satelliteCount(), 1u);
+  EXPECT_EQ(tree.satellite(0).Record.Name, "T?l? ??");
 }
 
 // Read back through the importer, satellites.xml gives the list's names,
@@ -111,6 +128,13 @@ TEST(SatellitesXml, ReadsBackThroughTheImporterWithEveryValueItHolds) {
       Tree(orbilog::testing::ReadFile(ORBILOG_SOURCE_DIR "/examples/channels.obw")));
   ExpectSatellitesXmlRoundTrip(
       Tree("RX2135S\r\nA <&> 'b'\t9750\t10600\t45.0W\t0\t0\t0\t0\t0\t0\r\n\t3700\t27500\tH\r\n"));
+  // XML holds no control character but TAB and the line ends, not even as
+  // a reference: one in a name would make the whole file unreadable.
+  const std::string xml =
+      FormatSatellitesXml(Tree("RX2135S\r\nEsc\x1B\x01\t9750\t10600\t45.0W\t0\t0\t0\t0\t0\t0\r\n"));
+  EXPECT_NE(xml.find("name=\"45.0W Esc??\""), std::string::npos) << xml;
+  ImportWarnings warnings;
+  EXPECT_EQ(ReadSatellitesXml(xml, "out.xml", warnings).size(), 1u);
 }
 
 // Debian's scan tables, imported, leave through both formats and come back

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -124,6 +125,27 @@ TEST_F(CompareWindowTest, AnImageOfTheListIsTheSame) {
   ASSERT_NE(shown, nullptr);
   prompts.expectNone();
   EXPECT_TRUE(shown->differences().same());
+}
+
+// What the other list lost on reading would show as removed: the user is
+// told; a list of another model is named above the differences.
+TEST_F(CompareWindowTest, SaysWhatTheOtherListLostAndOfWhichModelItIs) {
+  CompareWindow* shown = compare("RX5173K\r\nAstra\t9750\t10600\t19.2E\r\n" + kOther.substr(9));
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_TRUE(prompts.shown[0].text.startsWith("1 line of this list was skipped"));
+  prompts.shown.clear();
+  EXPECT_NE(shown->findChild<QLabel*>()->text().indexOf("RX5173K"), -1);
+}
+
+TEST_F(CompareWindowTest, ExportRefusesToReplaceTheOpenList) {
+  openList();
+  prompts.files.push_back(QString::fromStdString(dir.file("list.obw")));
+  window->findChild<QAction*>("actionExport")->trigger();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_TRUE(prompts.shown[0].text.startsWith("Cannot export to"));
+  prompts.shown.clear();
+  EXPECT_EQ(ReadFile(dir.file("list.obw")), testing::kListA);
 }
 
 // The export goes through the writer whole, as the name says; satellites.xml

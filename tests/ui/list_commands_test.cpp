@@ -152,6 +152,8 @@ TEST_F(ListCommandsTest, DropsThatMakeNoSenseAreRefused) {
   const std::string before = list();
   auto data = dragged(at(0));
   EXPECT_FALSE(model.dropMimeData(data.get(), Qt::MoveAction, -1, 0, at(1)));
+  EXPECT_FALSE(model.canDropMimeData(data.get(), Qt::CopyAction, 2, 0, {}))
+      << "a copy within the tree is the clipboard's";
   QMimeData foreign;
   foreign.setText("Astra");
   EXPECT_FALSE(model.canDropMimeData(&foreign, Qt::MoveAction, 0, 0, {}));

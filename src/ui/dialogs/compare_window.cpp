@@ -46,8 +46,12 @@ QString Text(const std::string& bytes) {
 
 }  // namespace
 
-CompareWindow::CompareWindow(ListHost host, SatelliteTree other, const QString& otherName)
-    : QWidget(host.Window, Qt::Window), host_(std::move(host)), other_(std::move(other)) {
+CompareWindow::CompareWindow(ListHost host, SatelliteTree other, const QString& otherName,
+                             const QString& note)
+    : QWidget(host.Window, Qt::Window),
+      host_(std::move(host)),
+      other_(std::move(other)),
+      note_(note) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(tr("Compare With %1").arg(otherName));
   summary_ = new QLabel(this);
@@ -115,6 +119,8 @@ void CompareWindow::refresh() {
                               .arg(c.TranspondersAdded)
                               .arg(c.TranspondersRemoved)
                               .arg(c.TranspondersChanged);
+  if (!note_.isEmpty())
+    summary += "\n" + note_;
   if (differences_.SatellitesReordered)
     summary += "\n" + tr("The satellites stand in another order; Take Over leaves the order.");
   summary_->setText(summary);

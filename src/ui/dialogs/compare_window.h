@@ -24,8 +24,10 @@ namespace orbilog {
 class CompareWindow : public QWidget {
   Q_OBJECT
  public:
-  // other is the list compared with, named otherName.
-  CompareWindow(ListHost host, SatelliteTree other, const QString& otherName);
+  // other is the list compared with, named otherName; note, when given, is
+  // said above the differences.
+  CompareWindow(ListHost host, SatelliteTree other, const QString& otherName,
+                const QString& note = {});
 
   QTreeWidget* list() const { return list_; }
   QPushButton* takeOverButton() const { return takeOver_; }
@@ -49,6 +51,7 @@ class CompareWindow : public QWidget {
   QPushButton* takeOver_;
   std::vector<TakenPart> parts_;  // each row's, by its UserRole number
   bool pending_ = false;
+  QString note_;
 };
 
 }  // namespace orbilog

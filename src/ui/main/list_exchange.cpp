@@ -8,6 +8,8 @@
 #include "image/image_reader.h"
 #include "list/channel_list.h"
 #include "pictures/byte_text.h"
+#include "platform/error.h"
+#include "platform/file_system.h"
 #include "platform/whole_file_writer.h"
 #include "ui/dialogs/compare_window.h"
 #include "ui/dialogs/tool_window.h"
@@ -18,6 +20,12 @@ namespace {
 
 QString Words(const char* text) {
   return QCoreApplication::translate("ListExchange", text);
+}
+
+// The error of text, whose %1 is the path, cut in its middle when long.
+Error PathError(const QString& text, const std::string& path) {
+  const qsizetype at = text.indexOf("%1");
+  return Error::QuotingPath(SystemBytes(text.left(at)), path, SystemBytes(text.mid(at + 2)));
 }
 
 }  // namespace
@@ -35,9 +43,34 @@ void CompareWith(const ListHost& host, const QString& listPath) {
   if (!path)
     return;
   const std::string bytes = SystemBytes(*path);
-  SatelliteTree other = HasImageName(bytes) ? ReadReceiverImageFile(bytes, host.Device(), kUsbDisk)
-                                            : LoadChannelList(bytes).Tree;
-  auto* window = new CompareWindow(host, std::move(other), QFileInfo(*path).fileName());
+  // A FIFO would block the window until some other program writes to it.
+  if (IsSpecialFile(bytes)) {
+    throw PathError(
+        QCoreApplication::translate(
+            "orbilog::TForm1",
+            "Cannot open file \"%1\". It is a folder, a pipe or a device, not a list file"),
+        bytes);
+  }
+  SatelliteTree other;
+  QString note;
+  if (HasImageName(bytes)) {
+    other = ReadReceiverImageFile(bytes, host.Device(), kUsbDisk);
+  } else {
+    ChannelList list = LoadChannelList(bytes);
+    // What the other list lost on reading would show as removed, and Take
+    // Over would remove it here too: the user is told first.
+    if (!list.Skipped.empty() || list.Nul)
+      host.tell(ListWarningsText(list.Skipped, list.Nul, list.Tree), "WARNING", Icon::Warning);
+    if (list.Model != host.Device()) {
+      //: %1 is the other list's receiver model, such as RX5173K
+      note = Words(QT_TRANSLATE_NOOP("ListExchange",
+                                     "The other list is for the %1, whose values may mean other "
+                                     "things; Take Over takes them as they are."))
+                 .arg(ModelId(list.Model));
+    }
+    other = std::move(list.Tree);
+  }
+  auto* window = new CompareWindow(host, std::move(other), QFileInfo(*path).fileName(), note);
   window->setObjectName("compareWindow");
   KeepInsideScreen(window);
   window->show();
@@ -52,6 +85,13 @@ void ExportList(const ListHost& host, const QString& listPath) {
       FolderOf(listPath));
   if (!path)
     return;
+  if (!listPath.isEmpty() && IsSameFile(SystemBytes(*path), SystemBytes(listPath))) {
+    //: %1 is the file's path
+    throw PathError(Words(QT_TRANSLATE_NOOP("ListExchange",
+                                            "Cannot export to \"%1\": it is the open list itself, "
+                                            "which it would replace")),
+                    SystemBytes(*path));
+  }
   WriteWholeFile(SystemBytes(*path),
                  ExportsCsv(*path) ? FormatListCsv(*host.Tree) : FormatSatellitesXml(*host.Tree));
 }

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "ui/dialogs/satellite_chooser.h"
@@ -171,9 +173,16 @@ std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QStr
 }
 
 std::optional<QString> QtPrompts::exportFileName(const QString& filter, const QString& start) {
-  QString path = QFileDialog::getSaveFileName(window_, QString(), start, QtFileFilter(filter));
+  QString chosenFilter;
+  QString path =
+      QFileDialog::getSaveFileName(window_, QString(), start, QtFileFilter(filter), &chosenFilter);
   if (path.isEmpty())
     return std::nullopt;
+  // A name typed without an ending takes the chosen filter's, whose ending
+  // tells the format.
+  const qsizetype star = chosenFilter.indexOf("*.");
+  if (QFileInfo(path).suffix().isEmpty() && star >= 0)
+    path += chosenFilter.mid(star + 1).section(QRegularExpression("[ ;)]"), 0, 0);
   return Native(path);
 }
 

@@ -90,6 +90,9 @@ bool SatelliteModel::canDropMimeData(const QMimeData* data, Qt::DropAction actio
     return false;
   bool satellite = place->TpRow < 0;
   if (place->Own) {
+    // Within its own tree a node moves; a copy there is the clipboard's.
+    if (action != Qt::MoveAction)
+      return false;
     NodeRef from = dragged(data);
     if (!from)
       return false;

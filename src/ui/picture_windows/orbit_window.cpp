@@ -129,7 +129,7 @@ OrbitWindow::OrbitWindow(QWidget* window, SatelliteModel& model, const Satellite
   latitude_ = new QLineEdit(settings.value(kLatitudeKey).toString(), this);
   longitude_ = new QLineEdit(settings.value(kLongitudeKey).toString(), this);
   latitude_->setObjectName("latitude");
-  longitude_->setObjectName(tr("longitude"));
+  longitude_->setObjectName("longitude");
   latitude_->setPlaceholderText("52.52N");
   longitude_->setPlaceholderText("13.40E");
   for (QLineEdit* edit : {latitude_, longitude_}) {
