@@ -27,14 +27,6 @@ struct ImportOptions {
 
 // A list exported as CSV comes back as it was, every value its own: it is
 // known by its name, and the scan tables' mapping and merge pass it by.
-bool IsCsvName(const std::string& path) {
-  if (path.size() < 4)
-    return false;
-  std::string end = path.substr(path.size() - 4);
-  for (char& c : end)
-    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return end == ".csv";
-}
 
 // The CSVs' satellites, at the positions of only when given, after tree's.
 void AddCsvLists(const std::vector<std::string>& csvs, const ImportOptions& options,
@@ -79,7 +71,7 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<std::string> scans;
     std::vector<std::string> csvs;
     for (const std::string& file : options.Files)
-      (IsCsvName(file) ? csvs : scans).push_back(file);
+      (HasCsvName(file) ? csvs : scans).push_back(file);
     std::vector<std::string> inputs = ListScanFiles(scans);
     inputs.insert(inputs.end(), csvs.begin(), csvs.end());
     if (RefuseOverwrite(options.Output, inputs, err))

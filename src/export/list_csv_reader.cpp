@@ -2,15 +2,16 @@
 #include <vector>
 
 #include "data/byte_mapping.h"
+#include "data/byte_order_mark.h"
 #include "data/number_conversion.h"
 #include "list/channel_list.h"
 #include "list_export.h"
 #include "platform/error.h"
+#include "platform/file_system.h"
 
 namespace orbilog {
 namespace {
 
-constexpr std::string_view kMark = "\xEF\xBB\xBF";
 constexpr std::size_t kColumns = 14;
 
 // Reads RFC 4180 records one by one; a quoted field may hold line ends.
@@ -84,11 +85,19 @@ TSatRecord SatelliteOf(const std::vector<std::string>& f) {
   return sat;
 }
 
+// The text after its UTF-8 mark, where it has one.
+std::string_view WithoutMark(std::string_view text) {
+  return MarkOf(text) == ByteOrderMark::Utf8 ? text.substr(MarkLength(ByteOrderMark::Utf8)) : text;
+}
+
 }  // namespace
 
+bool HasCsvName(std::string_view path) {
+  return HasEnding(path, ".csv");
+}
+
 bool IsListCsv(std::string_view text) {
-  if (text.substr(0, kMark.size()) == kMark)
-    text.remove_prefix(kMark.size());
+  text = WithoutMark(text);
   return text.substr(0, kListCsvHeader.size()) == kListCsvHeader &&
          (text.size() == kListCsvHeader.size() || text[kListCsvHeader.size()] == '\r' ||
           text[kListCsvHeader.size()] == '\n');
@@ -97,9 +106,7 @@ bool IsListCsv(std::string_view text) {
 SatelliteTree ReadListCsv(std::string_view text) {
   if (!IsListCsv(text))
     throw Error("not a list CSV: its first line is not the header Orbilog writes", 1);
-  if (text.substr(0, kMark.size()) == kMark)
-    text.remove_prefix(kMark.size());
-  CsvRecords records(text);
+  CsvRecords records(WithoutMark(text));
   records.next();  // the header
   SatelliteTree tree;
   SatNode* sat = nullptr;

@@ -50,6 +50,9 @@ inline constexpr std::string_view kListCsvHeader =
     "Satellite,Name,Position,LNB Low,LNB High,22K,DiSEqC Mode or Band,DiSEqC 1.0 Port,"
     "DiSEqC 1.1 Port,IF Channel,Center Frequency,Frequency,Symbol Rate,Polarization";
 
+// Whether a path names a CSV: it ends in ".csv", in either case.
+bool HasCsvName(std::string_view path);
+
 // Whether text begins as a CSV of FormatListCsv does: the mark, the header.
 bool IsListCsv(std::string_view text);
 

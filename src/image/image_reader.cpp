@@ -1,5 +1,7 @@
 #include "image_reader.h"
 
+#include "platform/file_system.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -182,12 +184,7 @@ SatelliteTree ReadReceiverImageFile(const std::string& path, DeviceModel model, 
 }
 
 bool HasImageName(std::string_view path) {
-  if (path.size() < 4)
-    return false;
-  std::string end(path.substr(path.size() - 4));
-  for (char& c : end)
-    c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return end == ".BIN";
+  return HasEnding(path, ".BIN");
 }
 
 }  // namespace orbilog

@@ -93,6 +93,10 @@ bool IsSameFile(const std::string& a, const std::string& b);
 // followed: a folder, a FIFO, a device, a socket.
 bool IsSpecialFile(const std::string& path);
 
+// Whether a file's name ends in ending (such as ".csv"), its ASCII letters
+// in either case, as names of every system are matched.
+bool HasEnding(std::string_view path, std::string_view ending);
+
 // Whether path is a symbolic link, or on Windows any reparse point such as a
 // junction: a folder reached through one may lead back to where it starts.
 bool IsLink(const std::string& path);

@@ -28,6 +28,20 @@ bool IsSpecialFile(const std::string& path) {
   return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
+bool HasEnding(std::string_view path, std::string_view ending) {
+  if (path.size() < ending.size())
+    return false;
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  const std::string_view end = path.substr(path.size() - ending.size());
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    if (lower(end[i]) != lower(ending[i]))
+      return false;
+  }
+  return true;
+}
+
 void ThrowReadError(const std::string& path, bool opened, int error) {
   throw Error::QuotingPath(opened ? "Cannot read file \"" : "Cannot open file \"", FullPath(path),
                            "\". " + SystemErrorText(error));

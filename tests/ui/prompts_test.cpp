@@ -42,6 +42,19 @@ TEST(QtPrompts, ABoxWithoutAnOwnerLeavesTheWindowUsable) {
 
 // Selected or all is one choice of two, shown as the round buttons that say
 // so; adding satellites only the sources have belongs to "all".
+// Export tells the format by the name's ending: a name typed without one
+// takes the chosen filter's, and one typed with one keeps it.
+TEST(QtPrompts, AnExportNameWithoutAnEndingTakesTheChosenFilters) {
+  const QString filters =
+      QtFileFilter("satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv");
+  const QString csv = filters.section(";;", 1, 1);
+  ASSERT_TRUE(csv.startsWith("CSV")) << csv.toStdString();
+  EXPECT_EQ(WithFilterEnding("/lists/sats", csv), "/lists/sats.csv");
+  EXPECT_EQ(WithFilterEnding("/lists/sats", filters.section(";;", 0, 0)), "/lists/sats.xml");
+  EXPECT_EQ(WithFilterEnding("/lists/sats.xml", csv), "/lists/sats.xml") << "the typed one stands";
+  EXPECT_EQ(WithFilterEnding("/lists/sats", ""), "/lists/sats");
+}
+
 TEST(UpdateChooser, SelectedOrAllIsOneChoiceOfTwo) {
   UpdateChooser without(false, nullptr);
   auto radios = without.findChildren<QRadioButton*>();

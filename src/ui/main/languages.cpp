@@ -43,11 +43,6 @@ std::vector<QTranslator*>& Installed() {
   return installed;
 }
 
-QString& InUse() {
-  static QString code = "en";
-  return code;
-}
-
 void Install(const QString& file) {
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (!translator->load(file, ":/i18n")) {
@@ -56,6 +51,10 @@ void Install(const QString& file) {
   }
   QCoreApplication::installTranslator(translator);
   Installed().push_back(translator);
+}
+
+bool IsRightToLeft(const QString& code) {
+  return code == "ar" || code == "fa";
 }
 
 }  // namespace
@@ -94,28 +93,20 @@ QString LanguageFor(const QString& chosen, const QStringList& systemLanguages) {
   return "en";
 }
 
-bool IsRightToLeft(const QString& code) {
-  return code == "ar" || code == "fa";
-}
-
 void UseLanguage(const QString& code) {
   for (QTranslator* translator : Installed()) {
     QCoreApplication::removeTranslator(translator);
     delete translator;
   }
   Installed().clear();
-  InUse() = Known(code) ? code : QString("en");
-  if (InUse() != "en") {
-    Install("qtbase_" + InUse());
-    Install("orbilog_" + InUse());
+  const QString spoken = Known(code) ? code : QString("en");
+  if (spoken != "en") {
+    Install("qtbase_" + spoken);
+    Install("orbilog_" + spoken);
   }
-  QGuiApplication::setLayoutDirection(IsRightToLeft(InUse()) ? Qt::RightToLeft : Qt::LeftToRight);
+  QGuiApplication::setLayoutDirection(IsRightToLeft(spoken) ? Qt::RightToLeft : Qt::LeftToRight);
   // Every window speaks the new language once this returns.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
-QString LanguageInUse() {
-  return InUse();
 }
 
 }  // namespace orbilog

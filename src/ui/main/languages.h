@@ -27,12 +27,9 @@ void SetChosenLanguage(const QString& code);
 // translation of, language alone when the country's is missing, else "en".
 QString LanguageFor(const QString& chosen, const QStringList& systemLanguages);
 
-bool IsRightToLeft(const QString& code);
-
 // Puts the translations of code, ours and Qt's, in place of the earlier
 // ones, and lays the windows out in its direction; every widget is then
 // told that the language changed.
 void UseLanguage(const QString& code);
-QString LanguageInUse();
 
 }  // namespace orbilog

@@ -22,17 +22,7 @@ QString Words(const char* text) {
   return QCoreApplication::translate("ListExchange", text);
 }
 
-// The error of text, whose %1 is the path, cut in its middle when long.
-Error PathError(const QString& text, const std::string& path) {
-  const qsizetype at = text.indexOf("%1");
-  return Error::QuotingPath(SystemBytes(text.left(at)), path, SystemBytes(text.mid(at + 2)));
-}
-
 }  // namespace
-
-bool ExportsCsv(const QString& path) {
-  return path.endsWith(".csv", Qt::CaseInsensitive);
-}
 
 void CompareWith(const ListHost& host, const QString& listPath) {
   //: The file dialog's filter: keep "|" and the patterns
@@ -43,14 +33,7 @@ void CompareWith(const ListHost& host, const QString& listPath) {
   if (!path)
     return;
   const std::string bytes = SystemBytes(*path);
-  // A FIFO would block the window until some other program writes to it.
-  if (IsSpecialFile(bytes)) {
-    throw PathError(
-        QCoreApplication::translate(
-            "orbilog::TForm1",
-            "Cannot open file \"%1\". It is a folder, a pipe or a device, not a list file"),
-        bytes);
-  }
+  RefuseSpecialFile(bytes);
   SatelliteTree other;
   QString note;
   if (HasImageName(bytes)) {
@@ -92,8 +75,9 @@ void ExportList(const ListHost& host, const QString& listPath) {
                                             "which it would replace")),
                     SystemBytes(*path));
   }
-  WriteWholeFile(SystemBytes(*path),
-                 ExportsCsv(*path) ? FormatListCsv(*host.Tree) : FormatSatellitesXml(*host.Tree));
+  WriteWholeFile(SystemBytes(*path), HasCsvName(SystemBytes(*path))
+                                         ? FormatListCsv(*host.Tree)
+                                         : FormatSatellitesXml(*host.Tree));
 }
 
 }  // namespace orbilog

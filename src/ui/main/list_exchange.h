@@ -11,7 +11,4 @@ namespace orbilog {
 void CompareWith(const ListHost& host, const QString& listPath);
 void ExportList(const ListHost& host, const QString& listPath);
 
-// The format an export writes to path: CSV for a name ending in ".csv".
-bool ExportsCsv(const QString& path);
-
 }  // namespace orbilog

@@ -59,13 +59,6 @@ QString PlaceText(const Ui::TForm1& u, const Error& e, DeviceModel model) {
                                .arg(label);
 }
 
-// The error of text, whose %1 is the path, which messages cut in its middle
-// when it is long.
-Error PathError(const QString& text, const std::string& path) {
-  const qsizetype at = text.indexOf("%1");
-  return Error::QuotingPath(SystemBytes(text.left(at)), path, SystemBytes(text.mid(at + 2)));
-}
-
 // Where a file dialog starts: the open list's folder, else that of the
 // list last opened or saved, else where the system likes.
 QString DialogFolder(const QString& listPath) {
@@ -117,12 +110,7 @@ void TForm1::openRecent(const QString& path) {
 // Nothing of the window changes unless the whole file loads.
 void TForm1::openFile(const QString& path) {
   const std::string bytes = SystemBytes(path);
-  // A FIFO would block the window until some other program writes to it.
-  if (IsSpecialFile(bytes)) {
-    //: %1 is the file's path
-    throw PathError(
-        tr("Cannot open file \"%1\". It is a folder, a pipe or a device, not a list file"), bytes);
-  }
+  RefuseSpecialFile(bytes);
   std::optional<DeviceModel> model;
   std::vector<SkippedLine> skipped;
   std::optional<NulStop> nul;

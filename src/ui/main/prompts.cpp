@@ -76,6 +76,13 @@ QString QtFileFilter(const QString& filter) {
     QT_TRANSLATE_NOOP("Caption", "WARRING"),
 };
 
+QString WithFilterEnding(const QString& path, const QString& chosenFilter) {
+  const qsizetype star = chosenFilter.indexOf("*.");
+  if (!QFileInfo(path).suffix().isEmpty() || star < 0)
+    return path;
+  return path + chosenFilter.mid(star + 1).section(QRegularExpression("[ ;)]"), 0, 0);
+}
+
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
                                             Buttons buttons, QWidget* parent,
                                             const QString& details) {
@@ -178,12 +185,7 @@ std::optional<QString> QtPrompts::exportFileName(const QString& filter, const QS
       QFileDialog::getSaveFileName(window_, QString(), start, QtFileFilter(filter), &chosenFilter);
   if (path.isEmpty())
     return std::nullopt;
-  // A name typed without an ending takes the chosen filter's, whose ending
-  // tells the format.
-  const qsizetype star = chosenFilter.indexOf("*.");
-  if (QFileInfo(path).suffix().isEmpty() && star >= 0)
-    path += chosenFilter.mid(star + 1).section(QRegularExpression("[ ;)]"), 0, 0);
-  return Native(path);
+  return Native(WithFilterEnding(path, chosenFilter));
 }
 
 std::optional<DeviceModel> QtPrompts::chooseModel(DeviceModel proposed) {

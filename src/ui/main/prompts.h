@@ -78,6 +78,10 @@ class Prompts {
 // "Support File(*.obd;*.obw)|*.obd;*.obw" as Qt's dialogs take it.
 QString QtFileFilter(const QString& filter);
 
+// A name typed without an ending takes that of the filter chosen, such as
+// "CSV for spreadsheets (*.csv)", whose ending tells the format.
+QString WithFilterEnding(const QString& path, const QString& chosenFilter);
+
 // The box that QtPrompts shows, before it is shown.
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
                                             Buttons buttons, QWidget* parent,

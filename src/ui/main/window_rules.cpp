@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "pictures/byte_text.h"
+#include "platform/file_system.h"
 
 namespace orbilog {
 namespace {
@@ -139,6 +140,22 @@ QString MovedTranspondersText(const std::vector<SkippedLine>& skipped, const Sat
                         : Words::tr("And so for %1 more lines.").arg(more));
   }
   return lines.join('\n');
+}
+
+Error PathError(const QString& text, const std::string& path) {
+  const qsizetype at = text.indexOf("%1");
+  return Error::QuotingPath(SystemBytes(text.left(at)), path, SystemBytes(text.mid(at + 2)));
+}
+
+void RefuseSpecialFile(const std::string& path) {
+  if (IsSpecialFile(path)) {
+    //: %1 is the file's path
+    throw PathError(
+        QCoreApplication::translate(
+            "orbilog::TForm1",
+            "Cannot open file \"%1\". It is a folder, a pipe or a device, not a list file"),
+        path);
+  }
 }
 
 QString WindowCaption(const DeviceModel* model) {

@@ -7,6 +7,7 @@
 
 #include "data/records.h"
 #include "list/channel_list.h"
+#include "platform/error.h"
 
 namespace orbilog {
 
@@ -46,6 +47,14 @@ QString MovedTranspondersText(const std::vector<SkippedLine>& skipped, const Sat
 // left unread.
 QString ListWarningsText(const std::vector<SkippedLine>& skipped, const std::optional<NulStop>& nul,
                          const SatelliteTree& tree);
+
+// The error of text, whose %1 stands for path: a message cuts the path in
+// its middle when it is long.
+Error PathError(const QString& text, const std::string& path);
+
+// Throws, naming path, where it is a folder, a pipe or a device: reading a
+// FIFO would block the window until some other program writes to it.
+void RefuseSpecialFile(const std::string& path);
 
 // "Orbilog" before any list is open, then "Orbilog  [ RX2135S ]".
 QString WindowCaption(const DeviceModel* model);
