@@ -42,6 +42,19 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
+# A finished cache of this very key, shipped beside the checkout, spares a
+# fresh machine the build: checked, then unpacked where the build would go.
+shipped="$root/../shared/vendor/qt-$version-mingw-w64-$key.tar.xz"
+if [ -f "$shipped" ] && (cd "$(dirname "$shipped")" && grep " $(basename "$shipped")\$" SHA256SUMS | sha256sum -c --quiet -); then
+  mkdir -p "$cache"
+  rm -rf "$prefix"
+  tar xf "$shipped" -C "$cache"
+  if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+  fi
+  echo "build-qt-windows.sh: $shipped held no finished cache; building" >&2
+fi
 
 started=$(date +%s)
 # A build that was stopped goes on where it stopped: the work folder stays
