@@ -86,7 +86,9 @@ FailureKind KindOfFailure(int error);
 bool IsUnsupportedAttribute(int error);
 
 // Whether the two paths name one file, however they are spelled and through
-// any links: the same device and inode. False when either does not exist.
+// any links: the same device and inode, or two spellings of one name that
+// a case-blind folder does not tell apart (same_file.h). False when either
+// does not exist.
 bool IsSameFile(const std::string& a, const std::string& b);
 
 // Whether path exists and is something other than a regular file, links

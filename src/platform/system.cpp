@@ -17,11 +17,6 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
-bool IsSameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(NativePath(a), NativePath(b), ec) && !ec;
-}
-
 bool IsSpecialFile(const std::string& path) {
   std::error_code ec;
   auto status = std::filesystem::status(NativePath(path), ec);

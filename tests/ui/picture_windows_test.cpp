@@ -246,6 +246,28 @@ TEST_F(PictureCommandTest, TellsWhatIsWrongWithTheCommandLineOrTheList) {
   EXPECT_TRUE(said.ends_with("none\" does not exist\n")) << said;
 }
 
+TEST_F(PictureCommandTest, APictureNeverReplacesItsList) {
+  const std::string svgList = put("list.svg", kListA);
+  const std::string link = dir.file("link.png");
+#ifndef _WIN32
+  std::filesystem::create_symlink(list, link);
+#endif
+  const std::vector<QStringList> commands = {
+      {"--chart", "19.2E", q(svgList), "-o", q(svgList)},
+#ifndef _WIN32
+      {"--orbit", q(link), "-o", q(link)},
+      {"--orbit", q(list), "-o", q(link)},
+#endif
+  };
+  for (const QStringList& args : commands) {
+    std::string said;
+    EXPECT_EQ(run(args, &said), 1) << args.join(' ').toStdString();
+    EXPECT_NE(said.find(": output would overwrite the input\n"), std::string::npos) << said;
+  }
+  EXPECT_EQ(ReadFile(svgList), kListA);
+  EXPECT_EQ(ReadFile(list), kListA);
+}
+
 // 100,000 satellites would make an orbit a million pixels tall, which no
 // file or viewer holds; a few thousand show it: refused with its size
 // before anything is drawn, and nothing is written.

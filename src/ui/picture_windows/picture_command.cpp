@@ -15,6 +15,7 @@
 #include "pictures/orbit_picture.h"
 #include "pictures/picture_file.h"
 #include "platform/error.h"
+#include "platform/file_system.h"
 #include "rules/position.h"
 
 namespace orbilog {
@@ -145,6 +146,12 @@ int RunPictureCommand(const QStringList& args, std::ostream& err) {
     return 2;
   }
   const std::string listPath = SystemBytes(parsed.List);
+  const std::string outputPath = SystemBytes(parsed.Output);
+  // The list named as its own picture, through a link or in other case.
+  if (IsSameFile(outputPath, listPath)) {
+    err << "orbilog: " << EscapeControls(outputPath) << ": output would overwrite the input\n";
+    return 1;
+  }
   ChannelList list;
   const SatNode* charted = nullptr;
   try {
@@ -168,7 +175,7 @@ int RunPictureCommand(const QStringList& args, std::ostream& err) {
     err << "orbilog: " << EscapeControls(usage.Text) << "\n";
     return 2;
   } catch (const Error& e) {
-    PrintFailure(err, SystemBytes(parsed.Output), e);
+    PrintFailure(err, outputPath, e);
     return 1;
   }
   return 0;
