@@ -10,24 +10,28 @@
 #include "image/image_layout.h"
 #include "import/scan_import.h"
 #include "platform/file_system.h"
+#include "platform/same_file.h"
 #include "platform/whole_file_writer.h"
 
 namespace orbilog::cli {
-namespace {
 
-// A check that leaves the value alone and names what it expected.
 CLI::Validator OneOf(std::vector<std::string> names, const std::string& what,
-                     const std::string& choices) {
+                     const std::string& choices, Case letters) {
+  const auto same = [letters](const std::string& a, const std::string& b) {
+    return letters == Case::Exact ? a == b : EqualIgnoringCase(a, b);
+  };
   return CLI::Validator(
-      [names, what, choices](std::string& value) -> std::string {
-        if (std::find(names.begin(), names.end(), value) != names.end())
-          return "";
+      [names, what, choices, same](std::string& value) -> std::string {
+        for (const std::string& name : names) {
+          if (same(name, value)) {
+            value = name;
+            return "";
+          }
+        }
         return "unknown " + what + " '" + Quoted(value) + "' (" + choices + ")";
       },
       choices);
 }
-
-}  // namespace
 
 CLI::Option* AddOutputOption(CLI::App& command, std::string& path, const std::string& what) {
   return command.add_option("-o", path, what + " (- for standard output)")
@@ -133,12 +137,28 @@ bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& 
   return false;
 }
 
+namespace {
+bool outputErrorPrinted = false;
+}  // namespace
+
+void StartRun() {
+  outputErrorPrinted = false;
+}
+
 void PrintOutputError(std::ostream& err, int error) {
+  if (outputErrorPrinted)
+    return;
+  outputErrorPrinted = true;
   if (error == 0)
     error = EIO;
   // The C library's numbers, which on Windows are not the system's own.
   err << "orbilog-cli: -: I/O error " << error << ": " << std::generic_category().message(error)
       << '\n';
+}
+
+int LostOutputExitCode(const Args& args, int error, std::ostream& err) {
+  PrintOutputError(err, error);
+  return !args.empty() && args.front() == "diff" ? kUsage : kFailure;
 }
 
 bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,

@@ -28,6 +28,7 @@ struct Finding;
 namespace CLI {
 class App;
 class Option;
+class Validator;
 }  // namespace CLI
 
 namespace orbilog::cli {
@@ -61,6 +62,15 @@ Command AddDumpCommand(CLI::App& app);
 Command AddImportCommand(CLI::App& app);
 Command AddLintCommand(CLI::App& app);
 Command AddUpdateCommand(CLI::App& app);
+
+enum class Case { Exact, Either };
+
+// A check that takes one of names and says of anything else what it takes:
+// "unknown format 'json' (satellites.xml or csv)". With Case::Either it
+// takes a name's letters in either case and, given as a transform, hands
+// on the name as names spells it.
+CLI::Validator OneOf(std::vector<std::string> names, const std::string& what,
+                     const std::string& choices, Case letters = Case::Exact);
 
 // Options several commands share. Each may be given once.
 CLI::Option* AddOutputOption(CLI::App& command, std::string& path, const std::string& what);
@@ -118,8 +128,18 @@ bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& 
                  std::ostream& err);
 
 // Prints "orbilog-cli: -: I/O error N: TEXT" for a write to standard output
-// that failed with the C library's error number (EIO when it gave none).
+// that failed with the C library's error number (EIO when it gave none),
+// once a run: a command that has told of it is not told of it again.
 void PrintOutputError(std::ostream& err, int error);
+
+// Begins a run: nothing told of its output yet.
+void StartRun();
+
+// The exit code of a run whose standard output failed at its last flush or
+// close, with error the C library's number for it, after saying so unless
+// the command has already. A command's own codes mean nothing then: for
+// diff, whose 1 says "they differ", it is 2, its trouble; 1 elsewhere.
+int LostOutputExitCode(const Args& args, int error, std::ostream& err);
 
 // Keeps a loaded list until the process ends, for a command whose outputs
 // are done with it. The system takes back a process's memory at once;

@@ -9,6 +9,7 @@
 #include "cli.h"
 #include "image/image_builder.h"
 #include "list/channel_list.h"
+#include "platform/line_reader.h"
 #include "platform/native_path.h"
 
 namespace orbilog::cli {
@@ -49,7 +50,12 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream& err)
     err << EscapeControls(options.List) << ": No Data to Convert!\n";
     return kFailure;
   }
-  if (WarnOfLoss(options.List, list, lines, err) && options.Strict)
+  // Skipped lines are the window's to tell on opening, but a NUL byte cuts
+  // off everything after it: the image would hold a part of the list.
+  const bool cut = list.Nul.has_value();
+  if (cut)
+    PrintWarning(err, options.List, list.Nul->Line, NulStopWarning(*list.Nul, "list"));
+  if ((WarnOfLoss(options.List, list, lines, err) || cut) && options.Strict)
     return kFailure;
   std::string imagePath =
       options.Output.empty() ? ImagePathBeside(options.List, list.Model) : options.Output;

@@ -1,6 +1,5 @@
 // orbilog-cli export LIST --to satellites.xml|csv -o OUT
 #include <CLI/CLI.hpp>
-#include <map>
 #include <memory>
 #include <ostream>
 
@@ -38,11 +37,16 @@ Command AddExportCommand(CLI::App& app) {
   CLI::App* command = app.add_subcommand(
       "export", "Write a list as satellites.xml or CSV, for other tools and spreadsheets.");
   command->add_option("LIST", options->List, "the list file")->required();
-  const std::map<std::string, Format> formats = {{"satellites.xml", Format::SatellitesXml},
-                                                 {"csv", Format::Csv}};
-  command->add_option("--to", options->To, "the format: satellites.xml or csv")
+  command
+      ->add_option_function<std::string>(
+          "--to",
+          [options](const std::string& name) {
+            options->To = name == "csv" ? Format::Csv : Format::SatellitesXml;
+          },
+          "the format: satellites.xml or csv")
+      ->type_name("satellites.xml|csv")
       ->required()
-      ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+      ->transform(OneOf({"satellites.xml", "csv"}, "format", "satellites.xml or csv", Case::Either))
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   AddOutputOption(*command, options->Output, "the file to write")->required();
   return {command, "export needs LIST, --to satellites.xml|csv and -o OUT",

@@ -23,12 +23,10 @@ int wmain(int argc, wchar_t** argv) {
   orbilog::cli::Args args;
   for (int i = 1; i < argc; ++i)
     args.push_back(orbilog::Narrow(argv[i]));
-  int result = orbilog::cli::RunCli(std::move(args), std::cout, std::cerr);
+  int result = orbilog::cli::RunCli(args, std::cout, std::cerr);
   errno = 0;
-  if ((!std::cout.flush() || std::fflush(stdout) != 0) && result == orbilog::cli::kSuccess) {
-    orbilog::cli::PrintOutputError(std::cerr, errno);
-    result = orbilog::cli::kFailure;
-  }
+  if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+    result = orbilog::cli::LostOutputExitCode(args, errno, std::cerr);
   std::cerr.flush();
   if (codePage != 0)
     SetConsoleOutputCP(codePage);
@@ -60,14 +58,13 @@ void HoldClosedStandardOutput() {
 
 // What is still buffered reaches the file, and closing it may still fail
 // (a full disk over NFS tells only then): a command whose output is lost
-// has failed.
-int FinishStandardOutput(int result) {
+// has failed, whatever it found, and a script must not read its exit code
+// as a finding.
+int FinishStandardOutput(const orbilog::cli::Args& args, int result) {
   errno = 0;
   if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0 && ::close(STDOUT_FILENO) == 0)
     return result;
-  if (result == orbilog::cli::kSuccess)
-    orbilog::cli::PrintOutputError(std::cerr, errno);
-  return orbilog::cli::kFailure;
+  return orbilog::cli::LostOutputExitCode(args, errno, std::cerr);
 }
 
 }  // namespace
@@ -75,8 +72,8 @@ int FinishStandardOutput(int result) {
 int main(int argc, char** argv) {
   HoldClosedStandardOutput();
   orbilog::RemoveTemporariesOnSignals();
-  const int result =
-      orbilog::cli::RunCli(orbilog::cli::Args(argv + 1, argv + argc), std::cout, std::cerr);
-  return FinishStandardOutput(result);
+  const orbilog::cli::Args args(argv + 1, argv + argc);
+  const int result = orbilog::cli::RunCli(args, std::cout, std::cerr);
+  return FinishStandardOutput(args, result);
 }
 #endif

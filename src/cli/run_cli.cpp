@@ -165,6 +165,7 @@ std::vector<CommandSummary> CommandList() {
 }
 
 int RunCli(Args args, std::ostream& out, std::ostream& err) {
+  StartRun();
   if (args.empty()) {
     err << kHelp;
     return kUsage;

@@ -82,11 +82,37 @@ bool IsLink(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
+namespace {
+
+// Opens path for reading without waiting: a FIFO that nobody writes would
+// otherwise hold open() for good. Reads wait again once it is open, so a
+// pipe with a writer is read as it comes and one without ends at once.
+int OpenToRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0)
+    return -1;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
 int ReadNativeFile(const std::string& path, std::string& text, bool& opened, std::size_t maxBytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  const int fd = OpenToRead(path);
+  std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "rb");
   opened = file != nullptr;
-  if (file == nullptr)
-    return errno;
+  if (file == nullptr) {
+    const int error = errno;
+    if (fd >= 0)
+      ::close(fd);
+    return error;
+  }
   // Read straight into a buffer of the file's size; a file that grows
   // meanwhile is read on to its end.
   std::error_code sizeError;
@@ -141,7 +167,7 @@ class PosixInput : public NativeInput {
 }  // namespace
 
 int OpenNativeInput(const std::string& path, std::unique_ptr<NativeInput>& input) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenToRead(path);
   if (fd < 0)
     return errno;
   try {

@@ -47,6 +47,8 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
       {{"import", "--model", "RX2135S", "f"}, "import needs --model ID, at least one FILE"},
       {{"import", "--model", "RX2135S", "f", "-o", "l", "--only", "19.2"}, "not '19.2'"},
       {{"format", "--frob", "a", "-o", "b"}, "format: unknown option --frob"},
+      {{"export", "a", "--to", "json", "-o", "b"}, "unknown format 'json' (satellites.xml or csv)"},
+      {{"export", "a", "--to", "1", "-o", "b"}, "unknown format '1' (satellites.xml or csv)"},
   };
   for (const auto& u : usage) {
     EXPECT_EQ(Run(u.args), 2) << u.says;

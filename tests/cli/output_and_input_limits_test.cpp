@@ -8,6 +8,10 @@
 #include <fstream>
 #include <streambuf>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "cli_fixture.h"
 
 namespace orbilog::cli {
@@ -68,6 +72,25 @@ TEST_F(CliTest, ANulThatEndsAListIsToldByEveryCommandThatReadsIt) {
   EXPECT_EQ(err.str(), warning);
   Run({"lint", list});
   EXPECT_EQ(err.str(), warning);
+  // The image would hold only the part before the NUL.
+  const std::string image = dir.file("cut.bin");
+  EXPECT_EQ(Run({"convert", list, "-o", image}), 0);
+  EXPECT_EQ(err.str(), warning);
+  EXPECT_TRUE(std::filesystem::exists(image));
+  const std::string strict = dir.file("strict.bin");
+  EXPECT_EQ(Run({"convert", list, "-o", strict, "--strict"}), kFailure);
+  EXPECT_EQ(err.str(), warning);
+  EXPECT_FALSE(std::filesystem::exists(strict));
+}
+
+TEST_F(CliTest, ExportTakesItsFormatsInEitherCase) {
+  const std::string list = Put("list.obw", kGoodList);
+  const std::string csv = dir.file("list.csv");
+  ASSERT_EQ(Run({"export", list, "--to", "CSV", "-o", csv}), 0) << err.str();
+  const std::string xml = dir.file("satellites.xml");
+  ASSERT_EQ(Run({"export", list, "--to", "Satellites.XML", "-o", xml}), 0) << err.str();
+  EXPECT_EQ(orbilog::testing::ReadFile(csv).rfind("<?xml", 0), std::string::npos);
+  EXPECT_EQ(orbilog::testing::ReadFile(xml).rfind("<?xml", 0), 0u);
 }
 
 TEST_F(CliTest, TwoDashesEndTheOptions) {
@@ -105,6 +128,30 @@ TEST_F(CliTest, EndlessDevicesEndWithAMessage) {
   };
   for (const Args& args : commands) {
     EXPECT_EQ(Run(args), kFailure) << args[0] << " " << args[1];
+    EXPECT_NE(err.str(), "") << args[0];
+  }
+}
+
+// A FIFO that nobody writes reads as empty at once; opening it used to wait
+// for a writer for good, so that each of these never returned.
+TEST_F(CliTest, AFifoWithNoWriterEndsEveryCommand) {
+  const std::string list = Put("list.obw", kGoodList);
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const Args commands[] = {
+      {"check", fifo},
+      {"lint", fifo},
+      {"format", fifo, "-o", dir.file("f.obw")},
+      {"convert", fifo, "-o", dir.file("c.bin")},
+      {"export", fifo, "--to", "csv", "-o", dir.file("e.csv")},
+      {"angles", fifo, "--at", "52.52N,13.40E"},
+      {"diff", list, fifo},
+      {"dump", fifo, "--model", "RX2135S"},
+      {"import", "--model", "RX2135S", fifo, "-o", dir.file("i.obw")},
+      {"update", list, "--from", fifo, "-o", dir.file("u.obw")},
+  };
+  for (const Args& args : commands) {
+    EXPECT_NE(Run(args), kSuccess) << args[0];
     EXPECT_NE(err.str(), "") << args[0];
   }
 }
