@@ -111,8 +111,8 @@ const SameFileCase kSameFileCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Spellings, SameFileTest, ::testing::ValuesIn(kSameFileCases),
-                         [](const ::testing::TestParamInfo<SameFileCase>& info) {
-                           return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<SameFileCase>& param) {
+                           return "case" + std::to_string(param.index);
                          });
 
 TEST(SameFileFolders, TwoSpellingsOfTheFolderAreOneFolderWhereItIsCaseBlind) {
