@@ -144,6 +144,7 @@ void MakeEveryTransponderADuplicate(BigWindow& big) {
     for (TpNode& tp : tree.satellite(i).Children) {
       tp.Record.Freq = 11000 + (n++ % 2);
       tp.Record.Polarity = 1;
+      tp.Record.SymbolRate = 27500;
     }
   }
 }

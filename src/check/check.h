@@ -5,7 +5,8 @@
 // A check looks at one satellite with its transponders, or at the whole
 // tree, and reports findings: values the tuner cannot receive, fields the
 // window shows blank, values the receiver image cannot hold as they are,
-// repeated transponders. doc/checks.md gives every rule and its source.
+// repeated transponders and those that share a frequency. doc/checks.md gives every rule and its
+// source.
 //
 // The window re-checks only the satellite an edit touched, so the per-
 // satellite entry point is the real one and the whole-tree check is a loop
@@ -40,10 +41,11 @@ enum class CheckCode : std::uint8_t {
   ImageTransponders,
   ImageName,
   Duplicate,
+  SameFrequency,
   BandType,
   Unicable,
 };
-inline constexpr int kCheckCodeCount = 11;
+inline constexpr int kCheckCodeCount = 12;
 
 // The code as the user names it: "if-range", "image-value".
 const char* CodeName(CheckCode code);

@@ -7,8 +7,8 @@ namespace {
 
 // In the order of CheckCode.
 constexpr std::array<const char*, kCheckCodeCount> kNames = {
-    "if-range",           "lnb-unset",  "symbol-rate", "position",  "index",   "image-value",
-    "image-transponders", "image-name", "duplicate",   "band-type", "unicable"};
+    "if-range",           "lnb-unset",  "symbol-rate", "position",       "index",     "image-value",
+    "image-transponders", "image-name", "duplicate",   "same-frequency", "band-type", "unicable"};
 
 }  // namespace
 

@@ -74,8 +74,8 @@ inline void CheckIndex(Report& report, int node, const char* field, std::int32_t
 // band-type and unicable of the satellite itself.
 void CheckSatelliteRecord(const SatNode& sat, const SatelliteFacts& facts, Report& report);
 
-// if-range, symbol-rate, index, image-value and duplicate of every
-// transponder of sat; seen is the scratch set for duplicate.
+// if-range, symbol-rate, index, image-value, duplicate and same-frequency
+// of every transponder of sat; seen is the scratch set for the last two.
 void CheckTransponders(const SatNode& sat, const SatelliteFacts& facts, Report& report,
                        SeenSet& seen);
 

@@ -19,10 +19,26 @@ void ReportSymbolRate(int row, const TTpRecord& tp, Report& report) {
                  RangeText(kSymbolRateMin, kSymbolRateMax) + " kS/s");
 }
 
-void ReportDuplicate(int row, const TTpRecord& tp, Report& report) {
-  report.add(row, CheckCode::Duplicate,
-             "Frequency " + std::to_string(tp.Freq) + " MHz " + PolarityText(tp.Polarity) +
-                 " is already on this satellite");
+std::string FrequencyText(const TTpRecord& tp) {
+  return "Frequency " + std::to_string(tp.Freq) + " MHz " + PolarityText(tp.Polarity);
+}
+
+std::string RateText(const TTpRecord& tp) {
+  return "symbol rate " + std::to_string(tp.SymbolRate) + " kS/s";
+}
+
+// duplicate or same-frequency, as wanted, of the transponder at row.
+void ReportRepeat(int row, const TTpRecord& tp, SeenSet::Earlier earlier, const SatNode& sat,
+                  Report& report) {
+  if (earlier.What == SeenSet::Repeat::Duplicate && report.wants(CheckCode::Duplicate)) {
+    report.add(row, CheckCode::Duplicate,
+               FrequencyText(tp) + " with " + RateText(tp) + " is already on this satellite");
+  } else if (earlier.What == SeenSet::Repeat::SameFrequency &&
+             report.wants(CheckCode::SameFrequency)) {
+    report.add(row, CheckCode::SameFrequency,
+               FrequencyText(tp) + " is already on this satellite with " +
+                   RateText(sat.Children[earlier.Row].Record) + "; only one of them will lock");
+  }
 }
 
 // Every test inline, every message out of line: this runs for each of a
@@ -44,15 +60,18 @@ inline void CheckTransponder(int row, const TTpRecord& tp, const SatelliteFacts&
 
 void CheckTransponders(const SatNode& sat, const SatelliteFacts& facts, Report& report,
                        SeenSet& seen) {
-  const bool duplicates = report.wants(CheckCode::Duplicate);
-  if (duplicates)
+  const bool repeats = report.wants(CheckCode::Duplicate) || report.wants(CheckCode::SameFrequency);
+  if (repeats)
     seen.reset(sat.Children.size());
-  int row = 0;
-  for (const TpNode& tp : sat.Children) {
-    CheckTransponder(row, tp.Record, facts, report);
-    if (duplicates && !seen.insert(IdentityOf(tp.Record)))
-      ReportDuplicate(row, tp.Record, report);
-    ++row;
+  for (std::size_t i = 0; i < sat.Children.size(); ++i) {
+    const int row = static_cast<int>(i);
+    const TTpRecord& tp = sat.Children[i].Record;
+    CheckTransponder(row, tp, facts, report);
+    if (repeats) {
+      const SeenSet::Earlier earlier = seen.add(sat.Children, i);
+      if (earlier.What != SeenSet::Repeat::None)
+        ReportRepeat(row, tp, earlier, sat, report);
+    }
   }
 }
 

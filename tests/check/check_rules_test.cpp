@@ -229,29 +229,50 @@ const RuleCase kCases[] = {
      {"0/-1 image-name: Name '\\x1B" + std::string(79, 'x') +
       "...' is longer than the image's 17 bytes and is cut to '\\x1B" + std::string(16, 'x') +
       "'"}},
-    // duplicate: same frequency and polarity, later on the same satellite.
-    {"same frequency, other polarity",
+    // duplicate: the same frequency, polarity and symbol rate as an earlier
+    // transponder of the satellite; same-frequency: the same frequency and
+    // polarity as an earlier one, another symbol rate.
+    {"same frequency and symbol rate, other polarity",
      R2,
      [](SatelliteTree& t, SatNode& s) {
-       t.appendTransponder(s, {kTransponderKind, "", 11362, 27500, 0});
+       t.appendTransponder(s, {kTransponderKind, "", 11362, 22000, 0});
      },
      {}},
-    {"same frequency and polarity",
+    {"same frequency, polarity and symbol rate",
      R2,
      [](SatelliteTree& t, SatNode& s) {
        t.appendTransponder(s, {kTransponderKind, "", 11362, 27500, 0});
-       t.appendTransponder(s, {kTransponderKind, "", 11362, 27500, 1});
+       t.appendTransponder(s, {kTransponderKind, "", 11362, 22000, 1});
        t.appendTransponder(s, {kTransponderKind, "", 11362, 27500, 0});
      },
-     {"0/2 duplicate: Frequency 11362 MHz H is already on this satellite",
-      "0/3 duplicate: Frequency 11362 MHz V is already on this satellite"}},
-    {"another symbol rate is the same transponder",
+     {"0/2 duplicate: Frequency 11362 MHz H with symbol rate 22000 kS/s is already on this "
+      "satellite",
+      "0/3 duplicate: Frequency 11362 MHz V with symbol rate 27500 kS/s is already on this "
+      "satellite"}},
+    {"another symbol rate at the same frequency and polarity",
      R2,
      [](SatelliteTree& t, SatNode& s) {
        t.appendTransponder(s, {kTransponderKind, "", 11400, 22000, 1});
        t.appendTransponder(s, {kTransponderKind, "", 11400, 27500, 1});
      },
-     {"0/2 duplicate: Frequency 11400 MHz H is already on this satellite"}},
+     {"0/2 same-frequency: Frequency 11400 MHz H is already on this satellite with symbol rate "
+      "22000 kS/s; only one of them will lock"}},
+    {"a repeat of the second symbol rate is its duplicate",
+     R2,
+     [](SatelliteTree& t, SatNode& s) {
+       t.appendTransponder(s, {kTransponderKind, "", 11362, 27500, 1});
+       t.appendTransponder(s, {kTransponderKind, "", 11362, 30000, 1});
+       t.appendTransponder(s, {kTransponderKind, "", 11362, 27500, 1});
+       t.appendTransponder(s, {kTransponderKind, "", 11362, 22000, 1});
+     },
+     {"0/1 same-frequency: Frequency 11362 MHz H is already on this satellite with symbol rate "
+      "22000 kS/s; only one of them will lock",
+      "0/2 same-frequency: Frequency 11362 MHz H is already on this satellite with symbol rate "
+      "22000 kS/s; only one of them will lock",
+      "0/3 duplicate: Frequency 11362 MHz H with symbol rate 27500 kS/s is already on this "
+      "satellite",
+      "0/4 duplicate: Frequency 11362 MHz H with symbol rate 22000 kS/s is already on this "
+      "satellite"}},
     // band-type on RX5173K: LOs all below 6000 MHz are C band.
     {"band C on an LO of 5999",
      R5,

@@ -34,7 +34,8 @@ TEST(CheckTree, ReportsInNodeOrderWithEachNodesRows) {
                    "0/-1 image-name: Name 'First satellite name' is longer than the image's 17 "
                    "bytes and is cut to 'First satellite n'",
                    "0/1 symbol-rate: Symbol rate 500 kS/s is outside the tuner's 1000-45000 kS/s",
-                   "0/1 duplicate: Frequency 11362 MHz H is already on this satellite",
+                   "0/1 same-frequency: Frequency 11362 MHz H is already on this satellite "
+                   "with symbol rate 22000 kS/s; only one of them will lock",
                    "2/-1 image-value: Center Freq 70000 is stored as 4464",
                    "2/0 symbol-rate: Symbol rate 50000 kS/s is outside the tuner's 1000-45000 "
                    "kS/s"}));
@@ -52,12 +53,18 @@ TEST(CheckSatellite, GivesOneSatellitesFindingsAtItsRow) {
 }
 
 TEST(Checker, ReusedAcrossSatellitesForgetsTheTranspondersOfTheLast) {
+  // Big has every frequency at two symbol rates, so that what Small holds
+  // is in both of the checker's tables if they were not emptied.
   SatelliteTree tree;
   SatNode& big = AddCleanSatellite(tree, "Big");
-  for (int i = 0; i < 500; ++i)
+  for (int i = 0; i < 500; ++i) {
     tree.appendTransponder(big, {kTransponderKind, "", 11000 + i, 22000, 0});
+    tree.appendTransponder(big, {kTransponderKind, "", 11000 + i, 27500, 0});
+  }
   SatNode& small = AddCleanSatellite(tree, "Small");
+  tree.appendTransponder(small, {kTransponderKind, "", 10900, 22000, 0});
   tree.appendTransponder(small, {kTransponderKind, "", 11000, 22000, 0});
+  tree.appendTransponder(small, {kTransponderKind, "", 11000, 27500, 0});
   tree.appendTransponder(small, {kTransponderKind, "", 11000, 22000, 0});
   Checker checker(DeviceModel::RX2135S, CodeSet().with(CheckCode::Duplicate));
   std::vector<Finding> findings;
@@ -65,7 +72,8 @@ TEST(Checker, ReusedAcrossSatellitesForgetsTheTranspondersOfTheLast) {
     findings.clear();
     checker.checkTree(tree, findings);
     EXPECT_EQ(Described(findings),
-              Lines{"1/2 duplicate: Frequency 11000 MHz V is already on this satellite"})
+              Lines{"1/4 duplicate: Frequency 11000 MHz V with symbol rate 22000 kS/s is already "
+                    "on this satellite"})
         << "round " << round;
   }
 }

@@ -20,20 +20,24 @@ const std::string kFaultyList =
     "\t3000\t27500\tV\r\n"                                                       // 5
     "\t11362\t22000\r\n"                                                         // 6: skipped
     "\t11362\t500\tH\r\n"                                                        // 7
-    "\r\n"                                                                       // 8
-    "\x1B[31mHot Bird 13.0E East\t99999\t10600\t13.0E\t1\t0\t2\t0\t0\t1210\r\n"  // 9
-    "\t11727\t27500\tV\r\n"                                                      // 10
-    "\t10700\t1000\tV\r\n";                                                      // 11
+    "\t11362\t22000\tH\r\n"                                                      // 8
+    "\r\n"                                                                       // 9
+    "\x1B[31mHot Bird 13.0E East\t99999\t10600\t13.0E\t1\t0\t2\t0\t0\t1210\r\n"  // 10
+    "\t11727\t27500\tV\r\n"                                                      // 11
+    "\t10700\t1000\tV\r\n";                                                      // 12
 
 const char* const kLintWarnings[] = {
     ":5: warning: Frequency 3000 MHz with LO 9750/10600 gives no IF in the tuner's 950-2150 MHz "
     "(nearest 6750 MHz) [if-range]\n",
     ":7: warning: Symbol rate 500 kS/s is outside the tuner's 1000-45000 kS/s [symbol-rate]\n",
-    ":7: warning: Frequency 11362 MHz H is already on this satellite [duplicate]\n",
-    ":9: warning: LNB Low 99999 is stored as 34463 [image-value]\n",
-    ":9: warning: Name '\\x1B[31mHot Bird 13.0E East' is longer than the image's 17 bytes and is "
+    ":7: warning: Frequency 11362 MHz H is already on this satellite with symbol rate 22000 kS/s; "
+    "only one of them will lock [same-frequency]\n",
+    ":8: warning: Frequency 11362 MHz H with symbol rate 22000 kS/s is already on this satellite "
+    "[duplicate]\n",
+    ":10: warning: LNB Low 99999 is stored as 34463 [image-value]\n",
+    ":10: warning: Name '\\x1B[31mHot Bird 13.0E East' is longer than the image's 17 bytes and is "
     "cut to '\\x1B[31mHot Bird 13.' [image-name]\n",
-    ":11: warning: Frequency 10700 MHz with LO 99999/10600 gives no IF in the tuner's 950-2150 "
+    ":12: warning: Frequency 10700 MHz with LO 99999/10600 gives no IF in the tuner's 950-2150 "
     "MHz (nearest 100 MHz) [if-range]\n",
 };
 
@@ -79,9 +83,11 @@ TEST_F(LintTest, IgnoreLeavesCodesOut) {
   std::string faulty = Put("faulty.obw", kFaultyList);
   EXPECT_EQ(Run({"lint", faulty, "--ignore", "duplicate,image-name"}), 1);
   EXPECT_EQ(out.str(), Warnings(faulty, {"duplicate", "image-name"}));
-  EXPECT_EQ(
-      Run({"lint", "--ignore", "if-range,symbol-rate,duplicate,image-value,image-name", faulty}),
-      0);
+  EXPECT_EQ(Run({"lint", faulty, "--ignore", "same-frequency"}), 1);
+  EXPECT_EQ(out.str(), Warnings(faulty, {"same-frequency"}));
+  EXPECT_EQ(Run({"lint", "--ignore",
+                 "if-range,symbol-rate,duplicate,same-frequency,image-value,image-name", faulty}),
+            0);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), faulty + ":6: warning: line skipped: 2 fields\n")
       << "the reader's own warnings stay";
@@ -89,8 +95,9 @@ TEST_F(LintTest, IgnoreLeavesCodesOut) {
 
 TEST_F(LintTest, ConvertWarnsOfWhatTheImageLosesAndStrictRefuses) {
   std::string faulty = Put("faulty.obw", kFaultyList);
-  const std::string lossWarnings =
-      Warnings(faulty, {"if-range", "symbol-rate", "duplicate", "index", "position", "unicable"});
+  const std::string lossWarnings = Warnings(
+      faulty,
+      {"if-range", "symbol-rate", "duplicate", "same-frequency", "index", "position", "unicable"});
   std::string image = dir.file("out.bin");
   EXPECT_EQ(Run({"convert", faulty, "-o", image, "--strict"}), 1);
   EXPECT_EQ(err.str(), lossWarnings);

@@ -126,17 +126,46 @@ TEST(ScanImport, DuplicatesAreDroppedAndMoreThanTheImageHoldsAreKept) {
             std::string::npos);
 }
 
-TEST(ScanImport, ATransponderOfAFrequencyAndPolarisationIsKeptOnce) {
-  // Another symbol rate does not make another transponder: lint would call
-  // the second a duplicate, and Remove Duplicates would take it out.
-  Imported r =
-      ImportText("D-1.0E", Block("11362000", "H", "22000000") + Block("11362000", "H", "27500000") +
-                               Block("11362000", "V", "27500000"));
-  ASSERT_EQ(r.tree.transponderCount(), 2u);
-  EXPECT_EQ(r.tree.satellite(0).Children[0].Record.Caption, "11362 H 22000");
-  EXPECT_EQ(r.tree.satellite(0).Children[1].Record.Caption, "11362 V 27500");
-  EXPECT_NE(r.warningText().find("duplicate transponder 11362 H 27500 dropped"), std::string::npos)
-      << r.warningText();
+// satellites.xml files carry a frequency and polarisation twice, at two
+// symbol rates, for co-located satellites and beams: both are kept, and
+// only a repeat of all three values is dropped.
+TEST(ScanImport, OnlyARepeatOfFrequencyPolarisationAndSymbolRateIsDropped) {
+  auto xmlTp = [](const char* freq, const char* pol, const char* rate) {
+    return std::string("<transponder frequency=\"") + freq + "\" symbol_rate=\"" + rate +
+           "\" polarization=\"" + pol + "\"/>\n";
+  };
+  const struct {
+    const char* what;
+    const char* file;
+    std::string text;
+  } cases[] = {
+      {"scan table", "D-1.0E",
+       Block("11362000", "H", "22000000") + Block("11362000", "H", "27500000") +
+           Block("11362000", "V", "27500000") + Block("11362000", "H", "27500000") +
+           Block("11362400", "H", "22000000")},
+      {"satellites.xml", "s.xml",
+       "<satellites><sat name=\"D\" position=\"10\">\n" + xmlTp("11362000", "0", "22000000") +
+           xmlTp("11362000", "0", "27500000") + xmlTp("11362000", "1", "27500000") +
+           xmlTp("11362000", "0", "27500000") + xmlTp("11362400", "0", "22000000") +
+           "</sat></satellites>\n"},
+  };
+  for (const auto& c : cases) {
+    Imported r = ImportText(c.file, c.text);
+    ASSERT_EQ(r.tree.satelliteCount(), 1u) << c.what;
+    std::vector<std::string> captions;
+    for (const TpNode& tp : r.tree.satellite(0).Children)
+      captions.push_back(tp.Record.Caption.str());
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"11362 H 22000", "11362 H 27500", "11362 V 27500"}))
+        << c.what;
+    std::vector<std::string> messages;
+    for (const ImportWarning& w : r.warnings)
+      messages.push_back(w.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{"duplicate transponder 11362 H 27500 dropped",
+                                                  "frequency 11362.4 MHz rounded to 11362",
+                                                  "duplicate transponder 11362 H 22000 dropped"}))
+        << c.what << ": a repeat once mapped is one";
+  }
 }
 
 TEST(ScanImport, NamesAreCutAndMadeSafeForTheListFile) {

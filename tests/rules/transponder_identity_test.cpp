@@ -15,37 +15,48 @@ TTpRecord Tp(std::int32_t freq, std::int32_t polarity, std::int32_t rate) {
   return tp;
 }
 
-TEST(TransponderIdentity, FrequencyAndPolarisationMakeATransponder) {
+// The same transponder is all three values alike; the same frequency is
+// frequency and polarisation alike, whatever the symbol rate.
+TEST(TransponderIdentity, FrequencyPolarisationAndSymbolRateMakeATransponder) {
   const struct {
     const char* what;
     TTpRecord a, b;
-    bool same;
+    bool sameTransponder, sameFrequency;
   } cases[] = {
-      {"same values", Tp(11362, 1, 22000), Tp(11362, 1, 22000), true},
-      {"another symbol rate is the same transponder", Tp(11362, 1, 22000), Tp(11362, 1, 27500),
-       true},
-      {"another polarisation", Tp(11362, 1, 22000), Tp(11362, 0, 22000), false},
-      {"a neighbouring frequency", Tp(11362, 1, 22000), Tp(11363, 1, 22000), false},
-      {"a polarisation outside the list's two", Tp(11362, 1, 22000), Tp(11362, 257, 22000), false},
-      {"frequency and polarisation do not trade places", Tp(1, 0, 0), Tp(0, 1, 0), false},
-      {"negative values stay apart", Tp(-1, 0, 0), Tp(INT32_MAX, 0, 0), false},
-      {"a negative polarisation does not reach into the frequency", Tp(0, -1, 0), Tp(-1, -1, 0),
+      {"same values", Tp(11362, 1, 22000), Tp(11362, 1, 22000), true, true},
+      {"another symbol rate is another transponder at the same frequency", Tp(11362, 1, 22000),
+       Tp(11362, 1, 27500), false, true},
+      {"another polarisation", Tp(11362, 1, 22000), Tp(11362, 0, 22000), false, false},
+      {"a neighbouring frequency", Tp(11362, 1, 22000), Tp(11363, 1, 22000), false, false},
+      {"a polarisation outside the list's two", Tp(11362, 1, 22000), Tp(11362, 257, 22000), false,
        false},
+      {"frequency and polarisation do not trade places", Tp(1, 0, 0), Tp(0, 1, 0), false, false},
+      {"frequency and symbol rate do not trade places", Tp(1, 0, 0), Tp(0, 0, 1), false, false},
+      {"negative values stay apart", Tp(-1, 0, 0), Tp(INT32_MAX, 0, 0), false, false},
+      {"a negative polarisation does not reach into the frequency", Tp(0, -1, 0), Tp(-1, -1, 0),
+       false, false},
+      {"a negative symbol rate stays apart from the largest", Tp(11362, 1, -1),
+       Tp(11362, 1, INT32_MAX), false, true},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(IdentityOf(c.a) == IdentityOf(c.b), c.same) << c.what;
+  for (const auto& c : cases) {
+    EXPECT_EQ(SameTransponder(c.a, c.b), c.sameTransponder) << c.what;
+    EXPECT_EQ(FrequencyOf(c.a) == FrequencyOf(c.b), c.sameFrequency) << c.what;
+  }
 }
 
 TEST(TransponderIdentity, ASetFindsEachOnce) {
   SeenIdentities seen;
   int added = 0;
   for (std::int32_t freq = 10700; freq < 12750; ++freq) {
-    for (std::int32_t pol : {0, 1})
-      added += seen.insert(IdentityOf(Tp(freq, pol, 27500))).second ? 1 : 0;
+    for (std::int32_t pol : {0, 1}) {
+      for (std::int32_t rate : {22000, 27500})
+        added += seen.insert(IdentityOf(Tp(freq, pol, rate))).second ? 1 : 0;
+    }
   }
-  EXPECT_EQ(added, 2 * (12750 - 10700));
-  EXPECT_FALSE(seen.insert(IdentityOf(Tp(11000, 1, 1000))).second);
-  EXPECT_TRUE(seen.insert(IdentityOf(Tp(12750, 1, 1000))).second);
+  EXPECT_EQ(added, 4 * (12750 - 10700));
+  EXPECT_FALSE(seen.insert(IdentityOf(Tp(11000, 1, 27500))).second);
+  EXPECT_TRUE(seen.insert(IdentityOf(Tp(11000, 1, 1000))).second);
+  EXPECT_TRUE(seen.insert(IdentityOf(Tp(12750, 1, 22000))).second);
 }
 
 }  // namespace

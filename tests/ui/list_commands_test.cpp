@@ -160,20 +160,27 @@ TEST_F(ListCommandsTest, DropsThatMakeNoSenseAreRefused) {
   EXPECT_EQ(list(), before);
 }
 
+// A duplicate repeats frequency, polarisation and symbol rate; another
+// symbol rate at the same frequency is another transponder and stays.
 TEST_F(ListCommandsTest, RemovingDuplicatesKeepsTheFirstAndSaysHowMany) {
   openList(
       "RX2135S\r\nA\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t1\t2\tH\r\n\t1\t3\tH\r\n"
-      "\t1\t2\tV\r\n\t1\t4\tH\r\nB\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t1\t2\tH\r\n"
-      "\t1\t2\tH\r\n");
+      "\t1\t2\tV\r\n\t1\t2\tH\r\n\t1\t3\tH\r\nB\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n"
+      "\t1\t2\tH\r\n\t1\t2\tH\r\n\t1\t4\tH\r\n");
+  auto captions = [this](std::size_t sat) {
+    std::vector<std::string> all;
+    for (const TpNode& tp : window->tree().satellite(sat).Children)
+      all.push_back(tp.Record.Caption.str());
+    return all;
+  };
   click(at(0));
   trigger("actionRemoveDuplicates");
   prompts.expectOnly("2 duplicate transponders were removed.", "INFO", Icon::Information);
-  EXPECT_EQ(window->tree().satellite(0).Children.size(), 2u);
-  EXPECT_EQ(window->tree().satellite(0).Children[0].Record.SymbolRate, 2);
-  EXPECT_EQ(window->tree().satellite(1).Children.size(), 2u) << "only the selected satellite";
+  EXPECT_EQ(captions(0), (std::vector<std::string>{"1 H 2", "1 H 3", "1 V 2"}));
+  EXPECT_EQ(captions(1).size(), 3u) << "only the selected satellite";
   trigger("actionRemoveAllDuplicates");
   prompts.expectOnly("1 duplicate transponder was removed.", "INFO", Icon::Information);
-  EXPECT_EQ(window->tree().satellite(1).Children.size(), 1u);
+  EXPECT_EQ(captions(1), (std::vector<std::string>{"1 H 2", "1 H 4"}));
   trigger("actionRemoveAllDuplicates");
   prompts.expectOnly("0 duplicate transponders were removed.", "INFO", Icon::Information);
   EXPECT_EQ(window->undoStack().count(), 2) << "nothing removed, no step";
@@ -184,15 +191,14 @@ TEST_F(ListCommandsTest, RemovingDuplicatesKeepsTheFirstAndSaysHowMany) {
 // hundreds of duplicates each is no longer quadratic. Undo puts each back
 // at its row; views that point at kept transponders follow them.
 TEST_F(ListCommandsTest, RemovingDuplicatesEverywhereIsOneChangeThatUndoPutsBackExactly) {
-  // The frequencies of each satellite's six transponders, less 10000.
+  // The frequencies of each satellite's six transponders, less 10000, all
+  // of one symbol rate.
   const int frequencies[3][6] = {{0, 0, 1, 1, 2, 2}, {0, 1, 0, 1, 0, 1}, {0, 1, 2, 3, 0, 1}};
   std::string text = "RX2135S\r\n";
   for (int sat = 0; sat < 3; ++sat) {
     text += "S" + std::to_string(sat) + "\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n";
-    for (int tp = 0; tp < 6; ++tp) {
-      text += "\t" + std::to_string(10000 + frequencies[sat][tp]) + "\t" + std::to_string(tp) +
-              "\tH\r\n";
-    }
+    for (int tp = 0; tp < 6; ++tp)
+      text += "\t" + std::to_string(10000 + frequencies[sat][tp]) + "\t4\tH\r\n";
   }
   openList(text);
   const std::string before = list();
@@ -341,7 +347,7 @@ TEST_F(ListCommandsTest, AboutAndKeyboardShortcutsSayWhatTheyShould) {
 TEST_F(ListCommandsTest, RemoveDuplicatesKeepsTheOpenSatellitesAndTheSelection) {
   openList(
       "RX2135S\r\nA\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n\t11362\t22000\tH\r\n"
-      "\t11362\t27500\tH\r\n\t11494\t22000\tH\r\n"
+      "\t11362\t22000\tH\r\n\t11494\t22000\tH\r\n"
       "B\t9750\t10600\t13.0E\t0\t0\t0\t0\t0\t0\r\n\t10719\t27500\tV\r\n"
       "\t10719\t27500\tV\r\n\t12111\t27500\tV\r\n");
   ui.TreeView1->expand(at(0));

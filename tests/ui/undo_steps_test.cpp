@@ -17,12 +17,14 @@ namespace {
 
 using testing::WindowTest;
 
-// Astra has a duplicate of 11362 H, and its transponders out of order.
+// Astra has 11362 H at two symbol rates and a duplicate of the second, and
+// its transponders out of order.
 const std::string kList =
     "RX2135S\r\n"
     "Astra\t9750\t10600\t19.2E\t1\t2\t3\t16\t7\t1210\r\n"
     "\t11778\t27500\tV\r\n"
     "\t11362\t22000\tH\r\n"
+    "\t11362\t27500\tH\r\n"
     "\t11362\t27500\tH\r\n"
     "Thor\t9750\t10600\t0.8W\t0\t0\t1\t0\t0\t0\r\n"
     "\t10872\t25000\tH\r\n"
@@ -187,7 +189,7 @@ const StepCase kSteps[] = {
        t.click(t.at(0, 0));
        t.trigger("actionRemoveAllDuplicates");
      },
-     "Remove Duplicate Transponders", "11362 H 27500", "11362 H 22000"},
+     "Remove Duplicate Transponders", "11362 H 27500", "11362 H 27500"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, StepTest, ::testing::ValuesIn(kSteps),
@@ -236,7 +238,7 @@ TEST_F(UndoTest, MovesStopAtEitherEnd) {
   trigger("actionMoveUp");
   click(at(2));
   trigger("actionMoveDown");
-  click(at(0, 2));
+  click(at(0, 3));  // Astra's last
   trigger("actionMoveDown");
   EXPECT_EQ(list(), before);
   EXPECT_EQ(window->undoStack().count(), 0);

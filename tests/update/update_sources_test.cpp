@@ -117,12 +117,14 @@ TEST(UpdateSources, MergesSourcesAtOnePositionAndBandInOrderAndWarnsAsImport) {
   const std::vector<ScanSatellite> sources = {
       Source("Astra 1KR", 192, {{11000, 'H', 27500}, {11100, 'L', 27500}}, "a"),
       Source("Astra C", 192, {{3700, 'V', 1000}}, "c"),
-      Source("Astra 1L", 192, {{11100, 'H', 27500}, {10900, 'V', 27500}}, "b"),
+      Source("Astra 1L", 192, {{11100, 'H', 27500}, {11100, 'H', 22000}, {10900, 'V', 27500}}, "b"),
       Source("Unused", 130, {{11200, 'R', 27500}}, "u"),
   };
   UpdateResult r = UpdateTransponders(std::move(list), sources, UpdateOptions{});
   EXPECT_EQ(Captions(r.List.Tree.satellite(0)),
-            (std::vector<std::string>{"11000 H 27500", "11100 H 27500", "10900 V 27500"}));
+            (std::vector<std::string>{"11000 H 27500", "11100 H 27500", "11100 H 22000",
+                                      "10900 V 27500"}))
+      << "only the repeat of all three values goes";
   EXPECT_EQ(Captions(r.List.Tree.satellite(1)), std::vector<std::string>{"3700 V 1000"})
       << "the C source at the same position is not merged into the Ku one";
   EXPECT_EQ(WarningText(r.Warnings),
