@@ -41,6 +41,12 @@ class RecoveryTest : public ::testing::Test {
     window->ui().Button6->click();
     return window;
   }
+  // A window on the recovery folder, asked at its start what it offers.
+  std::unique_ptr<TForm1> startedWindow() {
+    auto window = std::make_unique<TForm1>(&prompts);
+    window->recovery().setFolder(folder);
+    return window;
+  }
   qsizetype copies() const { return QDir(folder).entryList({"*.obw"}, QDir::Files).size(); }
   QString question() const {
     return "Orbilog was closed with unsaved changes to " +
@@ -141,6 +147,28 @@ TEST_F(RecoveryTest, SavingUndoingAndClosingRemoveTheCopy) {
   EXPECT_TRUE(close.isAccepted());
   EXPECT_EQ(copies(), 0) << "discarded on close";
   prompts.shown.clear();
+}
+
+// Discard ends a new list as it ends any other: nothing of it is left to
+// save, to ask about or to offer after a crash.
+TEST_F(RecoveryTest, ADiscardedNewListLeavesNoChangesAndNoCopy) {
+  auto window = startedWindow();
+  prompts.models = {DeviceModel::RX2135S};
+  window->findChild<QAction*>("actionNewList")->trigger();
+  window->recovery().writeNow();  // as the pause after the change does
+  ASSERT_EQ(copies(), 1);
+  prompts.answers = {Answer::Discard};
+  prompts.files = {QString::fromStdString(list)};
+  window->findChild<QAction*>("actionOpen")->trigger();
+  prompts.expectOnly("Changes not saved! Save them?", "WARNING", Icon::Warning);
+  EXPECT_EQ(window->sourcePath().toStdString(), list);
+  EXPECT_FALSE(window->isModified());
+  EXPECT_FALSE(window->isWindowModified()) << "no * in the caption";
+  EXPECT_EQ(copies(), 0);
+  QCloseEvent close;
+  QApplication::sendEvent(window.get(), &close);
+  EXPECT_TRUE(close.isAccepted());
+  prompts.expectNone();
 }
 
 }  // namespace

@@ -152,7 +152,10 @@ void TForm1::showList(DeviceModel model, SatelliteTree& nodes) {
   enableListButtons();
   ui_->Label1->setText(SourcePath);
   model_.replaceNodes(nodes);
+  // clear() leaves an empty stack as unclean as it was (a new list's), so
+  // the list shown is marked as saved itself.
   undo_.clear();
+  undo_.setClean();
   // "[*]" is where Qt shows the mark of unsaved changes: "*" or nothing.
   setWindowTitle(WindowCaption(&model) + "[*]");
 }
