@@ -21,12 +21,15 @@
 
 namespace orbilog {
 
+// How the path is written: through the links at it, as the user's files
+// are, or as a new file at the path itself, as the program's own are.
+enum class AtPath { FollowLinks, NewFile };
+
 // Throws Error with the user's text for the failure, followed where it
 // helps by what to act on: "File not found", "Invalid filename: the folder
 // "DIR" does not exist", "Too many open files", "File access denied: ..."
 // (a read-only file, a folder as target, a read-only file system) or
 // "I/O error N: SYSTEM TEXT".
-enum class AtPath { FollowLinks, NewFile };
 void WriteWholeFile(const std::string& path, std::string_view bytes,
                     FileSystem& files = RealFileSystem(), AtPath at = AtPath::FollowLinks);
 

@@ -3,6 +3,9 @@
 #include "list/list_backup.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "platform/error.h"
 #include "platform/failing_file_system.h"
@@ -65,6 +68,17 @@ TEST_F(ListBackupTest, ALinkInTheBackupsPlaceIsReplacedNeverWrittenThrough) {
     }
   }
 }
+
+#ifndef _WIN32
+// A FIFO there would hold the save until something read from it.
+TEST_F(ListBackupTest, AFifoInTheBackupsPlaceIsReplacedNotWrittenInto) {
+  testing::WriteFile(list, "the list");
+  ASSERT_EQ(::mkfifo(backup.c_str(), 0600), 0);
+  EXPECT_EQ(KeepBackupOf(list), Backup::Kept);
+  EXPECT_FALSE(IsSpecialFile(backup));
+  EXPECT_EQ(testing::ReadFile(backup), "the list");
+}
+#endif
 
 // A name of 252 bytes or more leaves no room for ".bak" where names hold
 // 255: the save may go on without a backup, and is told so.

@@ -17,8 +17,8 @@ namespace orbilog {
 namespace {
 
 constexpr int kPauseMs = 2000;
-// Names proposed before a window gives up on a copy; a random name is
-// taken only where a folder is crowded beyond belief.
+// Names a window tries before it gives up on a copy: random ones clash
+// only in a folder crowded beyond belief.
 constexpr int kNameTries = 100;
 // The longest path any system takes (Windows: 32767 UTF-16 units) in UTF-8;
 // an origin longer than that is damaged, and never read.
