@@ -231,9 +231,9 @@ TEST_F(RecoveryTest, AWindowThatCannotKeepACopySaysSoOnce) {
   }
 }
 
-// Whatever else the folder holds, the window starts: an origin that is a
-// FIFO is never waited for, one far longer than any path never read. Their
-// copies are offered as new lists.
+// Whatever else the folder holds, the window starts: a FIFO is never
+// waited for, an origin far longer than any path never read. The copies of
+// such origins are offered as new lists.
 TEST_F(RecoveryTest, ADamagedOriginIsPassedOverAndItsCopyOfferedAsANewList) {
   QDir().mkpath(folder);
   const std::string base = folder.toStdString() + "/";
@@ -243,6 +243,7 @@ TEST_F(RecoveryTest, ADamagedOriginIsPassedOverAndItsCopyOfferedAsANewList) {
 #ifndef _WIN32
   damaged.push_back("pipe");  // Windows has no FIFOs in its folders
   ASSERT_EQ(::mkfifo((base + "pipe.origin").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((base + "fifo.obw").c_str(), 0600), 0);  // no copy at all: not offered
 #endif
   for (const std::string& name : damaged)
     testing::WriteFile(base + name + ".obw", testing::kListA);
