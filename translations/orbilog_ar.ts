@@ -924,6 +924,16 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>Export...</source>
         <translation>تصدير...</translation>
     </message>
+    <message>
+        <source>No copy of the unsaved changes can be kept in %1, so a crash would lose them. %2</source>
+        <extracomment>%1 is the folder of the copies, %2 the system&apos;s reason</extracomment>
+        <translation>لا يمكن الاحتفاظ بنسخة من التغييرات غير المحفوظة في %1، لذا سيُفقدها أي انهيار. %2</translation>
+    </message>
+    <message>
+        <source>%1 is saved without a backup: its name is too long for the name of a backup beside it.</source>
+        <extracomment>%1 is the list&apos;s path</extracomment>
+        <translation>حُفظت %1 دون نسخة احتياطية: اسمها أطول من أن يتسع لاسم نسخة احتياطية بجانبها.</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>

@@ -924,6 +924,16 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>Export...</source>
         <translation>Exportar...</translation>
     </message>
+    <message>
+        <source>No copy of the unsaved changes can be kept in %1, so a crash would lose them. %2</source>
+        <extracomment>%1 is the folder of the copies, %2 the system&apos;s reason</extracomment>
+        <translation>No se puede guardar una copia de los cambios sin guardar en %1, así que un fallo los perdería. %2</translation>
+    </message>
+    <message>
+        <source>%1 is saved without a backup: its name is too long for the name of a backup beside it.</source>
+        <extracomment>%1 is the list&apos;s path</extracomment>
+        <translation>%1 se ha guardado sin copia de seguridad: su nombre es demasiado largo para el nombre de una copia de seguridad a su lado.</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>

@@ -924,6 +924,16 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>Export...</source>
         <translation>Eksportuj...</translation>
     </message>
+    <message>
+        <source>No copy of the unsaved changes can be kept in %1, so a crash would lose them. %2</source>
+        <extracomment>%1 is the folder of the copies, %2 the system&apos;s reason</extracomment>
+        <translation>W %1 nie można przechować kopii niezapisanych zmian, więc w razie awarii zostaną utracone. %2</translation>
+    </message>
+    <message>
+        <source>%1 is saved without a backup: its name is too long for the name of a backup beside it.</source>
+        <extracomment>%1 is the list&apos;s path</extracomment>
+        <translation>%1 zapisano bez kopii zapasowej: nazwa jest za długa na nazwę kopii zapasowej obok.</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>

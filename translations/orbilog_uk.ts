@@ -924,6 +924,16 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <source>Export...</source>
         <translation>Експортувати...</translation>
     </message>
+    <message>
+        <source>No copy of the unsaved changes can be kept in %1, so a crash would lose them. %2</source>
+        <extracomment>%1 is the folder of the copies, %2 the system&apos;s reason</extracomment>
+        <translation>Не вдається зберегти копію незбережених змін у %1, тож у разі збою їх буде втрачено. %2</translation>
+    </message>
+    <message>
+        <source>%1 is saved without a backup: its name is too long for the name of a backup beside it.</source>
+        <extracomment>%1 is the list&apos;s path</extracomment>
+        <translation>%1 збережено без резервної копії: назва задовга для назви резервної копії поруч.</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>

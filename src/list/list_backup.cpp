@@ -9,16 +9,19 @@ std::string BackupPathOf(const std::string& listPath) {
   return listPath + ".bak";
 }
 
-void KeepBackupOf(const std::string& listPath, FileSystem& files) {
+Backup KeepBackupOf(const std::string& listPath, FileSystem& files) {
   if (!StampOf(listPath).Exists || IsSpecialFile(listPath))
-    return;
+    return Backup::NoList;
   const std::string backup = BackupPathOf(listPath);
+  if (IsNameTooLong(backup))
+    return Backup::NameTooLong;
   try {
-    WriteWholeFile(backup, ReadWholeFile(listPath), files);
+    WriteWholeFile(backup, ReadWholeFile(listPath), files, AtPath::NewFile);
   } catch (const Error& e) {
     throw Error::QuotingPath("Cannot keep the earlier list as a backup in \"", backup,
                              std::string("\": ") + e.what());
   }
+  return Backup::Kept;
 }
 
 }  // namespace orbilog

@@ -13,11 +13,18 @@ namespace orbilog {
 // "NAME.obw" -> "NAME.obw.bak", in the list's own folder.
 std::string BackupPathOf(const std::string& listPath);
 
+enum class Backup {
+  Kept,
+  NoList,       // no plain file stands at the list's path (a list saved for the first time)
+  NameTooLong,  // the list's name leaves no room for ".bak" in its folder
+};
+
 // Copies the plain file at listPath to its backup through the whole-file
-// writer. Nothing is done when no plain file stands there (a list saved
-// for the first time). Throws Error 'Cannot keep the earlier list as a
+// writer, as a new file at the backup's name: a link there is replaced,
+// never written through. A list whose backup's name would be too long gets
+// none; its save may go on. Throws Error 'Cannot keep the earlier list as a
 // backup in "NAME.obw.bak": WHY' when the copy cannot be read or written;
 // the list is then to be left alone.
-void KeepBackupOf(const std::string& listPath, FileSystem& files = RealFileSystem());
+Backup KeepBackupOf(const std::string& listPath, FileSystem& files = RealFileSystem());
 
 }  // namespace orbilog

@@ -95,6 +95,11 @@ bool IsSameFile(const std::string& a, const std::string& b);
 // followed: a folder, a FIFO, a device, a socket.
 bool IsSpecialFile(const std::string& path);
 
+// Whether the system refuses path for the length of its name: longer than
+// the name's file system holds (255 bytes on most of Linux's, 255 UTF-16
+// units on NTFS and FAT), or on Windows a path past what the system takes.
+bool IsNameTooLong(const std::string& path);
+
 // Whether a file's name ends in ending (such as ".csv"), its ASCII letters
 // in either case, as names of every system are matched.
 bool HasEnding(std::string_view path, std::string_view ending);

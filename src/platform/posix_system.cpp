@@ -77,6 +77,12 @@ FileStamp StampOf(const std::string& path) {
   return stamp;
 }
 
+// The file system itself says so; its limit differs from one to another.
+bool IsNameTooLong(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) != 0 && errno == ENAMETOOLONG;
+}
+
 bool IsLink(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);

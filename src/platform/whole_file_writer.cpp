@@ -108,13 +108,23 @@ void ReplaceWhole(const WriteTarget& target, std::string_view bytes, FileSystem&
   file->close();
 }
 
+// Whether a new file takes the place of what stands at path as it is, with
+// nothing of it kept: a link (a dangling one too), a FIFO, a device.
+bool IsReplacedAsItIs(const std::string& path) {
+  std::error_code ec;
+  return IsLink(path) ||
+         (IsSpecialFile(path) && !std::filesystem::is_directory(NativePath(path), ec));
+}
+
 }  // namespace
 
-void WriteWholeFile(const std::string& path, std::string_view bytes, FileSystem& files) {
+void WriteWholeFile(const std::string& path, std::string_view bytes, FileSystem& files, AtPath at) {
   if (path.empty())
     throw Error("File not found");
   WriteTarget target;
-  if (int error = files.inspect(path, target))
+  if (at == AtPath::NewFile && IsReplacedAsItIs(path))
+    target.Path = path;  // as a new file, renamed over the name
+  else if (int error = files.inspect(path, target))
     throw WriteError(error, path);
   if (target.Exists && !target.Regular)
     WriteInPlace(target, bytes, files);

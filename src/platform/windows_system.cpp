@@ -88,6 +88,23 @@ FileStamp StampOf(const std::string& path) {
   return stamp;
 }
 
+// Windows calls a name past its volume's limit merely invalid, so the
+// name's length is held to the volume's own limit.
+bool IsNameTooLong(const std::string& path) {
+  const std::wstring wide = Widen(path);
+  if (GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES &&
+      GetLastError() == ERROR_FILENAME_EXCED_RANGE)
+    return true;
+  std::wstring volume(wide.size() + MAX_PATH, L'\0');
+  DWORD longest = 0;
+  if (!GetVolumePathNameW(wide.c_str(), volume.data(), static_cast<DWORD>(volume.size())) ||
+      !GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0))
+    return false;
+  const std::size_t slash = wide.find_last_of(L"\\/:");
+  const std::size_t name = slash == std::wstring::npos ? wide.size() : wide.size() - slash - 1;
+  return name > longest;
+}
+
 bool IsLink(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;

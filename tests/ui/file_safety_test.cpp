@@ -132,6 +132,29 @@ TEST_F(WindowTest, ASaveThatCannotKeepItsBackupSavesNothing) {
   EXPECT_TRUE(window->isModified());
 }
 
+// A list whose name leaves no room for ".bak" is saved all the same; that
+// it has no backup is said at its first save in the window, not again.
+TEST_F(WindowTest, AListWithNoRoomForItsBackupsNameIsSavedAndSaysSoOnce) {
+  const std::string list = put(std::string(249, 'n') + ".obw", testing::kListA);
+  open(list);
+  prompts.expectNone();
+  for (int save = 0; save < 2; ++save) {
+    ui.Button6->click();
+    const std::string expected = FormatChannelList(window->tree(), window->deviceModel());
+    window->findChild<QAction*>("actionSave")->trigger();
+    if (save == 0) {
+      prompts.expectOnly(QString::fromStdString(list) +
+                             " is saved without a backup: its name is too long for the name of a "
+                             "backup beside it.",
+                         "WARNING", Icon::Warning);
+    }
+    prompts.expectNone();
+    EXPECT_EQ(ReadFile(list), expected) << "save " << save;
+    EXPECT_FALSE(window->isModified());
+  }
+  EXPECT_EQ(testing::EntryCount(dir.path()), 1u) << "no backup, and nothing else";
+}
+
 TEST_F(WindowTest, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
   openList();
   ui.Button6->click();

@@ -4,11 +4,12 @@
 
 namespace orbilog {
 
-void ListBackups::keepBeforeSaving(const std::string& target) {
+bool ListBackups::keepBeforeSaving(const std::string& target) {
   if (kept_.contains(target))
-    return;
-  KeepBackupOf(target);
+    return false;
+  const Backup backup = KeepBackupOf(target);
   kept_.insert(target);
+  return backup == Backup::NameTooLong;
 }
 
 }  // namespace orbilog

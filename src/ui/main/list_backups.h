@@ -11,9 +11,11 @@ namespace orbilog {
 
 class ListBackups {
  public:
-  // Called before each save to target. Throws Error when the backup cannot
-  // be made; the save must then not go on.
-  void keepBeforeSaving(const std::string& target);
+  // Called before each save to target. Returns true on the first save of a
+  // list whose backup's name would be too long: it gets no backup, the save
+  // goes on, and the caller says so, once. Throws Error when the backup
+  // cannot be made; the save must then not go on.
+  bool keepBeforeSaving(const std::string& target);
 
  private:
   std::set<std::string> kept_;

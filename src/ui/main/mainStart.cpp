@@ -44,9 +44,16 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
   prompts_ = prompts;
   files_ = std::make_unique<FileQuestions>(*prompts_);
   backups_ = std::make_unique<ListBackups>();
-  recovery_ = std::make_unique<RecoveryCopy>([this] {
-    return RecoveryCopy::List{FormatChannelList(tree_, deviceModel()), SourcePath};
-  });
+  recovery_ = std::make_unique<RecoveryCopy>(
+      [this] {
+        return RecoveryCopy::List{FormatChannelList(tree_, deviceModel()), SourcePath};
+      },
+      [this](const QString& folder, const QString& reason) {
+        //: %1 is the folder of the copies, %2 the system's reason
+        ask(tr("No copy of the unsaved changes can be kept in %1, so a crash would lose them. %2")
+                .arg(folder, reason),
+            "WARNING", Icon::Warning);
+      });
   setFont(FormFont(8));
   ui_->setupUi(this);
   setFixedSize(608, 532);

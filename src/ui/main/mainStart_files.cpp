@@ -152,7 +152,10 @@ void TForm1::showList(DeviceModel model, SatelliteTree& nodes) {
   enableListButtons();
   ui_->Label1->setText(SourcePath);
   model_.replaceNodes(nodes);
+  // clear() leaves an empty stack as unclean as it was (a new list's), so
+  // the list shown is marked as saved itself.
   undo_.clear();
+  undo_.setClean();
   // "[*]" is where Qt shows the mark of unsaved changes: "*" or nothing.
   setWindowTitle(WindowCaption(&model) + "[*]");
 }
@@ -206,8 +209,9 @@ bool TForm1::saveTo(const QString& chosen, const QString& target) {
   if (!files_->mayWrite(chosen, target))
     return false;
   ui_->Label1->setText(target);
+  bool noBackup = false;
   try {
-    backups_->keepBeforeSaving(SystemBytes(target));
+    noBackup = backups_->keepBeforeSaving(SystemBytes(target));
     WriteChannelList(tree_, deviceModel(), SystemBytes(target));
   } catch (const Error& e) {
     // The writer's messages name a folder at most; the box names the file.
@@ -221,6 +225,13 @@ bool TForm1::saveTo(const QString& chosen, const QString& target) {
     SourcePath = target;  // a new list's first save
   undo_.setClean();
   RecentLists().add(target);
+  if (noBackup) {
+    //: %1 is the list's path
+    ask(tr("%1 is saved without a backup: its name is too long for the name of a backup beside "
+           "it.")
+            .arg(QDir::toNativeSeparators(target)),
+        "WARNING", Icon::Warning);
+  }
   return true;
 }
 

@@ -1,27 +1,60 @@
 #include "recovery_copy.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QUuid>
+#include <filesystem>
 
 #include "pictures/byte_text.h"
 #include "platform/error.h"
+#include "platform/file_system.h"
+#include "platform/native_path.h"
+#include "platform/process_lock.h"
 #include "platform/whole_file_writer.h"
 
 namespace orbilog {
 namespace {
 
 constexpr int kPauseMs = 2000;
+// Names a window tries before it gives up on a copy: random ones clash
+// only in a folder crowded beyond belief.
+constexpr int kNameTries = 100;
+// The longest path any system takes (Windows: 32767 UTF-16 units) in UTF-8;
+// an origin longer than that is damaged, and never read.
+constexpr std::size_t kLongestOrigin = 3 * 32767;
 
-QString NextId() {
-  static int windows = 0;
-  return QString("%1-%2").arg(QCoreApplication::applicationPid()).arg(++windows);
+QString RandomName() {
+  return QUuid::createUuid().toString(QUuid::Id128);
 }
 
 void RemoveFiles(const QString& base) {
   for (const char* extension : {".obw", ".origin"})
     QFile::remove(base + extension);
+}
+
+// Whether a file of the name stands in the folder, a dangling link too:
+// the name is then another window's, living or crashed.
+bool IsTaken(const QString& base) {
+  for (const char* extension : {".obw", ".origin"}) {
+    const std::string path = SystemBytes(base + extension);
+    if (StampOf(path).Exists || IsLink(path))
+      return true;
+  }
+  return false;
+}
+
+// The origin as its window wrote it; nothing where it is not a plain file
+// of a path's size.
+QString ReadOrigin(const QString& path) {
+  const std::string bytes = SystemBytes(path);
+  if (IsSpecialFile(bytes))
+    return {};
+  try {
+    return SystemText(ReadWholeFile(bytes, kLongestOrigin));
+  } catch (const Error&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -30,8 +63,11 @@ QString DefaultRecoveryFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/recovery";
 }
 
-RecoveryCopy::RecoveryCopy(std::function<List()> list, QString folder)
-    : list_(std::move(list)), folder_(std::move(folder)), id_(NextId()) {
+RecoveryCopy::RecoveryCopy(std::function<List()> list, Unprotected unprotected, QString folder)
+    : list_(std::move(list)),
+      unprotected_(std::move(unprotected)),
+      folder_(std::move(folder)),
+      names_(RandomName) {
   timer_.setSingleShot(true);
   timer_.setInterval(kPauseMs);
   QObject::connect(&timer_, &QTimer::timeout, [this] { writeNow(); });
@@ -47,11 +83,11 @@ void RecoveryCopy::setFolder(const QString& folder) {
 }
 
 QString RecoveryCopy::base() const {
-  return folder_ + "/" + id_;
+  return folder_ + "/" + name_;
 }
 
 QString RecoveryCopy::copyPath() const {
-  return base() + ".obw";
+  return lock_ ? base() + ".obw" : QString();
 }
 
 void RecoveryCopy::changed(bool unsaved) {
@@ -61,22 +97,36 @@ void RecoveryCopy::changed(bool unsaved) {
     remove();
 }
 
+// The lock is made where nothing stands, so a name is never shared; a
+// folder that cannot hold the copies says why through its first lock.
+void RecoveryCopy::takeName() {
+  std::error_code ignored;
+  std::filesystem::create_directories(NativePath(SystemBytes(folder_)), ignored);
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    name_ = names_();
+    if (IsTaken(base()))
+      continue;
+    lock_ = CreateLock(SystemBytes(base() + ".lock"));
+    if (lock_)
+      return;
+  }
+  throw Error("every name tried is another window's");
+}
+
 void RecoveryCopy::writeNow() {
   timer_.stop();
   const List list = list_();
   try {
-    if (!lock_) {
-      QDir().mkpath(folder_);
-      lock_ = std::make_unique<QLockFile>(base() + ".lock");
-      if (!lock_->tryLock(0)) {
-        lock_.reset();
-        return;
-      }
+    if (!lock_)
+      takeName();
+    WriteWholeFile(SystemBytes(base() + ".origin"), SystemBytes(list.Origin), RealFileSystem(),
+                   AtPath::NewFile);
+    WriteWholeFile(SystemBytes(copyPath()), list.Bytes, RealFileSystem(), AtPath::NewFile);
+  } catch (const Error& e) {
+    if (!told_ && unprotected_) {
+      told_ = true;
+      unprotected_(QDir::toNativeSeparators(folder_), SystemText(e.what()));
     }
-    WriteWholeFile(SystemBytes(base() + ".origin"), list.Origin.toStdString());
-    WriteWholeFile(SystemBytes(copyPath()), list.Bytes);
-  } catch (const Error&) {
-    // Given up quietly: see the header.
   }
 }
 
@@ -85,31 +135,31 @@ void RecoveryCopy::remove() {
   if (!lock_)
     return;
   RemoveFiles(base());
-  lock_.reset();  // unlocks, and removes the lock file
+  lock_->removeFile();
+  lock_.reset();
 }
 
 std::vector<OrphanedCopy> TakeOrphanedCopies(const QString& folder) {
   std::vector<OrphanedCopy> orphans;
   const QDir dir(folder);
+  // QDir::Files alone lists no FIFO, socket or device.
   for (const QString& name : dir.entryList({"*.obw"}, QDir::Files, QDir::Name)) {
     const QString base = dir.filePath(name.chopped(4));
-    // A window still running holds its lock; a lock whose process is gone
-    // is stale, and taken over.
-    QLockFile lock(base + ".lock");
-    if (!lock.tryLock(0))
+    std::shared_ptr<ProcessLock> lock = TakeFreeLock(SystemBytes(base + ".lock"));
+    if (!lock)
+      continue;  // its window lives
+    if (!QFile::exists(base + ".obw")) {
+      lock->removeFile();  // the copy went while the lock was had
       continue;
-    QFile origin(base + ".origin");
-    OrphanedCopy copy{base, base + ".obw", {}};
-    if (origin.open(QIODevice::ReadOnly))
-      copy.Origin = QString::fromUtf8(origin.readAll());
-    orphans.push_back(copy);
-    lock.unlock();
+    }
+    orphans.push_back({base, base + ".obw", ReadOrigin(base + ".origin"), std::move(lock)});
   }
   return orphans;
 }
 
 void RemoveOrphanedCopy(const OrphanedCopy& copy) {
   RemoveFiles(copy.Base);
+  copy.Lock->removeFile();
 }
 
 }  // namespace orbilog
