@@ -364,7 +364,7 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
     <message>
         <source>Field: %1. The list takes a decimal point (%2).</source>
         <extracomment>%1 is the label of the field, such as Longitude; %2 the number typed, with a decimal point in place of the comma, such as 19.3</extracomment>
-        <translation>Feld: %1. Die Liste nimmt einen Dezimalpunkt (%2).</translation>
+        <translation>Feld: %1. Die Liste erwartet einen Dezimalpunkt (%2).</translation>
     </message>
     <message>
         <source>Field: %1.</source>

@@ -364,7 +364,7 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
     <message>
         <source>Field: %1. The list takes a decimal point (%2).</source>
         <extracomment>%1 is the label of the field, such as Longitude; %2 the number typed, with a decimal point in place of the comma, such as 19.3</extracomment>
-        <translation>Champ : %1. La liste prend un point décimal (%2).</translation>
+        <translation>Champ : %1. La liste attend un point décimal (%2).</translation>
     </message>
     <message>
         <source>Field: %1.</source>

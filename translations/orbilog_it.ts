@@ -364,7 +364,7 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
     <message>
         <source>Field: %1. The list takes a decimal point (%2).</source>
         <extracomment>%1 is the label of the field, such as Longitude; %2 the number typed, with a decimal point in place of the comma, such as 19.3</extracomment>
-        <translation>Campo: %1. L&apos;elenco vuole il punto decimale (%2).</translation>
+        <translation>Campo: %1. L&apos;elenco richiede il punto decimale (%2).</translation>
     </message>
     <message>
         <source>Field: %1.</source>

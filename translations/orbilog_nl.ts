@@ -364,7 +364,7 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
     <message>
         <source>Field: %1. The list takes a decimal point (%2).</source>
         <extracomment>%1 is the label of the field, such as Longitude; %2 the number typed, with a decimal point in place of the comma, such as 19.3</extracomment>
-        <translation>Veld: %1. De lijst neemt een decimale punt (%2).</translation>
+        <translation>Veld: %1. De lijst verwacht een decimale punt (%2).</translation>
     </message>
     <message>
         <source>Field: %1.</source>

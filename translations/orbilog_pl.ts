@@ -364,7 +364,7 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
     <message>
         <source>Field: %1. The list takes a decimal point (%2).</source>
         <extracomment>%1 is the label of the field, such as Longitude; %2 the number typed, with a decimal point in place of the comma, such as 19.3</extracomment>
-        <translation>Pole: %1. Lista przyjmuje kropkę dziesiętną (%2).</translation>
+        <translation>Pole: %1. Lista wymaga kropki dziesiętnej (%2).</translation>
     </message>
     <message>
         <source>Field: %1.</source>
