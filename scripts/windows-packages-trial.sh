@@ -6,7 +6,7 @@
 # list of installed programs), the copy of the example in the user's own
 # Documents\Orbilog, used there and kept by a second install, the installed
 # orbilog-cli.exe run, and the silent uninstall shown to leave none of it
-# behind but the user's own folder.
+# behind but the user's own files.
 #
 #   scripts/windows-packages-trial.sh BUILD
 set -euo pipefail
@@ -97,4 +97,14 @@ for key in "HKCU\\Software\\Classes\\.obw" "HKCU\\Software\\Classes\\.obd" \
            'HKCU\Software\Classes\Orbilog.List' "$uninstall_key"; do
   ! query "$key" >/dev/null || fail "the uninstall left the key $key"
 done
-echo "installed, used and uninstalled, leaving nothing behind but the user's own $documents"
+
+# What the user made in the program's folder (an earlier version opened its
+# example there) is the user's too: it stays, and only it.
+"$wine" "$setup" /S
+"$wineserver" -w
+printf 'a backup\r\n' >"$installed/channels.obw.bak"
+"$wine" "$installed/Uninstall.exe" /S
+"$wineserver" -w
+[ "$(ls -A "$installed")" = channels.obw.bak ] ||
+  fail "the uninstall did not leave the user's file alone in the program's folder: $(ls -A "$installed")"
+echo "installed, used and uninstalled, leaving nothing behind but the user's own files"
