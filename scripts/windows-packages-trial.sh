@@ -3,8 +3,10 @@
 # wine prefix of its own: the portable ZIP unpacked in a folder of its own,
 # both programs run from it; the installer run silently, what it put in
 # place read back (files, Start menu entry, file types, the entry in the
-# list of installed programs), the installed orbilog-cli.exe run, and the
-# silent uninstall shown to leave none of it behind.
+# list of installed programs), the copy of the example in the user's own
+# Documents\Orbilog, used there and kept by a second install, the installed
+# orbilog-cli.exe run, and the silent uninstall shown to leave none of it
+# behind but the user's own files.
 #
 #   scripts/windows-packages-trial.sh BUILD
 set -euo pipefail
@@ -16,6 +18,11 @@ work="$(mktemp -d)"
 trap 'WINEPREFIX="$work/prefix" "$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64 LC_ALL=C.UTF-8
+# wine links the prefix's Documents to the home's (or to the home itself):
+# the trial's own home keeps what the installer puts there out of the real
+# one.
+export HOME="$work/home"
+mkdir "$HOME"
 unset DISPLAY
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine="$(command -v wine64)"
@@ -62,12 +69,42 @@ query "$uninstall_key" /v UninstallString | grep -qF 'Uninstall.exe' ||
 "$wine" "$installed/orbilog-cli.exe" --version | grep -q '^orbilog-cli ' ||
   fail "the installed orbilog-cli.exe does not run"
 
+# The example the finish page opens is the user's own copy, and what is
+# made of it stays beside it.
+documents="$(dirname "$user_home")/Documents/Orbilog"
+case "$(realpath "$(dirname "$documents")")" in
+  "$work"/*) ;;
+  *) fail "the prefix's Documents is outside the trial's folder" ;;
+esac
+cmp -s "$installed/channels.obw" "$documents/channels.obw" ||
+  fail "the installer put no copy of the example in $documents"
+"$wine" "$installed/orbilog-cli.exe" convert "$documents/channels.obw" >/dev/null
+[ -s "$documents/RX2135S.BIN" ] || fail "the example's image is not beside the copy"
+[ ! -e "$installed/RX2135S.BIN" ] || fail "the example's image went to the program's folder"
+printf 'Edited\t9750\t10600\t19.2E\t1\t0\t0\t0\t0\t0\r\n' >>"$documents/channels.obw"
+cp "$documents/channels.obw" "$work/edited.obw"
+"$wine" "$setup" /S
+"$wineserver" -w
+cmp -s "$work/edited.obw" "$documents/channels.obw" || fail "a second install replaced the user's copy"
+
 "$wine" "$installed/Uninstall.exe" /S
 "$wineserver" -w
 [ ! -e "$installed" ] || fail "the uninstall left $(ls "$installed")"
+cmp -s "$work/edited.obw" "$documents/channels.obw" || fail "the uninstall took the user's list"
+[ -s "$documents/RX2135S.BIN" ] || fail "the uninstall took the user's image"
 [ ! -e "$shortcut" ] || fail "the uninstall left the Start menu entry"
 for key in "HKCU\\Software\\Classes\\.obw" "HKCU\\Software\\Classes\\.obd" \
            'HKCU\Software\Classes\Orbilog.List' "$uninstall_key"; do
   ! query "$key" >/dev/null || fail "the uninstall left the key $key"
 done
-echo "installed, used and uninstalled, leaving nothing behind"
+
+# What the user made in the program's folder (an earlier version opened its
+# example there) is the user's too: it stays, and only it.
+"$wine" "$setup" /S
+"$wineserver" -w
+printf 'a backup\r\n' >"$installed/channels.obw.bak"
+"$wine" "$installed/Uninstall.exe" /S
+"$wineserver" -w
+[ "$(ls -A "$installed")" = channels.obw.bak ] ||
+  fail "the uninstall did not leave the user's file alone in the program's folder: $(ls -A "$installed")"
+echo "installed, used and uninstalled, leaving nothing behind but the user's own files"

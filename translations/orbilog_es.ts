@@ -350,6 +350,29 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
     </message>
 </context>
 <context>
+    <name>TypedValues</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A message of the original program; %1 is the value typed, keep the quotes around it</extracomment>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <extracomment>A message of the original program; %1 is the value typed, keep the quotes around it</extracomment>
+        <translation>&apos;%1&apos; no es un valor de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>Field: %1. The list takes a decimal point (%2).</source>
+        <extracomment>%1 is the label of the field, such as Longitude; %2 the number typed, with a decimal point in place of the comma, such as 19.3</extracomment>
+        <translation>Campo: %1. La lista usa el punto decimal (%2).</translation>
+    </message>
+    <message>
+        <source>Field: %1.</source>
+        <extracomment>%1 is the label of the field the value was typed in, such as LNB Low</extracomment>
+        <translation>Campo: %1.</translation>
+    </message>
+</context>
+<context>
     <name>WindowRules</name>
     <message>
         <source>Line %1: %2.

@@ -350,6 +350,29 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
     </message>
 </context>
 <context>
+    <name>TypedValues</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A message of the original program; %1 is the value typed, keep the quotes around it</extracomment>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur entière valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <extracomment>A message of the original program; %1 is the value typed, keep the quotes around it</extracomment>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>Field: %1. The list takes a decimal point (%2).</source>
+        <extracomment>%1 is the label of the field, such as Longitude; %2 the number typed, with a decimal point in place of the comma, such as 19.3</extracomment>
+        <translation>Champ : %1. La liste attend un point décimal (%2).</translation>
+    </message>
+    <message>
+        <source>Field: %1.</source>
+        <extracomment>%1 is the label of the field the value was typed in, such as LNB Low</extracomment>
+        <translation>Champ : %1.</translation>
+    </message>
+</context>
+<context>
     <name>WindowRules</name>
     <message>
         <source>Line %1: %2.

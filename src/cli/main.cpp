@@ -10,16 +10,17 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/windows_console.h"
 #include "platform/windows_text.h"
 
 // The arguments arrive as UTF-16, whatever the code page, and become the
 // UTF-8 that the program's paths are. Lists and images written to standard
-// output are bytes, so it must not turn LF into CR LF; messages are UTF-8.
+// output are bytes, so it must not turn LF into CR LF; messages are UTF-8,
+// and a console is written in its own UTF-16.
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
-  // The console is the shell's too: its code page is given back after.
-  const UINT codePage = GetConsoleOutputCP();
-  SetConsoleOutputCP(CP_UTF8);
+  const orbilog::ConsoleStream out(std::cout, GetStdHandle(STD_OUTPUT_HANDLE));
+  const orbilog::ConsoleStream err(std::cerr, GetStdHandle(STD_ERROR_HANDLE));
   orbilog::cli::Args args;
   for (int i = 1; i < argc; ++i)
     args.push_back(orbilog::Narrow(argv[i]));
@@ -28,8 +29,6 @@ int wmain(int argc, wchar_t** argv) {
   if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
     result = orbilog::cli::LostOutputExitCode(args, errno, std::cerr);
   std::cerr.flush();
-  if (codePage != 0)
-    SetConsoleOutputCP(codePage);
   return result;
 }
 #else

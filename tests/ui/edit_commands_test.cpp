@@ -166,7 +166,7 @@ TEST_F(WindowTest, TpInfoUpdateOnASatelliteChangesNothing) {
   EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()), before);
 }
 
-TEST_F(WindowTest, FailedUpdateChangesNoFieldAndNoText) {
+TEST_F(WindowTest, FailedUpdateNamesTheFieldAndChangesNothing) {
   openList();
   struct {
     LimitedLineEdit* edit;
@@ -175,10 +175,25 @@ TEST_F(WindowTest, FailedUpdateChangesNoFieldAndNoText) {
     QPushButton* button;
     QModelIndex node;
   } cases[] = {
-      {ui.Edit2, "", "'' is not a valid integer value.", ui.Button4, at(0)},
-      {ui.Edit4, "1,5", "'1,5' is not a valid floating point value.", ui.Button4, at(0)},
-      {ui.Edit6, "x", "'x' is not a valid integer value.", ui.Button4, at(0)},
-      {ui.Edit8, "27.5", "'27.5' is not a valid integer value.", ui.Button5, at(0, 0)},
+      {ui.Edit2, "", "'' is not a valid integer value.\nField: LNB Low.", ui.Button4, at(0)},
+      {ui.Edit4, "1,5",
+       "'1,5' is not a valid floating point value.\n"
+       "Field: Longitude. The list takes a decimal point (1.5).",
+       ui.Button4, at(0)},
+      {ui.Edit4, " -0,5 ",
+       "' -0,5 ' is not a valid floating point value.\n"
+       "Field: Longitude. The list takes a decimal point (-0.5).",
+       ui.Button4, at(0)},
+      // A comma that is no decimal one gets no word of points.
+      {ui.Edit4, "1,2,3", "'1,2,3' is not a valid floating point value.\nField: Longitude.",
+       ui.Button4, at(0)},
+      {ui.Edit3, "10,6", "'10,6' is not a valid integer value.\nField: LNB High.", ui.Button4,
+       at(0)},
+      {ui.Edit5, "1e", "'1e' is not a valid integer value.\nField: IF Chanel.", ui.Button4, at(0)},
+      {ui.Edit6, "x", "'x' is not a valid integer value.\nField: Center Freq.", ui.Button4, at(0)},
+      {ui.Edit7, "1,5", "'1,5' is not a valid integer value.\nField: Freq.", ui.Button5, at(0, 0)},
+      {ui.Edit8, "27.5", "'27.5' is not a valid integer value.\nField: symbol rate.", ui.Button5,
+       at(0, 0)},
   };
   const std::string before = FormatChannelList(window->tree(), window->deviceModel());
   for (const auto& c : cases) {

@@ -82,6 +82,30 @@ TEST_F(LanguageTest, TheChoiceIsRememberedAndSystemForgetsIt) {
   EXPECT_EQ(ChosenLanguage(), "");
 }
 
+// A number that does not read is told in the window's language, the list's
+// own English word for word in English; every language names the field and,
+// for a decimal comma, shows the number with the point the list takes.
+TEST_F(LanguageTest, ATypedValueThatDoesNotReadIsToldInEachLanguageWithItsField) {
+  openList();
+  click(at(0));
+  const QString english = "'19,3' is not a valid floating point value.";
+  for (const Language& language : Languages()) {
+    const QString code = language.Code;
+    UseLanguage(code);
+    ui.Edit4->setText("19,3");
+    ui.Button4->click();
+    ASSERT_EQ(prompts.shown.size(), 1u) << language.Code;
+    const QStringList lines = prompts.shown[0].text.split('\n');
+    prompts.shown.clear();
+    ASSERT_EQ(lines.size(), 2) << language.Code;
+    EXPECT_EQ(lines[0] == english, code == "en") << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains("'19,3'")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(ui.Label6->text())) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("(19.3)")) << lines[1].toStdString();
+  }
+  EXPECT_FALSE(window->isModified());
+}
+
 // The width a text needs in a control of the form, and the width it has.
 struct Fit {
   int needed;

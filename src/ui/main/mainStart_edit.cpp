@@ -6,6 +6,7 @@
 #include "list/channel_list.h"
 #include "mainStart.h"
 #include "pictures/byte_text.h"
+#include "typed_values.h"
 #include "ui_mainStart.h"
 
 namespace orbilog {
@@ -13,10 +14,6 @@ namespace {
 
 QString Decimal(std::int32_t value) {
   return QString::number(value);
-}
-
-std::int32_t IntegerOf(const QLineEdit* edit) {
-  return StrToInt(SystemBytes(edit->text()));
 }
 
 QString NameProblemText(NameProblem problem) {
@@ -85,17 +82,17 @@ void TForm1::Button4Click() {
     ask(NameProblemText(problem), "WARNING", Icon::Warning);
     return;
   }
-  sat.LnbLow = IntegerOf(u.Edit2);
-  sat.LnbHigh = IntegerOf(u.Edit3);
-  sat.Longitude = DecimalTimesTen(SystemBytes(u.Edit4->text()));
+  sat.LnbLow = TypedInteger(*u.Edit2, *u.Label4);
+  sat.LnbHigh = TypedInteger(*u.Edit3, *u.Label5);
+  sat.Longitude = TypedTenths(*u.Edit4, *u.Label6);
   sat.West = u.ComboBox2->currentIndex();
   sat.Tone22k = u.ComboBox4->currentIndex();
   sat.ModeOrBand =
       (deviceModel() == DeviceModel::RX5173K ? u.ComboBox9 : u.ComboBox5)->currentIndex();
   sat.Diseqc10Port = u.ComboBox6->currentIndex();
   sat.Diseqc11Port = u.ComboBox7->currentIndex();
-  sat.IfChannel = IntegerOf(u.Edit5);
-  sat.CenterFreq = IntegerOf(u.Edit6);
+  sat.IfChannel = TypedInteger(*u.Edit5, *u.Label11);
+  sat.CenterFreq = TypedInteger(*u.Edit6, *u.Label12);
   //: The undo step; %1 is a satellite's name
   const QString step = tr("Update %1").arg(BytesToText(sat.Name));
   push(new SetSatelliteStep(stepView(), *satNode, std::move(sat), step));
@@ -108,8 +105,8 @@ void TForm1::Button5Click() {
   const Ui::TForm1& u = *ui_;
   TTpRecord tp = node.tp()->Record;
   tp.Polarity = u.ComboBox8->currentIndex();
-  tp.Freq = IntegerOf(u.Edit7);
-  tp.SymbolRate = IntegerOf(u.Edit8);
+  tp.Freq = TypedInteger(*u.Edit7, *u.Label13);
+  tp.SymbolRate = TypedInteger(*u.Edit8, *u.Label14);
   tp.Caption = TransponderCaption(SystemBytes(u.Edit7->text()), tp.Polarity == 1 ? "H" : "V",
                                   SystemBytes(u.Edit8->text()));
   //: The undo step; %1 is a transponder, such as 11362 H 22000
