@@ -21,8 +21,12 @@ std::string ColumnPrefix(std::string_view header, std::size_t column) {
 }
 
 CsvRecords::CsvRecords(LineReader& reader, int firstLine, std::string_view header,
-                       std::size_t maxBytes)
-    : reader_(reader), header_(header), maxBytes_(maxBytes), nextLine_(firstLine) {}
+                       std::size_t maxBytes, std::size_t maxFields)
+    : reader_(reader),
+      header_(header),
+      maxBytes_(maxBytes),
+      maxFields_(maxFields),
+      nextLine_(firstLine) {}
 
 bool CsvRecords::nextLine(std::string_view& text) {
   const std::optional<std::string_view> line = reader_.next(nextLine_);
@@ -61,23 +65,24 @@ bool CsvRecords::next() {
       break;
     if (!nextLine(text))
       throw Error("a quoted field has no closing quote", line_);
-    fields_[count_ - 1] += '\n';
+    fields_[kept() - 1] += '\n';
   }
   state_ = State::FieldStart;
   return true;
 }
 
 void CsvRecords::startField() {
-  if (count_ == fields_.size())
+  ++count_;
+  if (kept() > fields_.size())
     fields_.emplace_back();
-  fields_[count_++].clear();
+  fields_[kept() - 1].clear();
   state_ = State::FieldStart;
 }
 
 void CsvRecords::addText(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
-    std::string& field = fields_[count_ - 1];
+    std::string& field = fields_[kept() - 1];
     switch (state_) {
       case State::FieldStart:
         state_ = text[i] == '"' ? State::Quoted : State::Plain;

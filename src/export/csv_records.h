@@ -9,6 +9,7 @@
 // than guessed at. A quoted field runs on over line ends, each kept as LF.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -29,8 +30,11 @@ class CsvRecords {
  public:
   // Reads the lines reader has still to give, the first of them the file's
   // line firstLine; header names the columns in messages. A record may
-  // take up to maxBytes, as a line may in reader.
-  CsvRecords(LineReader& reader, int firstLine, std::string_view header, std::size_t maxBytes);
+  // take up to maxBytes, as a line may in reader; of a record of more than
+  // maxFields fields, no more than maxFields + 1 are kept, so that a line
+  // of commas costs no more than a line of letters.
+  CsvRecords(LineReader& reader, int firstLine, std::string_view header, std::size_t maxBytes,
+             std::size_t maxFields);
 
   // The next record's fields, or false after the last; the fields stay
   // valid until the next call. Throws Error with the record's line: "a
@@ -38,7 +42,9 @@ class CsvRecords {
   // hold", a quote out of place (with its column), LineTooLong; and the
   // reader's read errors.
   bool next();
-  std::span<const std::string> fields() const { return {fields_.data(), count_}; }
+  std::span<const std::string> fields() const { return {fields_.data(), kept()}; }
+  // How many fields the record has, kept or not.
+  std::size_t fieldCount() const { return count_; }
 
   // The file line the record last given begins on.
   int line() const { return line_; }
@@ -50,11 +56,13 @@ class CsvRecords {
   bool nextLine(std::string_view& text);
   void addText(std::string_view text);
   void startField();
+  std::size_t kept() const { return std::min(count_, maxFields_ + 1); }
   [[noreturn]] void refuseQuote(const char* what) const;
 
   LineReader& reader_;
   std::string_view header_;
   std::size_t maxBytes_;
+  std::size_t maxFields_;
   int line_ = 0;
   int nextLine_;
   std::vector<std::string> fields_;  // kept between records for their room

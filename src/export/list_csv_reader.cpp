@@ -183,15 +183,15 @@ void ReadHeader(LineReader& reader) {
 }
 
 SatelliteTree ReadRows(LineReader& reader) {
-  CsvRecords records(reader, 2, kListCsvHeader, kMaxListCsvRowBytes);
+  CsvRecords records(reader, 2, kListCsvHeader, kMaxListCsvRowBytes, kColumns);
   ListRows rows;
   while (records.next()) {
     const std::span<const std::string> fields = records.fields();
-    if (fields.size() == 1 && fields.front().empty())
+    if (records.fieldCount() == 1 && fields.front().empty())
       continue;  // an empty line
     try {
-      if (fields.size() != kColumns) {
-        throw Error("a row of " + std::to_string(fields.size()) + " fields, not " +
+      if (records.fieldCount() != kColumns) {
+        throw Error("a row of " + std::to_string(records.fieldCount()) + " fields, not " +
                     std::to_string(kColumns));
       }
       rows.add(fields);

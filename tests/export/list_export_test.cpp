@@ -174,6 +174,7 @@ TEST(ListCsv, RefusesWhatIsNoneOfItsRowsWithTheLine) {
   } cases[] = {
       {"Name,Position\r\nA,19.2E\r\n", 1, "not a list CSV"},
       {Csv("1,A,19.2E,9750,10600,1,0,1,0,0,0,11362,22000\r\n"), 2, "a row of 13 fields, not 14"},
+      {Csv(good + std::string(100000, ',') + "\r\n"), 3, "a row of 100001 fields, not 14"},
       {Csv(good + "1,\"A,19.2E\r\n"), 3, "a quoted field has no closing quote"},
       {Csv(Row("1", "A", "19.2E", "11362,22000,H").replace(10, 4, "x")), 2,
        "column LNB Low: 'x' is not a valid integer value"},
