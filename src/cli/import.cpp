@@ -10,7 +10,6 @@
 #include "export/list_export.h"
 #include "import/scan_import.h"
 #include "list/channel_list.h"
-#include "platform/file_system.h"
 #include "rules/position.h"
 
 namespace orbilog::cli {
