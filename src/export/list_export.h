@@ -55,11 +55,11 @@ inline constexpr std::string_view kListCsvHeader =
 // Whether a path names a CSV: it ends in ".csv", in either case.
 bool HasCsvName(std::string_view path);
 
-// The most bytes a CSV row of one list line takes: a name's byte is at most
-// three in UTF-8 (a quote two, the guard's apostrophe and the quotes three
-// more), the other fields about as long as in the list. A CSV of any list
-// the list reader takes reads back, and no longer row is taken, whose
-// satellite no list could read.
+// The most bytes a CSV row of one list line takes: each byte of a name is
+// at most three in UTF-8 (a quote, doubled, two), the guard's apostrophe and
+// the field's quotes three more, and the other fields about as long as in
+// the list. So the CSV of any list the list reader takes reads back, and a
+// longer row, whose satellite no list could read, is refused unread.
 inline constexpr std::size_t kMaxListCsvRowBytes = 3 * LineReader::kMaxLineBytes + 4096;
 
 // A CSV of FormatListCsv read back, rows of one satellite number after each
