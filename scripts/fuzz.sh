@@ -35,12 +35,13 @@ report() {
 }
 
 failed=0
-for pair in "list numbers" "image import"; do
+for pair in "list numbers" "image import" "csv"; do
   read -r first second <<<"$pair"
   fuzz "$first" & a=$!
-  fuzz "$second" & b=$!
+  [ -n "${second:-}" ] && { fuzz "$second" & b=$!; }
   status=0; wait "$a" || status=$?
   report "$first" "$status" || failed=1
+  [ -n "${second:-}" ] || continue
   status=0; wait "$b" || status=$?
   report "$second" "$status" || failed=1
 done

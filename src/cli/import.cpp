@@ -10,7 +10,6 @@
 #include "export/list_export.h"
 #include "import/scan_import.h"
 #include "list/channel_list.h"
-#include "platform/file_system.h"
 #include "rules/position.h"
 
 namespace orbilog::cli {
@@ -34,10 +33,12 @@ void AddCsvLists(const std::vector<std::string>& csvs, const ImportOptions& opti
   for (const std::string& path : csvs) {
     SatelliteTree read;
     try {
-      read = ReadListCsv(ReadWholeFile(path, kMaxSourceBytes));
+      read = ReadListCsvFile(path);
     } catch (Error& e) {
       const std::string line = e.line() > 0 ? ":" + std::to_string(e.line()) : "";
-      throw Error::QuotingPath("", path, line + ": " + e.what());
+      // The file's name goes in front; a value the message quotes is cut
+      // first, as it would be in the message alone.
+      throw Error::QuotingPath("", path, line + ": " + e.shown(kTerminalQuoteLimit, false));
     }
     for (std::size_t row = 0; row < read.satelliteCount(); ++row) {
       SatNode& sat = read.satellite(row);

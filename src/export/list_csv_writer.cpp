@@ -1,5 +1,6 @@
 #include "data/byte_mapping.h"
 #include "data/number_conversion.h"
+#include "formula_guard.h"
 #include "list_export.h"
 
 namespace orbilog {
@@ -7,15 +8,16 @@ namespace {
 
 // A field as RFC 4180 has it: quoted, its quotes doubled, where it holds a
 // comma, a quote or a line end (or starts or ends with a blank, which some
-// spreadsheets would drop).
-void AppendField(std::string& out, std::string_view text) {
-  const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
+// spreadsheets would drop). A name a spreadsheet would run as a formula
+// goes after an apostrophe, within quotes, so that it shows as text.
+void AppendField(std::string& out, std::string_view text, bool guard) {
+  const bool quote = guard || text.find_first_of(",\"\r\n") != std::string_view::npos ||
                      (!text.empty() && (text.front() == ' ' || text.back() == ' '));
   if (!quote) {
     out += text;
     return;
   }
-  out += '"';
+  out += guard ? "\"'" : "\"";
   for (char c : text) {
     if (c == '"')
       out += '"';
@@ -27,7 +29,8 @@ void AppendField(std::string& out, std::string_view text) {
 void AppendSatellite(std::string& out, std::size_t number, const TSatRecord& sat) {
   out += std::to_string(number);
   out += ',';
-  AppendField(out, BytesAsUtf8(sat.Name));
+  const std::string name = BytesAsUtf8(sat.Name);
+  AppendField(out, name, NeedsFormulaGuard(name));
   out += ',' + PositionText(sat.Longitude, sat.West != 0);
   for (std::int32_t value : {sat.LnbLow, sat.LnbHigh, sat.Tone22k, sat.ModeOrBand, sat.Diseqc10Port,
                              sat.Diseqc11Port, sat.IfChannel, sat.CenterFreq})

@@ -32,13 +32,15 @@
 // One row a transponder, with its satellite's number (counted from 1) and
 // values; a satellite without transponders is a row of its own. Every value
 // of the list but the transponder's caption, which it makes again from the
-// values, so the CSV reads back as the same list.
+// values, so the CSV reads back as the same list. A name a spreadsheet
+// would run as a formula goes after an apostrophe (formula_guard.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "data/satellite_tree.h"
+#include "platform/line_reader.h"
 
 namespace orbilog {
 
@@ -53,13 +55,21 @@ inline constexpr std::string_view kListCsvHeader =
 // Whether a path names a CSV: it ends in ".csv", in either case.
 bool HasCsvName(std::string_view path);
 
-// Whether text begins as a CSV of FormatListCsv does: the mark, the header.
-bool IsListCsv(std::string_view text);
+// The most bytes a CSV row of one list line takes: each byte of a name is
+// at most three in UTF-8 (a quote, doubled, two), the guard's apostrophe and
+// the field's quotes three more, and the other fields about as long as in
+// the list. So the CSV of any list the list reader takes reads back, and a
+// longer row, whose satellite no list could read, is refused unread.
+inline constexpr std::size_t kMaxListCsvRowBytes = 3 * LineReader::kMaxLineBytes + 4096;
 
 // A CSV of FormatListCsv read back, rows of one satellite number after each
 // other making one satellite; names through the 8-bit mapping, a character
 // it has no byte for read as "?". Throws Error, with its line, for a row
-// that is not one of such a CSV.
+// that is not one of such a CSV or whose satellite a list could not read
+// back as it is (its column named where one value is wrong).
 SatelliteTree ReadListCsv(std::string_view text);
+// The same read from path as the list reader reads a list: piece by piece,
+// a file of any size. Throws also the errors of reading path.
+SatelliteTree ReadListCsvFile(const std::string& path);
 
 }  // namespace orbilog

@@ -128,9 +128,20 @@ std::string FormatTransponderLine(const TTpRecord& tp);
 // Writes the tree as a list file, whole or not at all.
 void WriteChannelList(const SatelliteTree& tree, DeviceModel model, const std::string& path);
 
-// Why a satellite name would not read back from a list file, if it would not.
+// Why the editor refuses a satellite name, if it does: the editor takes no
+// TAB at all, though a list reads one back within quotes.
 enum class NameProblem { None, Empty, Tab, UnpairedQuote };
 NameProblem CheckSatelliteName(std::string_view name);
+
+// Whether a list file reads name back as it is as a satellite's name: it is
+// not empty, holds no NUL (which ends the list) and ends where it ends as
+// the first field of a line (so no CR or LF, no TAB outside a pair of
+// quotes, no quote without its partner).
+bool ListLineHoldsName(std::string_view name);
+
+// Whether the satellite's line is no longer than the list reader takes
+// (LineReader::kMaxLineBytes without its line end).
+bool FitsListLine(const TSatRecord& sat);
 
 // A transponder's caption from the texts of its fields: "3000 V 1000".
 std::string TransponderCaption(std::string_view freq, std::string_view polarity,

@@ -99,18 +99,30 @@ std::string TransponderCaption(std::string_view freq, std::string_view polarity,
   return caption;
 }
 
+namespace {
+
+// Read back as the first field of a line, the name must end where it ends.
+bool EndsAsFirstField(std::string_view name) {
+  std::string line(name);
+  line += "\tx";
+  auto fields = SplitFields(line);
+  return fields.size() == 2 && fields[0] == name;
+}
+
+}  // namespace
+
 NameProblem CheckSatelliteName(std::string_view name) {
   if (name.empty())
     return NameProblem::Empty;
   if (name.find('\t') != std::string_view::npos)
     return NameProblem::Tab;
-  // Read back as the first field of a line, the name must end where it ends.
-  std::string line(name);
-  line += "\tx";
-  auto fields = SplitFields(line);
-  if (fields.size() != 2 || fields[0] != name)
+  if (!EndsAsFirstField(name))
     return NameProblem::UnpairedQuote;
   return NameProblem::None;
+}
+
+bool ListLineHoldsName(std::string_view name) {
+  return !name.empty() && name.find('\0') == std::string_view::npos && EndsAsFirstField(name);
 }
 
 namespace {
@@ -181,13 +193,7 @@ SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber,
     // Plain transponder lines straight from what was read; the others, and
     // those cut by the end of a piece, one by one.
     reader.skip(parser.addPlainLines(reader.unread()));
-    std::optional<std::string_view> line;
-    try {
-      line = reader.next();
-    } catch (LineTooLong& e) {
-      e.setLine(parser.nextLineNumber());
-      throw;
-    }
+    const std::optional<std::string_view> line = reader.next(parser.nextLineNumber());
     if (!line)
       break;
     try {
@@ -206,13 +212,7 @@ SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber,
 }
 
 std::optional<DeviceModel> ReadListModel(LineReader& reader, std::string* firstLine) {
-  std::optional<std::string_view> first;
-  try {
-    first = reader.next();
-  } catch (LineTooLong& e) {
-    e.setLine(1);
-    throw;
-  }
+  const std::optional<std::string_view> first = reader.next(1);
   if (!first) {
     reader.drain();
     throw Error("List index out of bounds (0)");

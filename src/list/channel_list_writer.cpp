@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "channel_list.h"
 #include "data/number_conversion.h"
 #include "platform/whole_file_writer.h"
@@ -39,6 +41,17 @@ void AppendTransponder(std::string& out, const TTpRecord& tp) {
 }
 
 }  // namespace
+
+bool FitsListLine(const TSatRecord& sat) {
+  // Nine numbers and a position come nowhere near this: most names need
+  // no line made to know.
+  constexpr std::size_t kOtherFields = 256;
+  if (sat.Name.size() + kOtherFields <= LineReader::kMaxLineBytes)
+    return true;
+  std::string line;
+  AppendSatellite(line, sat);
+  return line.size() - std::strlen(kLineEnd) <= LineReader::kMaxLineBytes;
+}
 
 std::string FormatSatelliteLines(const SatNode& sat) {
   std::string out;

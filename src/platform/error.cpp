@@ -54,6 +54,16 @@ Error Error::Quoting(std::string_view before, std::string_view value, std::strin
   return error;
 }
 
+Error Error::prefixed(std::string_view before) const {
+  Error error(std::string(before) + what(), line_);
+  error.field_ = field_;
+  error.details_ = details_;
+  error.quoteAt_ = quoteSize_ > 0 ? quoteAt_ + before.size() : 0;
+  error.quoteSize_ = quoteSize_;
+  error.quoteIsPath_ = quoteIsPath_;
+  return error;
+}
+
 std::string Error::shown(std::size_t maxValue, bool escapeControls) const {
   std::string_view message = what();
   std::string text;

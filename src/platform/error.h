@@ -30,6 +30,10 @@ class Error : public std::runtime_error {
   // end, where the file or folder it names stands.
   static Error QuotingPath(std::string_view before, std::string_view value, std::string_view after);
 
+  // The same error, its message after before ("column Name: " + message),
+  // its quoted value still the one that shown() cuts.
+  Error prefixed(std::string_view before) const;
+
   // 0 when no line of a file applies.
   int line() const { return line_; }
   void setLine(int line) { line_ = line; }

@@ -7,8 +7,8 @@
 
 namespace orbilog {
 
-LineTooLong::LineTooLong()
-    : Error("line longer than " + std::to_string(LineReader::kMaxLineBytes) + " bytes") {}
+LineTooLong::LineTooLong(std::size_t maxBytes)
+    : Error("line longer than " + std::to_string(maxBytes) + " bytes") {}
 
 std::string NulStopWarning(const NulStop& stop, std::string_view what) {
   std::string text = "the " + std::string(what) + " ends at a NUL byte; ";
@@ -19,15 +19,18 @@ std::string NulStopWarning(const NulStop& stop, std::string_view what) {
          " not read";
 }
 
-LineReader::LineReader(const std::string& path, std::size_t pieceSize)
-    : path_(path), buffer_(pieceSize < 2 ? 2 : pieceSize, '\0') {
+LineReader::LineReader(const std::string& path, std::size_t pieceSize, std::size_t maxLineBytes)
+    : path_(path), maxLineBytes_(maxLineBytes), buffer_(pieceSize < 2 ? 2 : pieceSize, '\0') {
   if (int error = OpenNativeInput(path, input_))
     ThrowReadError(path, false, error);
 }
 
 LineReader::LineReader(const std::string& path, std::unique_ptr<NativeInput> input,
-                       std::size_t pieceSize)
-    : path_(path), input_(std::move(input)), buffer_(pieceSize < 2 ? 2 : pieceSize, '\0') {}
+                       std::size_t pieceSize, std::size_t maxLineBytes)
+    : path_(path),
+      input_(std::move(input)),
+      maxLineBytes_(maxLineBytes),
+      buffer_(pieceSize < 2 ? 2 : pieceSize, '\0') {}
 
 LineReader::~LineReader() = default;
 
@@ -75,8 +78,8 @@ std::optional<std::string_view> LineReader::next() {
     while (stop < end_ && data[stop] != '\n' && data[stop] != '\r')
       ++stop;
     scanned_ = stop;
-    if (stop - begin_ > kMaxLineBytes)
-      throw LineTooLong();
+    if (stop - begin_ > maxLineBytes_)
+      throw LineTooLong(maxLineBytes_);
     // A CR at the end of what was read may be the first half of CR LF.
     if (stop < end_ && (data[stop] == '\n' || stop + 1 < end_ || atEnd_)) {
       std::string_view line(data + begin_, stop - begin_);
@@ -95,6 +98,15 @@ std::optional<std::string_view> LineReader::next() {
       return line;
     }
     fill();
+  }
+}
+
+std::optional<std::string_view> LineReader::next(int line) {
+  try {
+    return next();
+  } catch (LineTooLong& e) {
+    e.setLine(line);
+    throw;
   }
 }
 
@@ -120,6 +132,28 @@ std::optional<NulStop> LineReader::nulStop(int nextLine) const {
   if (fileEnded_)
     stop.BytesAfter = afterNul_;
   return stop;
+}
+
+namespace {
+
+class TextInput : public NativeInput {
+ public:
+  explicit TextInput(std::string_view text) : text_(text) {}
+  int read(char* data, std::size_t size, std::size_t& got) override {
+    got = text_.copy(data, size);
+    text_.remove_prefix(got);
+    return 0;
+  }
+  bool regular() const override { return true; }
+
+ private:
+  std::string_view text_;
+};
+
+}  // namespace
+
+std::unique_ptr<NativeInput> TextAsInput(std::string_view text) {
+  return std::make_unique<TextInput>(text);
 }
 
 }  // namespace orbilog

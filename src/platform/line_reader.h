@@ -21,10 +21,11 @@ class NativeInput;
 
 // A line too long for any list, as a stream of random bytes or zeros
 // without a line end would be: the read ends there rather than hold it.
-// Carries no line; the parser that knows it adds it.
+// "line longer than MAXBYTES bytes". Carries no line; the parser that knows
+// it adds it.
 class LineTooLong : public Error {
  public:
-  LineTooLong();
+  explicit LineTooLong(std::size_t maxBytes);
 };
 
 // Where a NUL byte ended the text: the lines after it are never read.
@@ -45,19 +46,28 @@ class LineReader {
   // No list line comes near it: a satellite's ten fields are short.
   static constexpr std::size_t kMaxLineBytes = 16 << 20;
 
-  // Opens path. Throws Error 'Cannot open file "PATH". TEXT'.
-  explicit LineReader(const std::string& path, std::size_t pieceSize = kPieceSize);
+  // Opens path. Throws Error 'Cannot open file "PATH". TEXT'. A format
+  // whose lines may be longer than a list's gives its own maxLineBytes.
+  explicit LineReader(const std::string& path, std::size_t pieceSize = kPieceSize,
+                      std::size_t maxLineBytes = kMaxLineBytes);
   // Reads an input already open; path names it in messages.
   LineReader(const std::string& path, std::unique_ptr<NativeInput> input,
-             std::size_t pieceSize = kPieceSize);
+             std::size_t pieceSize = kPieceSize, std::size_t maxLineBytes = kMaxLineBytes);
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
   // The next line, valid until the next call; nullopt after the last.
   // Throws Error 'Cannot read file "PATH". TEXT', and LineTooLong for a
-  // line of more than kMaxLineBytes.
+  // line of more than maxLineBytes.
   std::optional<std::string_view> next();
+  // The same for a caller that counts lines: a LineTooLong carries line,
+  // the number of the line to come.
+  std::optional<std::string_view> next(int line);
+
+  // Whether a NUL, not a line end, ended the line next() gave last: for a
+  // format that refuses a NUL where it stands rather than read up to it.
+  bool lineEndedAtNul() const { return cutLine_ && nul_; }
 
   // The bytes read and not yet given out, which may end part-way through a
   // line, for a caller that finds lines in them itself; and the mark that
@@ -87,6 +97,7 @@ class LineReader {
 
   std::string path_;
   std::unique_ptr<NativeInput> input_;
+  std::size_t maxLineBytes_;
   std::string buffer_;
   std::size_t begin_ = 0;    // the first unused byte
   std::size_t end_ = 0;      // one past the last byte read
@@ -97,5 +108,9 @@ class LineReader {
   bool cutLine_ = false;     // the last line given had no line end
   std::uint64_t afterNul_ = 0;
 };
+
+// Text already in memory read as a plain file would be; text must outlive
+// the input.
+std::unique_ptr<NativeInput> TextAsInput(std::string_view text);
 
 }  // namespace orbilog

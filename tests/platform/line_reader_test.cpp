@@ -220,6 +220,39 @@ TEST(LineReader, AsksForTheEndOnlyOnce) {
   }
 }
 
+// A format that refuses a NUL must know the line it ends, in every piece
+// size: the line just given, or the one after a line end.
+TEST(LineReader, TellsWhetherANulEndedTheLineItGave) {
+  const struct {
+    const char* text;
+    std::size_t size;
+    bool cut;  // after the first line
+  } cases[] = {
+      {"ab\0cd", 5, true}, {"ab\r\n\0cd", 7, false}, {"ab\r\0", 4, false}, {"ab", 2, false}};
+  for (const auto& c : cases) {
+    for (std::size_t piece : {2u, 3u, 1024u}) {
+      LineReader reader("text", TextAsInput({c.text, c.size}), piece);
+      ASSERT_EQ(reader.next(), "ab");
+      EXPECT_EQ(reader.lineEndedAtNul(), c.cut) << c.size << " in pieces of " << piece;
+    }
+  }
+}
+
+TEST(LineReader, AFormatOfLongerLinesGivesItsOwnLimit) {
+  const std::string text = "abcd\nabcde\n";
+  LineReader reader("text", TextAsInput(text), 2, 4);
+  EXPECT_EQ(reader.next(7), "abcd");
+  try {
+    reader.next(8);
+    ADD_FAILURE() << "a line of 5 bytes was given";
+  } catch (const LineTooLong& e) {
+    EXPECT_STREQ(e.what(), "line longer than 4 bytes");
+    EXPECT_EQ(e.line(), 8);
+  }
+  LineReader wide("text", TextAsInput(text), 2, 5);
+  EXPECT_EQ(ReadAll(wide), (Strings{"abcd", "abcde"}));
+}
+
 TEST(LineReader, AMissingFileIsACannotOpen) {
   testing::ScratchDir dir;
   try {
