@@ -104,12 +104,10 @@ bool IsSameFileIn(FolderView& view, const std::string& a, const std::string& b) 
     return false;
   if (partsA.Folder != partsB.Folder && !IsSameFileIn(view, partsA.Folder, partsB.Folder))
     return false;
-#ifdef _WIN32
-  return true;
-#else
   // Both spellings open; a folder that tells case apart lists each of them.
+  // Windows' folders are no exception: one set to tell case apart holds two
+  // files, and any other lists one spelling alone.
   return !view.listed(partsA.Folder, partsA.Name) || !view.listed(partsA.Folder, partsB.Name);
-#endif
 }
 
 namespace {

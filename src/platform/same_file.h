@@ -36,9 +36,8 @@ FolderView& RealFolderView();
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // Whether a and b name one file: by device and inode, or as two spellings of
-// one name in one folder that the folder does not tell apart (on Windows,
-// whose folders never tell case apart, two spellings of one name in one
-// folder). False when either does not exist.
+// one name in one folder that the folder does not tell apart, on every
+// system. False when either does not exist.
 bool IsSameFileIn(FolderView& view, const std::string& a, const std::string& b);
 
 }  // namespace orbilog
