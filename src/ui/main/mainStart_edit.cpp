@@ -99,6 +99,8 @@ void TForm1::Button4Click() {
   //: The undo step; %1 is a satellite's name
   const QString step = tr("Update %1").arg(BytesToText(sat.Name));
   push(new SetSatelliteStep(stepView(), *satNode, std::move(sat), step));
+  for (LimitedLineEdit* e : {u.Edit1, u.Edit2, u.Edit3, u.Edit4, u.Edit5, u.Edit6})
+    e->markApplied();
 }
 
 void TForm1::Button5Click() {
@@ -115,6 +117,8 @@ void TForm1::Button5Click() {
   //: The undo step; %1 is a transponder, such as 11362 H 22000
   const QString step = tr("Update %1").arg(BytesToText(tp.Caption));
   push(new SetTransponderStep(stepView(), *node.Sat, node.Tp, std::move(tp), step));
+  for (LimitedLineEdit* e : {u.Edit7, u.Edit8})
+    e->markApplied();
 }
 
 // The selection moves to the node that took the deleted one's place, else
