@@ -25,17 +25,20 @@ TEST(QtPrompts, ABoxWithoutAnOwnerLeavesTheWindowUsable) {
   QWidget window;
   window.show();
   QtPrompts prompts(&window);
-  EXPECT_EQ(prompts.message("Conversion Completed!", "PROMPT", Icon::Information, Buttons::Ok,
-                            Owner::None),
+  EXPECT_EQ(prompts.message("Error in data format!", "ERROR", Icon::Error, Buttons::Ok, Owner::None,
+                            {}, "Writing /media/stick/RX2135S.BIN failed: disk full"),
             Answer::Ok)
       << "returns at once";
   QMessageBox* box = OpenBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->windowModality(), Qt::NonModal);
   EXPECT_EQ(box->parentWidget(), nullptr);
-  EXPECT_EQ(box->text(), "Conversion Completed!");
-  EXPECT_EQ(box->windowTitle(), "PROMPT");
-  EXPECT_EQ(box->icon(), QMessageBox::Information);
+  EXPECT_EQ(box->text(), "Error in data format!");
+  EXPECT_EQ(box->informativeText(), "Writing /media/stick/RX2135S.BIN failed: disk full")
+      << "the cause in the box itself";
+  EXPECT_EQ(box->detailedText(), "");
+  EXPECT_EQ(box->windowTitle(), "ERROR");
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   box->close();
 }

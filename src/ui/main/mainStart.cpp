@@ -168,8 +168,8 @@ void TForm1::Guard(const std::function<void()>& work) {
 }
 
 Answer TForm1::ask(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                   Owner owner, const QString& details) {
-  return prompts_->message(text, caption, icon, buttons, owner, details);
+                   Owner owner, const QString& details, const QString& informative) {
+  return prompts_->message(text, caption, icon, buttons, owner, details, informative);
 }
 
 DeviceModel TForm1::deviceModel() const {

@@ -158,7 +158,8 @@ class TForm1 : public QWidget {
   // Does the step, as one that undo can take back.
   void push(QUndoCommand* step);
   Answer ask(const QString& text, const QString& caption, Icon icon, Buttons buttons = Buttons::Ok,
-             Owner owner = Owner::MainWindow, const QString& details = {});
+             Owner owner = Owner::MainWindow, const QString& details = {},
+             const QString& informative = {});
 
   std::unique_ptr<Ui::TForm1> ui_;
   std::unique_ptr<Prompts> ownPrompts_;

@@ -85,7 +85,7 @@ QString WithFilterEnding(const QString& path, const QString& chosenFilter) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
                                             Buttons buttons, QWidget* parent,
-                                            const QString& details) {
+                                            const QString& details, const QString& informative) {
   const QString shown = QCoreApplication::translate("Caption", caption.toUtf8().constData());
   auto box =
       std::make_unique<QMessageBox>(BoxIcon(icon), shown, text, StandardButtons(buttons), parent);
@@ -99,6 +99,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
   }
   if (!details.isEmpty())
     box->setDetailedText(details);
+  box->setInformativeText(informative);
   return box;
 }
 
@@ -112,9 +113,10 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString
 }
 
 Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                          Owner owner, const QString& details) {
+                          Owner owner, const QString& details, const QString& informative) {
   QWidget* parent = owner == Owner::MainWindow ? window_ : nullptr;
-  std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, icon, buttons, parent, details);
+  std::unique_ptr<QMessageBox> box =
+      MakeMessageBox(text, caption, icon, buttons, parent, details, informative);
   if (owner == Owner::None) {
     // Shown and left open: the window goes on working meanwhile.
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -53,9 +53,11 @@ class Prompts {
  public:
   virtual ~Prompts() = default;
   // details, where given, is what the box shows under "Show Details...":
-  // the cause behind a fixed text.
+  // where in a file a fixed text's failure stands. informative is shown in
+  // the box itself, under its text: the cause behind a fixed text.
   virtual Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                         Owner owner, const QString& details = {}) = 0;
+                         Owner owner, const QString& details = {},
+                         const QString& informative = {}) = 0;
   // filter is in the form "Description|*.a;*.b"; the dialog starts in
   // folder (where the system likes when empty); nothing when cancelled.
   virtual std::optional<QString> openFileName(const QString& filter,
@@ -85,7 +87,8 @@ QString WithFilterEnding(const QString& path, const QString& chosenFilter);
 // The box that QtPrompts shows, before it is shown.
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
                                             Buttons buttons, QWidget* parent,
-                                            const QString& details = {});
+                                            const QString& details = {},
+                                            const QString& informative = {});
 
 // The Save dialog that QtPrompts shows: it adds ".obw" to a name without a
 // suffix itself, so that its question whether to replace a file asks of
@@ -98,7 +101,8 @@ class QtPrompts : public Prompts {
  public:
   explicit QtPrompts(QWidget* window) : window_(window) {}
   Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                 Owner owner, const QString& details = {}) override;
+                 Owner owner, const QString& details = {},
+                 const QString& informative = {}) override;
   std::optional<QString> openFileName(const QString& filter, const QString& folder) override;
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
