@@ -15,6 +15,11 @@ FindBox::FindBox(QWidget* window, Finder find) : QWidget(window, Qt::Tool), find
   setWindowTitle(tr("Find"));
   field_ = new QLineEdit(this);
   field_->setPlaceholderText(tr("Name, transponder or position (19.2E)"));
+  // The field is as wide as its hint, in any language; its size hint
+  // holds 17 "x" besides the frame and margins.
+  const QFontMetrics metrics = field_->fontMetrics();
+  const int besides = field_->sizeHint().width() - 17 * metrics.horizontalAdvance('x');
+  field_->setMinimumWidth(metrics.horizontalAdvance(field_->placeholderText()) + besides);
   auto* next = new QPushButton(tr("Find Next"), this);
   status_ = new QLabel(this);
   auto* row = new QHBoxLayout;

@@ -15,6 +15,7 @@
 #include "list_marks.h"
 #include "prompts.h"
 #include "satellite_model.h"
+#include "step_names.h"
 #include "ui/picture_windows/picture_host.h"
 
 class QTreeView;
@@ -36,8 +37,8 @@ struct ListHost {
   std::function<NodeRef()> Selected;
   // Selects the node in the tree, opening its satellite.
   std::function<void(NodeRef)> Select;
-  // Does the step, as one that undo can take back.
-  std::function<void(QUndoCommand*)> Push;
+  // Does the step, as one that undo can take back, under its name.
+  std::function<void(QUndoCommand*, const StepName&)> Push;
   std::function<StepView()> Steps;
 
   // A message box over the main window.

@@ -228,7 +228,8 @@ void TForm1::selectNode(NodeRef node) {
 
 // A new step is done as it is pushed; only undo and redo move the selection
 // to what they changed, so the commands keep their own selection rules.
-void TForm1::push(QUndoCommand* step) {
+void TForm1::push(QUndoCommand* step, const StepName& name) {
+  stepNames_.name(*step, name);
   pushing_ = true;
   undo_.push(step);
   pushing_ = false;

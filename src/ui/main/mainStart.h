@@ -23,6 +23,7 @@
 #include "list_marks.h"
 #include "prompts.h"
 #include "satellite_model.h"
+#include "step_names.h"
 
 namespace Ui {
 class TForm1;
@@ -40,6 +41,9 @@ class RecoveryCopy;
 struct ListFragment;
 struct ListHost;
 struct OrphanedCopy;
+
+// The translation context of the names of the window's own steps.
+inline constexpr const char kSteps[] = "orbilog::TForm1";
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -147,7 +151,7 @@ class TForm1 : public QWidget {
   void pasteClipboard();
   std::optional<ListFragment> fragmentOf(const std::string& bytes, const QString& failure);
   void insertFragment(ListFragment& fragment, SatNode* sat, int tpRow, int satRow,
-                      const QString& step);
+                      const StepName& step);
   void copyDropped(const std::string& lines, SatNode* to, int row);
   // What the window's collaborators take from it (mainStart_host.cpp).
   ListHost host();
@@ -155,8 +159,8 @@ class TForm1 : public QWidget {
 
   void selectNode(NodeRef node);
   StepView stepView();
-  // Does the step, as one that undo can take back.
-  void push(QUndoCommand* step);
+  // Does the step, as one that undo can take back, under its name.
+  void push(QUndoCommand* step, const StepName& name);
   Answer ask(const QString& text, const QString& caption, Icon icon, Buttons buttons = Buttons::Ok,
              Owner owner = Owner::MainWindow, const QString& details = {},
              const QString& informative = {});
@@ -173,6 +177,7 @@ class TForm1 : public QWidget {
   QString SourcePath;
   QString ConvertPath;
   QUndoStack undo_;
+  StepNames stepNames_;
   bool pushing_ = false;
   std::vector<QAction*> menuActions_;  // nullptr: a separator
   std::unique_ptr<ListMarks> marks_;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <algorithm>
 
+#include "help_boxes.h"
 #include "list_exchange.h"
 #include "list_tools.h"
 #include "mainStart.h"
@@ -16,8 +17,8 @@
 namespace orbilog {
 namespace {
 
-QString NameOf(NodeRef node) {
-  return BytesToText(node.text());
+StepName MoveName(NodeRef node) {
+  return {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Move %1"), BytesToText(node.text())};
 }
 
 // Whether the node can move by delta among its siblings: the first cannot
@@ -60,6 +61,8 @@ namespace {
 void NameUndoActions(const QUndoStack& undo, QAction* back, QAction* again) {
   const QString undoStep = undo.undoText();
   const QString redoStep = undo.redoText();
+  back->setProperty(kCommandName, QCoreApplication::translate("orbilog::TForm1", "Undo"));
+  again->setProperty(kCommandName, QCoreApplication::translate("orbilog::TForm1", "Redo"));
   //: %1 is the step it takes back, such as "Add Sat"
   back->setText(undoStep.isEmpty()
                     ? QCoreApplication::translate("orbilog::TForm1", "Undo")
@@ -267,6 +270,7 @@ void TForm1::retranslateCommands() {
     if (!source.isEmpty())
       action->setText(tr(source.constData()));
   }
+  stepNames_.retranslate(undo_);
   NameUndoActions(undo_, findChild<QAction*>("actionUndo"), findChild<QAction*>("actionRedo"));
 }
 
@@ -308,10 +312,9 @@ void TForm1::moveSelected(int delta) {
     return;
   if (node.isSatellite()) {
     const int row = static_cast<int>(node.Sat->row());
-    push(new MoveStep(stepView(), row, row + delta, tr("Move %1").arg(NameOf(node))));
+    push(new MoveStep(stepView(), row, row + delta), MoveName(node));
   } else {
-    push(new MoveStep(stepView(), *node.Sat, node.Tp, *node.Sat, node.Tp + delta,
-                      tr("Move %1").arg(NameOf(node))));
+    push(new MoveStep(stepView(), *node.Sat, node.Tp, *node.Sat, node.Tp + delta), MoveName(node));
   }
 }
 
@@ -322,7 +325,7 @@ void TForm1::moveDropped(NodeRef node, SatNode* to, int row) {
     const int count = static_cast<int>(tree_.satelliteCount());
     int final = row < 0 ? count - 1 : (row > from ? row - 1 : row);
     if (final != from) {
-      push(new MoveStep(stepView(), from, final, tr("Move %1").arg(NameOf(node))));
+      push(new MoveStep(stepView(), from, final), MoveName(node));
       selectNode(NodeRef{&tree_.satellite(static_cast<std::size_t>(final)), -1});
     }
     return;
@@ -334,7 +337,7 @@ void TForm1::moveDropped(NodeRef node, SatNode* to, int row) {
     if (final == node.Tp)
       return;
   }
-  push(new MoveStep(stepView(), *node.Sat, node.Tp, *to, final, tr("Move %1").arg(NameOf(node))));
+  push(new MoveStep(stepView(), *node.Sat, node.Tp, *to, final), MoveName(node));
   // The view clears its selection after a drag; the moved node is the one
   // the user is looking at.
   ui_->TreeView1->expand(model_.indexOf(NodeRef{to, -1}));
@@ -354,8 +357,9 @@ void TForm1::sortTransponders() {
   });
   if (std::is_sorted(order.begin(), order.end()))
     return;
-  push(new ReorderStep(stepView(), sat, std::move(order),
-                       tr("Sort Transponders of %1").arg(BytesToText(sat->text()))));
+  push(new ReorderStep(stepView(), sat, std::move(order)),
+       {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Sort Transponders of %1"),
+        BytesToText(sat->text())});
 }
 
 void TForm1::sortSatellites() {
@@ -365,7 +369,8 @@ void TForm1::sortSatellites() {
   });
   if (std::is_sorted(order.begin(), order.end()))
     return;
-  push(new ReorderStep(stepView(), nullptr, std::move(order), tr("Sort Satellites by Position")));
+  push(new ReorderStep(stepView(), nullptr, std::move(order)),
+       {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Sort Satellites by Position")});
 }
 
 void TForm1::removeDuplicatesHere() {
@@ -400,8 +405,8 @@ void TForm1::removeDuplicates(const std::vector<SatNode*>& sats) {
       batch.push_back(std::move(rows));
   }
   if (removed > 0)
-    push(new RemoveTranspondersStep(stepView(), std::move(batch),
-                                    tr("Remove Duplicate Transponders")));
+    push(new RemoveTranspondersStep(stepView(), std::move(batch)),
+         {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Remove Duplicate Transponders")});
   ask(removed == 1 ? tr("1 duplicate transponder was removed.")
                    //: %1 is a count other than 1, 0 included
                    : tr("%1 duplicate transponders were removed.").arg(removed),

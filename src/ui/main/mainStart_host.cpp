@@ -24,7 +24,7 @@ ListHost TForm1::host() {
   host.Device = [this] { return deviceModel(); };
   host.Selected = [this] { return selected(); };
   host.Select = [this](NodeRef node) { selectAndOpen(node); };
-  host.Push = [this](QUndoCommand* step) { push(step); };
+  host.Push = [this](QUndoCommand* step, const StepName& name) { push(step, name); };
   host.Steps = [this] { return stepView(); };
   return host;
 }
