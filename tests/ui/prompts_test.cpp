@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QWidget>
@@ -56,6 +57,13 @@ TEST(QtPrompts, AnExportNameWithoutAnEndingTakesTheChosenFilters) {
   EXPECT_EQ(WithFilterEnding("/lists/sats", filters.section(";;", 0, 0)), "/lists/sats.xml");
   EXPECT_EQ(WithFilterEnding("/lists/sats.xml", csv), "/lists/sats.xml") << "the typed one stands";
   EXPECT_EQ(WithFilterEnding("/lists/sats", ""), "/lists/sats");
+}
+
+TEST(QtPrompts, TheExportDialogIsTitledExportAndAsksBeforeReplacing) {
+  auto dialog = MakeExportDialog("CSV for spreadsheets(*.csv)|*.csv", "/tmp", nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Export");
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 TEST(UpdateChooser, SelectedOrAllIsOneChoiceOfTwo) {

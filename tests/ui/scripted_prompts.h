@@ -48,8 +48,11 @@ class ScriptedPrompts : public Prompts {
     return a;
   }
   std::vector<QString> openStarts;
-  std::optional<QString> openFileName(const QString& filter, const QString& folder) override {
+  std::vector<QString> openTitles;
+  std::optional<QString> openFileName(const QString& filter, const QString& folder,
+                                      const QString& title = {}) override {
     openStarts.push_back(folder);
+    openTitles.push_back(title);
     return nextFile(filter);
   }
   std::deque<std::vector<QString>> fileLists;          // for openFileNames, in order

@@ -201,6 +201,22 @@ void TForm1::setupCommands() {
        QT_TR_NOOP("New List..."),
        {QKeySequence(Qt::CTRL | Qt::Key_N)},
        my(&TForm1::newList)},
+      {"actionOpen",
+       QT_TR_NOOP("Open"),
+       {QKeySequence(Qt::CTRL | Qt::Key_O)},
+       my(&TForm1::Button2Click)},
+      {"actionSave",
+       QT_TR_NOOP("Save"),
+       {QKeySequence(Qt::CTRL | Qt::Key_S)},
+       my(&TForm1::saveByKey)},
+      {"actionSaveAs",
+       QT_TR_NOOP("Save As..."),
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+       my(&TForm1::saveAsByKey)},
+      {"actionQuit",
+       QT_TR_NOOP("Close"),
+       {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+       my(&TForm1::closeByKey)},
       {nullptr, nullptr, {}, nullptr},
       {"actionShortcuts",
        QT_TR_NOOP("Keyboard Shortcuts"),
@@ -230,22 +246,16 @@ void TForm1::setupCommands() {
   connect(&model_, &QAbstractItemModel::modelReset, this, follow);
   follow();
 
-  addCommand("actionOpen", QT_TR_NOOP("Open"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
-             my(&TForm1::Button2Click));
-  addCommand("actionSave", QT_TR_NOOP("Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
-             my(&TForm1::saveByKey));
-  addCommand("actionSaveAs", QT_TR_NOOP("Save As..."),
-             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, my(&TForm1::saveAsByKey));
-  addCommand("actionQuit", QT_TR_NOOP("Close"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
-             my(&TForm1::closeByKey));
   addCommand("actionContextMenu", QT_TR_NOOP("Menu"), {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
              my(&TForm1::contextMenuAtSelection));
 }
 
-// The commands that change the list: off until there is one, as the
-// buttons are, so that nothing is made that could never be saved.
+// The commands that change or write the list: off until there is one, as
+// the buttons are, so that nothing is made that could never be saved.
 void TForm1::enableListCommands(bool enabled) {
-  static constexpr const char* kListCommands[] = {"actionCut",
+  static constexpr const char* kListCommands[] = {"actionSave",
+                                                  "actionSaveAs",
+                                                  "actionCut",
                                                   "actionPaste",
                                                   "actionDelete",
                                                   "actionAddSatellite",

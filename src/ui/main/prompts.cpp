@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -96,6 +97,11 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
   if (buttons == Buttons::SaveDiscardCancel) {
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
+    // With keys of their own: Alt+D discards without reaching for the mouse.
+    //: The buttons of the question about unsaved changes: & marks each one's key
+    box->button(QMessageBox::Save)->setText(QCoreApplication::translate("Prompts", "&Save"));
+    box->button(QMessageBox::Discard)->setText(QCoreApplication::translate("Prompts", "&Discard"));
+    box->button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Prompts", "&Cancel"));
   }
   if (!details.isEmpty())
     box->setDetailedText(details);
@@ -103,12 +109,27 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
   return box;
 }
 
+std::unique_ptr<QFileDialog> MakeFileDialog(const QString& title, const QString& filter,
+                                            const QString& start, QWidget* parent) {
+  return std::make_unique<QFileDialog>(parent, title, start, QtFileFilter(filter));
+}
+
 std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString& start,
                                             QWidget* parent) {
-  auto dialog = std::make_unique<QFileDialog>(parent, QString(), start, QtFileFilter(filter));
+  auto dialog = MakeFileDialog({}, filter, start, parent);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setDefaultSuffix("obw");
+  return dialog;
+}
+
+std::unique_ptr<QFileDialog> MakeExportDialog(const QString& filter, const QString& start,
+                                              QWidget* parent) {
+  //: The title of Export's file dialog
+  auto dialog =
+      MakeFileDialog(QCoreApplication::translate("Prompts", "Export"), filter, start, parent);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
   return dialog;
 }
 
@@ -144,18 +165,22 @@ Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon
   }
 }
 
-std::optional<QString> QtPrompts::openFileName(const QString& filter, const QString& folder) {
-  QString path = QFileDialog::getOpenFileName(window_, QString(), folder, QtFileFilter(filter));
-  if (path.isEmpty())
+std::optional<QString> QtPrompts::openFileName(const QString& filter, const QString& folder,
+                                               const QString& title) {
+  std::unique_ptr<QFileDialog> dialog = MakeFileDialog(title, filter, folder, window_);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
     return std::nullopt;
-  return Native(path);
+  return Native(dialog->selectedFiles().front());
 }
 
 std::vector<QString> QtPrompts::openFileNames(const QString& filter, const QString& folder) {
-  const QStringList paths =
-      QFileDialog::getOpenFileNames(window_, QString(), folder, QtFileFilter(filter));
+  std::unique_ptr<QFileDialog> dialog = MakeFileDialog({}, filter, folder, window_);
+  dialog->setFileMode(QFileDialog::ExistingFiles);
   std::vector<QString> native;
-  for (const QString& path : paths)
+  if (dialog->exec() != QDialog::Accepted)
+    return native;
+  for (const QString& path : dialog->selectedFiles())
     native.push_back(Native(path));
   return native;
 }
@@ -182,12 +207,10 @@ std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QStr
 }
 
 std::optional<QString> QtPrompts::exportFileName(const QString& filter, const QString& start) {
-  QString chosenFilter;
-  QString path =
-      QFileDialog::getSaveFileName(window_, QString(), start, QtFileFilter(filter), &chosenFilter);
-  if (path.isEmpty())
+  std::unique_ptr<QFileDialog> dialog = MakeExportDialog(filter, start, window_);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
     return std::nullopt;
-  return Native(WithFilterEnding(path, chosenFilter));
+  return Native(WithFilterEnding(dialog->selectedFiles().front(), dialog->selectedNameFilter()));
 }
 
 std::optional<DeviceModel> QtPrompts::chooseModel(DeviceModel proposed) {

@@ -59,9 +59,10 @@ class Prompts {
                          Owner owner, const QString& details = {},
                          const QString& informative = {}) = 0;
   // filter is in the form "Description|*.a;*.b"; the dialog starts in
-  // folder (where the system likes when empty); nothing when cancelled.
-  virtual std::optional<QString> openFileName(const QString& filter,
-                                              const QString& folder = {}) = 0;
+  // folder (where the system likes when empty) under title (the system's
+  // when empty); nothing when cancelled.
+  virtual std::optional<QString> openFileName(const QString& filter, const QString& folder = {},
+                                              const QString& title = {}) = 0;
   // Several files at once, starting in folder; none when cancelled.
   virtual std::vector<QString> openFileNames(const QString& filter, const QString& folder) = 0;
   // Which of the satellites found to import; nothing when cancelled.
@@ -90,11 +91,20 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
                                             const QString& details = {},
                                             const QString& informative = {});
 
+// A file dialog of QtPrompts, under title (the system's when empty), with
+// the filters of filter, starting at start.
+std::unique_ptr<QFileDialog> MakeFileDialog(const QString& title, const QString& filter,
+                                            const QString& start, QWidget* parent);
+
 // The Save dialog that QtPrompts shows: it adds ".obw" to a name without a
 // suffix itself, so that its question whether to replace a file asks of
 // the file that is then written.
 std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString& start,
                                             QWidget* parent);
+
+// The Export dialog: titled Export, it asks before a file is replaced.
+std::unique_ptr<QFileDialog> MakeExportDialog(const QString& filter, const QString& start,
+                                              QWidget* parent);
 
 // Message boxes and the standard file dialogs of Qt.
 class QtPrompts : public Prompts {
@@ -103,7 +113,8 @@ class QtPrompts : public Prompts {
   Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
                  Owner owner, const QString& details = {},
                  const QString& informative = {}) override;
-  std::optional<QString> openFileName(const QString& filter, const QString& folder) override;
+  std::optional<QString> openFileName(const QString& filter, const QString& folder,
+                                      const QString& title) override;
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
   std::optional<UpdateChoice> chooseUpdate(bool hasSelection) override;
