@@ -186,9 +186,9 @@ TEST(MessageBox, SaveDiscardAndCancelHaveAccessKeys) {
     EXPECT_EQ(box->button(c.button)->shortcut(), QKeySequence(Qt::ALT | c.key)) << c.key;
   for (const Language& language : Languages()) {
     UseLanguage(language.Code);
-    auto box = MakeMessageBox("?", "WARNING", Icon::Warning, Buttons::SaveDiscardCancel, nullptr);
+    auto asked = MakeMessageBox("?", "WARNING", Icon::Warning, Buttons::SaveDiscardCancel, nullptr);
     QStringList keys;
-    for (QAbstractButton* button : box->buttons()) {
+    for (QAbstractButton* button : asked->buttons()) {
       const QKeySequence key = QKeySequence::mnemonic(button->text());
       EXPECT_FALSE(key.isEmpty()) << language.Code << ": " << button->text().toStdString();
       EXPECT_FALSE(keys.contains(key.toString()))

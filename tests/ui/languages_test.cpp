@@ -135,7 +135,7 @@ TEST_F(LanguageTest, FindsHintFitsItsFieldInEveryLanguage) {
     const QMargins margins = field->textMargins();
     // The field keeps two pixels either side of its text.
     const int room = contents.width() - margins.left() - margins.right() - 4;
-    const int needed = field->fontMetrics().horizontalAdvance(field->placeholderText());
+    const double needed = QFontMetricsF(field->font()).horizontalAdvance(field->placeholderText());
     EXPECT_LE(needed, room) << language.Code << ": \"" << field->placeholderText().toStdString()
                             << "\"";
     box->close();

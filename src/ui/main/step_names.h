@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <unordered_map>
+#include <utility>
 
 class QUndoCommand;
 class QUndoStack;
@@ -14,6 +15,8 @@ class QUndoStack;
 namespace orbilog {
 
 struct StepName {
+  StepName(const char* context, const char* source, QString arg = {})
+      : Context(context), Source(source), Arg(std::move(arg)) {}
   const char* Context;  // the translation context of Source
   const char* Source;   // marked with QT_TRANSLATE_NOOP
   QString Arg;          // what stands for %1, where Source has one
