@@ -58,7 +58,7 @@ void CompareWith(const ListHost& host, const QString& listPath) {
   }
   auto* window = new CompareWindow(host, std::move(other), QFileInfo(*path).fileName(), note);
   window->setObjectName("compareWindow");
-  KeepInsideScreen(window);
+  OpenBeside(window, host.Window);
   window->show();
 }
 

@@ -7,6 +7,7 @@
 // file of its own and not more members of TForm1.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -40,6 +41,8 @@ struct ListHost {
   // Does the step, as one that undo can take back, under its name.
   std::function<void(QUndoCommand*, const StepName&)> Push;
   std::function<StepView()> Steps;
+  // Where the window's panels are, in global coordinates.
+  std::function<QRect()> Panels;
 
   // A message box over the main window.
   Answer tell(const QString& text, const QString& caption, Icon icon,

@@ -26,6 +26,10 @@ ListHost TForm1::host() {
   host.Select = [this](NodeRef node) { selectAndOpen(node); };
   host.Push = [this](QUndoCommand* step, const StepName& name) { push(step, name); };
   host.Steps = [this] { return stepView(); };
+  host.Panels = [this] {
+    const QRect panels = ui_->GroupBox1->geometry().united(ui_->GroupBox2->geometry());
+    return QRect(mapToGlobal(panels.topLeft()), panels.size());
+  };
   return host;
 }
 
