@@ -93,10 +93,14 @@ class TForm1 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void connectHandlers();
+  // Where the screen cannot hold the form, it goes into a scroll area
+  // (mainStart_fit.cpp).
+  void fitScreen();
   void applyModelPanel(DeviceModel model);
   void enableListButtons();
   NodeRef selected() const;
@@ -185,6 +189,7 @@ class TForm1 : public QWidget {
   int releasedSats_ = 0;
   int releasedTps_ = 0;
   bool mirrored_ = false;  // the form laid out right to left
+  QWidget* form_ = this;   // what holds the form's controls
 };
 
 // The program's one window, made at start-up.

@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
 
 #include "ui/dialogs/satellite_chooser.h"
@@ -111,7 +113,14 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const QString& title, const QString& filter,
                                             const QString& start, QWidget* parent) {
-  return std::make_unique<QFileDialog>(parent, title, start, QtFileFilter(filter));
+  auto dialog = std::make_unique<QFileDialog>(parent, title, start, QtFileFilter(filter));
+  // At a large scale its own size may reach beyond the screen, its buttons
+  // with it; a title bar and borders of this much are allowed for.
+  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    dialog->resize(dialog->sizeHint().boundedTo(room));
+  }
+  return dialog;
 }
 
 std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString& start,

@@ -92,7 +92,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
                                             const QString& informative = {});
 
 // A file dialog of QtPrompts, under title (the system's when empty), with
-// the filters of filter, starting at start.
+// the filters of filter, starting at start, no larger than its screen.
 std::unique_ptr<QFileDialog> MakeFileDialog(const QString& title, const QString& filter,
                                             const QString& start, QWidget* parent);
 
