@@ -4,7 +4,6 @@
 #include <QAction>
 #include <algorithm>
 
-#include "help_boxes.h"
 #include "list_exchange.h"
 #include "list_tools.h"
 #include "mainStart.h"
@@ -13,6 +12,7 @@
 #include "rules/transponder_identity.h"
 #include "scan_commands.h"
 #include "ui_mainStart.h"
+#include "undo_actions.h"
 
 namespace orbilog {
 namespace {
@@ -54,53 +54,6 @@ QAction* TForm1::addCommand(const char* name, const char* text, const QList<QKey
   addAction(action);
   return action;
 }
-
-namespace {
-
-// Names Undo and Redo after the steps they would take back or do again.
-void NameUndoActions(const QUndoStack& undo, QAction* back, QAction* again) {
-  const QString undoStep = undo.undoText();
-  const QString redoStep = undo.redoText();
-  back->setProperty(kCommandName, QCoreApplication::translate("orbilog::TForm1", "Undo"));
-  again->setProperty(kCommandName, QCoreApplication::translate("orbilog::TForm1", "Redo"));
-  //: %1 is the step it takes back, such as "Add Sat"
-  back->setText(undoStep.isEmpty()
-                    ? QCoreApplication::translate("orbilog::TForm1", "Undo")
-                    : QCoreApplication::translate("orbilog::TForm1", "Undo %1").arg(undoStep));
-  //: %1 is the step it does again, such as "Add Sat"
-  again->setText(redoStep.isEmpty()
-                     ? QCoreApplication::translate("orbilog::TForm1", "Redo")
-                     : QCoreApplication::translate("orbilog::TForm1", "Redo %1").arg(redoStep));
-}
-
-// Undo and Redo, named after the step they would take back or do again, in
-// the language of the moment.
-std::vector<QAction*> AddUndoActions(QUndoStack& undo, QWidget* window) {
-  auto* back = new QAction(window);
-  back->setObjectName("actionUndo");
-  back->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  auto* again = new QAction(window);
-  again->setObjectName("actionRedo");
-  again->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  const auto name = [&undo, back, again] { NameUndoActions(undo, back, again); };
-  QObject::connect(&undo, &QUndoStack::undoTextChanged, back, name);
-  QObject::connect(&undo, &QUndoStack::redoTextChanged, again, name);
-  QObject::connect(&undo, &QUndoStack::canUndoChanged, back, &QAction::setEnabled);
-  QObject::connect(&undo, &QUndoStack::canRedoChanged, again, &QAction::setEnabled);
-  QObject::connect(back, &QAction::triggered, &undo, &QUndoStack::undo);
-  QObject::connect(again, &QAction::triggered, &undo, &QUndoStack::redo);
-  back->setEnabled(undo.canUndo());
-  again->setEnabled(undo.canRedo());
-  name();
-  for (QAction* a : {back, again}) {
-    a->setShortcutVisibleInContextMenu(true);
-    window->addAction(a);
-  }
-  return {back, again};
-}
-
-}  // namespace
 
 void TForm1::setupCommands() {
   menuActions_ = AddUndoActions(undo_, this);
