@@ -96,6 +96,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>تعذّر التصدير إلى &quot;%1&quot;: إنه القائمة المفتوحة نفسها، وكان الملف المُصدَّر سيحلّ محلها</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>مقارنة مع</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>صُدِّرت القائمة إلى %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     <message>
         <source>Receiver model:</source>
         <translation>طراز جهاز الاستقبال:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;تجاهل</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>تصدير</translation>
     </message>
 </context>
 <context>

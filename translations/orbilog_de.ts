@@ -96,6 +96,16 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>Nach „%1“ kann nicht exportiert werden: Es ist die geöffnete Liste selbst, die dabei ersetzt würde</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>Vergleichen mit</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>Die Liste wurde nach %1 exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
     <message>
         <source>Receiver model:</source>
         <translation>Receiver-Modell:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>

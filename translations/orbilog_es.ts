@@ -96,6 +96,16 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>No se puede exportar a &quot;%1&quot;: es la propia lista abierta, que quedaría reemplazada</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>Comparar con</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>La lista se exportó a %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
     <message>
         <source>Receiver model:</source>
         <translation>Modelo de receptor:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>صادر کردن به &quot;%1&quot; ممکن نیست: این همان فهرست باز است و فایل صادرشده جایگزین آن می‌شد</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>مقایسه با</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>فهرست به %1 صادر شد.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     <message>
         <source>Receiver model:</source>
         <translation>مدل گیرنده:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;ذخیره</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;دور ریختن</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;لغو</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>صادر کردن</translation>
     </message>
 </context>
 <context>

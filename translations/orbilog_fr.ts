@@ -96,6 +96,16 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>Impossible d’exporter vers «&#xa0;%1&#xa0;»&#xa0;: c’est la liste ouverte elle-même, qui serait remplacée</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>Comparer avec</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>La liste a été exportée vers %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
     <message>
         <source>Receiver model:</source>
         <translation>Modèle de récepteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>

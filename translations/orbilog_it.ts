@@ -96,6 +96,16 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>Impossibile esportare in &quot;%1&quot;: è la lista aperta stessa, che verrebbe sostituita</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>Confronta con</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>La lista è stata esportata in %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
     <message>
         <source>Receiver model:</source>
         <translation>Modello del ricevitore:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>S&amp;carta</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>Esporta</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,16 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>Kan niet exporteren naar &quot;%1&quot;: het is de geopende lijst zelf, die dan zou worden vervangen</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>Vergelijken met</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>De lijst is geëxporteerd naar %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
     <message>
         <source>Receiver model:</source>
         <translation>Ontvangermodel:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerpen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>Exporteren</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,16 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>Nie można wyeksportować do pliku &quot;%1&quot;: jest to plik otwartej listy, który zostałby zastąpiony</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>Porównaj z</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>Lista została wyeksportowana do %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
     <message>
         <source>Receiver model:</source>
         <translation>Model odbiornika:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>Eksportuj</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,16 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>Não é possível exportar para &quot;%1&quot;: é a própria lista aberta, que seria substituída</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>Comparar com</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>A lista foi exportada para %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
     <message>
         <source>Receiver model:</source>
         <translation>Modelo do receptor:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>

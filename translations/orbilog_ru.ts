@@ -96,6 +96,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>Невозможно экспортировать в «%1»: это сам открытый список, и экспорт заменил бы его</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>Сравнить с</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>Список экспортирован в %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     <message>
         <source>Receiver model:</source>
         <translation>Модель ресивера:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Не сохранять</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>Экспорт</translation>
     </message>
 </context>
 <context>

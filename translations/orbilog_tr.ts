@@ -96,6 +96,16 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>&quot;%1&quot; dosyasına dışa aktarılamıyor: bu dosya açık listenin kendisi; üzerine yazılırdı</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>Karşılaştır</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>Liste %1 dosyasına aktarıldı.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
     <message>
         <source>Receiver model:</source>
         <translation>Alıcı modeli:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Yoksay</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>Dışa Aktar</translation>
     </message>
 </context>
 <context>

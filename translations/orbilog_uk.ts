@@ -96,6 +96,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <extracomment>%1 is the file&apos;s path</extracomment>
         <translation>Неможливо експортувати в «%1»: це сам відкритий список, і експорт замінив би його</translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <extracomment>The title of Compare With&apos;s file dialog</extracomment>
+        <translation>Порівняти з</translation>
+    </message>
+    <message>
+        <source>Exported the list to %1.</source>
+        <extracomment>%1 is the file written</extracomment>
+        <translation>Список експортовано до %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListLines</name>
@@ -148,6 +158,24 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     <message>
         <source>Receiver model:</source>
         <translation>Модель ресивера:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question about unsaved changes: &amp; marks each one&apos;s key</extracomment>
+        <translation>&amp;Зберегти</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Не зберігати</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of Export&apos;s file dialog</extracomment>
+        <translation>Експорт</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,7 @@ TEST_F(CompareWindowTest, ShowsEachDifferenceMarkedWithBothValues) {
   CompareWindow* shown = compare(kOther);
   ASSERT_NE(shown, nullptr);
   prompts.expectNone();
+  EXPECT_EQ(prompts.openTitles.back(), "Compare With") << "the dialog says what it is for";
   QTreeWidget* rows = shown->list();
   ASSERT_EQ(rows->topLevelItemCount(), 3);
   const QTreeWidgetItem* astra = rows->topLevelItem(0);
@@ -155,9 +156,11 @@ TEST_F(CompareWindowTest, ExportWritesCsvOrSatellitesXmlByTheName) {
   prompts.files.push_back(QString::fromStdString(dir.file("out.csv")));
   window->findChild<QAction*>("actionExport")->trigger();
   EXPECT_EQ(ReadFile(dir.file("out.csv")), FormatListCsv(window->tree()));
+  prompts.expectOnly(QString::fromStdString("Exported the list to " + dir.file("out.csv") + "."),
+                     "PROMPT", Icon::Information, Owner::None);
   prompts.files.push_back(QString::fromStdString(dir.file("satellites.xml")));
   window->findChild<QAction*>("actionExport")->trigger();
-  prompts.expectNone();
+  prompts.shown.clear();
   const QByteArray xml = QByteArray::fromStdString(ReadFile(dir.file("satellites.xml")));
   QXmlStreamReader reader(xml);
   QStringList sats;

@@ -229,10 +229,11 @@ TEST_F(WindowTest, FailedImageWriteSaysErrorInDataFormatAndKeepsTheEarlierImage)
   open(put("sub/list.obw", testing::kListA));
   ui.Button1->click();
   ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].details.toStdString(),
+  EXPECT_EQ(prompts.shown[0].informative.toStdString(),
             "Writing " + dir.file("sub/RX2135S.BIN") + " failed: File access denied: \"" +
                 dir.file("sub/RX2135S.BIN") + "\" is a folder")
-      << "the cause under the fixed text";
+      << "the cause in the box, under the fixed text";
+  EXPECT_EQ(prompts.shown[0].details, "") << "not hidden behind Show Details";
   prompts.expectOnly("Error in data format!", "ERROR", Icon::Error, Owner::None);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("sub/RX2135S.BIN")));

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "list/channel_list.h"
+#include "ui/main/languages.h"
 #include "window_fixture.h"
 
 namespace orbilog {
@@ -192,6 +193,33 @@ TEST(MessageBox, EnterSavesAndEscapeCancelsInTheUnsavedChangesQuestion) {
     QTest::keyClick(box.get(), c.key);
     EXPECT_EQ(box->clickedButton(), box->button(c.button)) << c.key;
   }
+}
+
+// Each answer to unsaved changes has a key of its own, in every language.
+TEST(MessageBox, SaveDiscardAndCancelHaveAccessKeys) {
+  const struct {
+    Qt::Key key;
+    QMessageBox::StandardButton button;
+  } cases[] = {{Qt::Key_S, QMessageBox::Save},
+               {Qt::Key_D, QMessageBox::Discard},
+               {Qt::Key_C, QMessageBox::Cancel}};
+  auto box = MakeMessageBox("Changes not saved! Save them?", "WARNING", Icon::Warning,
+                            Buttons::SaveDiscardCancel, nullptr);
+  for (const auto& c : cases)
+    EXPECT_EQ(box->button(c.button)->shortcut(), QKeySequence(Qt::ALT | c.key)) << c.key;
+  for (const Language& language : Languages()) {
+    UseLanguage(language.Code);
+    auto asked = MakeMessageBox("?", "WARNING", Icon::Warning, Buttons::SaveDiscardCancel, nullptr);
+    QStringList keys;
+    for (QAbstractButton* button : asked->buttons()) {
+      const QKeySequence key = QKeySequence::mnemonic(button->text());
+      EXPECT_FALSE(key.isEmpty()) << language.Code << ": " << button->text().toStdString();
+      EXPECT_FALSE(keys.contains(key.toString()))
+          << language.Code << ": two buttons on " << key.toString().toStdString();
+      keys << key.toString();
+    }
+  }
+  UseLanguage("en");
 }
 
 }  // namespace

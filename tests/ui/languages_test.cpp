@@ -7,12 +7,16 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTest>
 #include <QXmlStreamReader>
 
+#include "ui/dialogs/find_box.h"
 #include "ui/main/languages.h"
 #include "window_fixture.h"
 
@@ -73,6 +77,69 @@ TEST_F(LanguageTest, SwitchingTheLanguageChangesTheTextsOfAnOpenWindow) {
   EXPECT_EQ(ui.Button2->text(), "Open");
   EXPECT_EQ(save->text(), "Save As...");
   EXPECT_EQ(ui.Button2->geometry(), open);
+}
+
+QString Said(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+// Steps made before a switch are named in the new language, as Undo and
+// Redo say them; the list of keys names the commands themselves.
+TEST_F(LanguageTest, StepNamesFollowTheLanguageAndTheKeysNameTheCommands) {
+  openList();
+  click(at(1));
+  window->findChild<QAction*>("actionMoveUp")->trigger();
+  ui.Button6->click();
+  window->undoStack().undo();
+  QAction* undo = window->findChild<QAction*>("actionUndo");
+  QAction* redo = window->findChild<QAction*>("actionRedo");
+  ASSERT_EQ(undo->text(), "Undo Move Thor");
+  ASSERT_EQ(redo->text(), "Redo Add Sat");
+  for (const char* code : {"de", "ru", "en"}) {
+    UseLanguage(code);
+    const char* kWindow = "orbilog::TForm1";
+    EXPECT_EQ(undo->text(), Said(kWindow, "Undo %1").arg(Said(kWindow, "Move %1").arg("Thor")))
+        << code;
+    EXPECT_EQ(redo->text(), Said(kWindow, "Redo %1").arg(Said(kWindow, "Add Sat"))) << code;
+    prompts.shown.clear();
+    window->findChild<QAction*>("actionShortcuts")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    const QStringList lines = prompts.shown[0].text.split('\n');
+    const QString ctrlZ = QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText);
+    EXPECT_TRUE(lines.contains(Said(kWindow, "Undo") + ": " + ctrlZ))
+        << code << ":\n"
+        << prompts.shown[0].text.toStdString();
+    for (const QAction* action : {undo, redo}) {
+      EXPECT_FALSE(prompts.shown[0].text.contains(action->text()))
+          << code << ": the list names no step";
+    }
+  }
+  prompts.shown.clear();
+}
+
+// Find's hint shows whole in its field, in every language.
+TEST_F(LanguageTest, FindsHintFitsItsFieldInEveryLanguage) {
+  window->show();
+  for (const Language& language : Languages()) {
+    UseLanguage(language.Code);
+    window->findChild<QAction*>("actionFind")->trigger();
+    auto* box = window->findChild<FindBox*>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    QLineEdit* field = box->field();
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QMargins margins = field->textMargins();
+    // The field keeps two pixels either side of its text.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
+    const double needed = QFontMetricsF(field->font()).horizontalAdvance(field->placeholderText());
+    EXPECT_LE(needed, room) << language.Code << ": \"" << field->placeholderText().toStdString()
+                            << "\"";
+    box->close();
+  }
 }
 
 TEST_F(LanguageTest, TheChoiceIsRememberedAndSystemForgetsIt) {

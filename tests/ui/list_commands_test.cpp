@@ -285,6 +285,41 @@ void PickRecent(const QString& text) {
   });
 }
 
+// The file commands are in the menu with their keys, as the other
+// commands are, and run from there.
+TEST_F(ListCommandsTest, TheMenuOffersTheFileCommandsBesideTheirKeys) {
+  openList();
+  window->show();
+  const struct {
+    const char* text;
+    QKeySequence key;
+  } cases[] = {{"Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
+               {"Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+               {"Save As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+               {"Close", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+  QMap<QString, QKeySequence> offered;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->isEnabled())
+        offered[action->text()] = action->shortcut();
+    }
+    if (ActivateInPopup("Save As...").contains("Save As..."))
+      QTest::keyClick(menu, Qt::Key_Return);
+    else
+      menu->close();
+  });
+  prompts.files.push_back("");  // the Save As dialog, cancelled
+  trigger("actionContextMenu");
+  for (const auto& c : cases) {
+    ASSERT_TRUE(offered.contains(c.text)) << c.text;
+    EXPECT_EQ(offered[c.text], c.key) << c.text;
+  }
+  EXPECT_EQ(prompts.saveStarts.size(), 1u) << "Save As ran";
+  prompts.expectNone();
+}
+
 TEST_F(ListCommandsTest, OpenRecentHoldsTheLastListsAndForgetsOneThatIsGone) {
   QSettings().remove("recentLists");
   std::vector<std::string> lists;

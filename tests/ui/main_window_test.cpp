@@ -5,6 +5,7 @@
 #include <QTreeView>
 
 #include "platform/error.h"
+#include "ui/main/form_fit.h"
 #include "window_fixture.h"
 
 namespace orbilog {
@@ -111,6 +112,35 @@ TEST_F(WindowTest, ComboBoxIndexOutsideItsEntriesShowsNoneAndReadsMinusOne) {
   ui.ComboBox4->setCurrentIndex(5);
   EXPECT_EQ(ui.ComboBox4->currentIndex(), -1);
   EXPECT_EQ(ui.ComboBox4->currentText(), "");
+}
+
+// The form shows whole where the screen holds it, else scrolls inside a
+// window the screen holds, with a bar only across what does not fit.
+TEST(FitForm, WholeWhereTheScreenHoldsItElseInsideAScrollArea) {
+  const QSize form(608, 532);
+  const int bar = 16;
+  const struct {
+    const char* name;
+    QSize room;
+    bool scrolls;
+    QSize window;
+  } cases[] = {
+      {"1280 x 1024 at 1", {1264, 976}, false, {608, 532}},
+      {"exactly its size", {608, 532}, false, {608, 532}},
+      {"1280 x 1024 at 2: too low, a bar down", {624, 464}, true, {624, 464}},
+      {"too low, and the bar down makes it too narrow", {616, 464}, true, {616, 464}},
+      {"1024 x 768 at 2: too narrow and too low", {496, 336}, true, {496, 336}},
+      {"too narrow, a bar across", {600, 900}, true, {600, 548}},
+      {"too narrow by the bar across alone", {600, 540}, true, {600, 540}},
+  };
+  for (const auto& c : cases) {
+    const FormFit fit = FitForm(form, c.room, bar);
+    EXPECT_EQ(fit.Scrolls, c.scrolls) << c.name;
+    EXPECT_EQ(fit.Window, c.window)
+        << c.name << ": " << fit.Window.width() << "x" << fit.Window.height();
+    EXPECT_LE(fit.Window.width(), c.room.width()) << c.name;
+    EXPECT_LE(fit.Window.height(), c.room.height()) << c.name;
+  }
 }
 
 }  // namespace

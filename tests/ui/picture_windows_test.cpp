@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTest>
@@ -131,6 +133,33 @@ TEST_F(PictureWindowTest, TheOrbitFollowsTheList) {
   EXPECT_EQ(view->scene().Labels.size(), 3u);
   window->undoStack().undo();
   EXPECT_EQ(view->scene().Labels.size(), 2u);
+}
+
+// A large list stacks its labels high above the arc: the orbit opens where
+// the arc is, and stays there as the list grows.
+TEST_F(PictureWindowTest, TheOrbitOfALargeListOpensAtItsArc) {
+  std::string list = "RX2135S\r\n";
+  for (int i = 0; i < 60; ++i)
+    list += "Sat " + std::to_string(i) + "\t9750\t10600\t19.2E\t0\t0\t0\t0\t0\t0\r\n";
+  openList(list);
+  window->show();
+  OrbitWindow* orbit = openOrbit();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(orbit));
+  auto* scroll = orbit->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  OrbitView* view = orbit->view();
+  const auto arcShows = [&](const char* when) {
+    // The queued layout, and the scroll area's answer to the new height.
+    for (int i = 0; i < 3; ++i)
+      QCoreApplication::processEvents();
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << when << ": the stack is higher";
+    const int arc = view->mapTo(scroll->viewport(), QPoint(0, int(view->scene().ArcY))).y();
+    EXPECT_GE(arc, 0) << when;
+    EXPECT_LT(arc, scroll->viewport()->height()) << when;
+  };
+  arcShows("opened");
+  ui.Button6->click();  // another satellite, at 0.0E
+  arcShows("after a change");
 }
 
 TEST_F(PictureWindowTest, SavePictureWritesWhatTheWindowShows) {

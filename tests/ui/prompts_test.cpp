@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QWidget>
@@ -25,17 +26,20 @@ TEST(QtPrompts, ABoxWithoutAnOwnerLeavesTheWindowUsable) {
   QWidget window;
   window.show();
   QtPrompts prompts(&window);
-  EXPECT_EQ(prompts.message("Conversion Completed!", "PROMPT", Icon::Information, Buttons::Ok,
-                            Owner::None),
+  EXPECT_EQ(prompts.message("Error in data format!", "ERROR", Icon::Error, Buttons::Ok, Owner::None,
+                            {}, "Writing /media/stick/RX2135S.BIN failed: disk full"),
             Answer::Ok)
       << "returns at once";
   QMessageBox* box = OpenBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->windowModality(), Qt::NonModal);
   EXPECT_EQ(box->parentWidget(), nullptr);
-  EXPECT_EQ(box->text(), "Conversion Completed!");
-  EXPECT_EQ(box->windowTitle(), "PROMPT");
-  EXPECT_EQ(box->icon(), QMessageBox::Information);
+  EXPECT_EQ(box->text(), "Error in data format!");
+  EXPECT_EQ(box->informativeText(), "Writing /media/stick/RX2135S.BIN failed: disk full")
+      << "the cause in the box itself";
+  EXPECT_EQ(box->detailedText(), "");
+  EXPECT_EQ(box->windowTitle(), "ERROR");
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   box->close();
 }
@@ -53,6 +57,13 @@ TEST(QtPrompts, AnExportNameWithoutAnEndingTakesTheChosenFilters) {
   EXPECT_EQ(WithFilterEnding("/lists/sats", filters.section(";;", 0, 0)), "/lists/sats.xml");
   EXPECT_EQ(WithFilterEnding("/lists/sats.xml", csv), "/lists/sats.xml") << "the typed one stands";
   EXPECT_EQ(WithFilterEnding("/lists/sats", ""), "/lists/sats");
+}
+
+TEST(QtPrompts, TheExportDialogIsTitledExportAndAsksBeforeReplacing) {
+  auto dialog = MakeExportDialog("CSV for spreadsheets(*.csv)|*.csv", "/tmp", nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Export");
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 TEST(UpdateChooser, SelectedOrAllIsOneChoiceOfTwo) {

@@ -19,6 +19,7 @@ struct Shown {
   Buttons buttons;
   Owner owner;
   QString details;
+  QString informative;
 };
 
 class ScriptedPrompts : public Prompts {
@@ -31,8 +32,9 @@ class ScriptedPrompts : public Prompts {
   std::function<void()> onMessage;  // run as each box is shown, when set
 
   Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                 Owner owner, const QString& details = {}) override {
-    shown.push_back({text, caption, icon, buttons, owner, details});
+                 Owner owner, const QString& details = {},
+                 const QString& informative = {}) override {
+    shown.push_back({text, caption, icon, buttons, owner, details, informative});
     if (onMessage)
       onMessage();
     if (buttons == Buttons::Ok)
@@ -46,8 +48,11 @@ class ScriptedPrompts : public Prompts {
     return a;
   }
   std::vector<QString> openStarts;
-  std::optional<QString> openFileName(const QString& filter, const QString& folder) override {
+  std::vector<QString> openTitles;
+  std::optional<QString> openFileName(const QString& filter, const QString& folder,
+                                      const QString& title = {}) override {
     openStarts.push_back(folder);
+    openTitles.push_back(title);
     return nextFile(filter);
   }
   std::deque<std::vector<QString>> fileLists;          // for openFileNames, in order

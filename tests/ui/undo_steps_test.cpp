@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QTest>
 
 #include "list/channel_list.h"
 #include "window_fixture.h"
@@ -242,6 +244,44 @@ TEST_F(UndoTest, MovesStopAtEitherEnd) {
   trigger("actionMoveDown");
   EXPECT_EQ(list(), before);
   EXPECT_EQ(window->undoStack().count(), 0);
+}
+
+// Enter applies a field; the keys of undo then take back what was applied,
+// once the field has taken back its own typing.
+TEST_F(UndoTest, CtrlZInAFieldTakesBackTheValueItApplied) {
+  openList(kList);
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const struct {
+    QModelIndex node;
+    QLineEdit* field;
+    const char* before;
+  } cases[] = {{at(1), ui.Edit2, "9750"}, {at(1, 0), ui.Edit7, "10872"}};
+  for (const auto& c : cases) {
+    click(c.node);
+    const std::string opened = list();
+    c.field->setFocus();
+    c.field->selectAll();
+    QTest::keyClicks(c.field, "999");
+    QTest::keyClick(c.field, Qt::Key_Return);
+    const std::string applied = list();
+    ASSERT_NE(applied, opened) << c.before;
+    QTest::keyClicks(c.field, "1");
+    QTest::keySequence(c.field, QKeySequence::Undo);
+    EXPECT_EQ(c.field->text().toStdString(), "999") << "first the field's own typing";
+    EXPECT_EQ(list(), applied);
+    QTest::keySequence(c.field, QKeySequence::Undo);
+    EXPECT_EQ(list(), opened) << "then the value it applied";
+    EXPECT_EQ(c.field->text().toStdString(), c.before);
+    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(shownTitle().contains('*'));
+    QTest::keySequence(c.field, QKeySequence::Redo);
+    EXPECT_EQ(list(), applied) << "and redo does it again";
+    EXPECT_EQ(c.field->text().toStdString(), "999");
+    window->undoStack().undo();
+  }
+  prompts.expectNone();
 }
 
 }  // namespace

@@ -218,9 +218,9 @@ void CompareWindow::takeOverSelected() {
   std::erase_if(chosen, [&](const TakenPart& p) {
     return p.What != TakenPart::Kind::Whole && whole.count(p.Difference) > 0;
   });
-  if (QUndoCommand* step =
-          TakeOverStep(host_.Steps(), *host_.Tree, other_, differences_, chosen, tr("Take Over")))
-    host_.Push(step);
+  if (QUndoCommand* step = TakeOverStep(host_.Steps(), *host_.Tree, other_, differences_, chosen))
+    host_.Push(
+        step, {"orbilog::CompareWindow", QT_TRANSLATE_NOOP("orbilog::CompareWindow", "Take Over")});
 }
 
 }  // namespace orbilog

@@ -1,20 +1,45 @@
 #include "find_box.h"
 
+#include <cmath>
+
 #include <QAction>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "tool_window.h"
 
 namespace orbilog {
+namespace {
+
+// The width at which field shows text whole: the text, and what the style
+// takes of the field besides (its frame, the text's margins, and the two
+// pixels either side that the field keeps).
+int WidthShowing(const QLineEdit& field, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(&field);
+  option.rect = QRect(0, 0, 1000, field.sizeHint().height());
+  option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+  const QRect contents =
+      field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+  const QMargins margins = field.textMargins();
+  const int besides = option.rect.width() - contents.width() + margins.left() + margins.right() + 4;
+  // The text is laid out in fractions of a pixel; a part of one counts.
+  return static_cast<int>(std::ceil(QFontMetricsF(field.font()).horizontalAdvance(text))) + besides;
+}
+
+}  // namespace
 
 FindBox::FindBox(QWidget* window, Finder find) : QWidget(window, Qt::Tool), find_(std::move(find)) {
   setWindowTitle(tr("Find"));
   field_ = new QLineEdit(this);
   field_->setPlaceholderText(tr("Name, transponder or position (19.2E)"));
+  field_->setMinimumWidth(WidthShowing(*field_, field_->placeholderText()));
   auto* next = new QPushButton(tr("Find Next"), this);
   status_ = new QLabel(this);
   auto* row = new QHBoxLayout;

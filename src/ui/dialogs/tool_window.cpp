@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace orbilog {
 namespace {
@@ -41,21 +43,73 @@ void AddCloseKeys(QWidget* window, QBoxLayout* row) {
   row->addWidget(close);
 }
 
-void KeepInsideScreen(QWidget* window) {
-  const QScreen* screen = window->screen();
+namespace {
+
+// start, moved so that length from it fits between low and high, as far as
+// it can.
+int Within(int start, int length, int low, int high) {
+  return std::max(low, std::min(start, high - length + 1));
+}
+
+// The frame the system puts around a window: that of main where it has one
+// (on the same desktop a tool window's is much the same), else a title bar
+// and borders of this much.
+QMargins FrameOf(const QWidget& main) {
+  const QRect frame = main.frameGeometry();
+  const QRect inner = main.geometry();
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  return margins.isNull() ? QMargins(8, 40, 8, 8) : margins;
+}
+
+}  // namespace
+
+QPoint PlaceToolWindow(const QRect& main, const QSize& size, const QRect& area,
+                       const QRect& keepClear) {
+  const int top = Within(main.top(), size.height(), area.top(), area.bottom());
+  const int left = Within(main.left(), size.width(), area.left(), area.right());
+  std::vector<QPoint> places = {QPoint(main.right() + 1, top),
+                                QPoint(main.left() - size.width(), top),
+                                QPoint(left, main.bottom() + 1)};
+  if (keepClear.isValid()) {
+    const int level = keepClear.bottom() - size.height() + 1;
+    places.emplace_back(keepClear.left() - size.width(), level);
+    places.emplace_back(keepClear.right() + 1, level);
+  }
+  for (const QPoint& at : places) {
+    if (area.contains(QRect(at, size)))
+      return at;
+  }
+  // None has room: the one of them that, moved inside area, covers the
+  // least of main.
+  QPoint best;
+  std::int64_t least = -1;
+  for (const QPoint& at : places) {
+    const QPoint inside(Within(at.x(), size.width(), area.left(), area.right()),
+                        Within(at.y(), size.height(), area.top(), area.bottom()));
+    const QRect covered = QRect(inside, size).intersected(main);
+    const std::int64_t cover = std::int64_t{covered.width()} * covered.height();
+    if (least < 0 || cover < least) {
+      least = cover;
+      best = inside;
+    }
+  }
+  return best;
+}
+
+void OpenBeside(QWidget* window, const QWidget* main, const QRect& keepClear) {
+  const QScreen* screen = main->screen();
   if (screen == nullptr)
     return;
   const QRect area = screen->availableGeometry();
-  // The frame the system adds is not known before the window is shown; a
-  // title bar and borders of this much are allowed for.
-  const QSize frame(16, 48);
-  window->resize(window->size().boundedTo(area.size() - frame));
-  QRect placed(window->pos(), window->size() + frame);
-  placed.moveRight(std::min(placed.right(), area.right()));
-  placed.moveBottom(std::min(placed.bottom(), area.bottom()));
-  placed.moveLeft(std::max(placed.left(), area.left()));
-  placed.moveTop(std::max(placed.top(), area.top()));
-  window->move(placed.topLeft());
+  const QMargins frame = FrameOf(*main);
+  // As large as its layout needs, which it becomes when shown anyway.
+  const QSize wanted = window->size().expandedTo(window->minimumSizeHint());
+  window->resize(wanted.boundedTo(area.size().shrunkBy(frame)));
+  const QPoint at =
+      PlaceToolWindow(main->frameGeometry(), window->size().grownBy(frame), area, keepClear);
+  // The window's own rectangle, inside its frame, is placed alike everywhere.
+  window->setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 }  // namespace orbilog

@@ -1,7 +1,11 @@
 // What every tool window of the list has (the find box, the check list, the
-// chart, the orbit): Escape and a Close button close it, and it opens
-// inside the screen it is on.
+// chart, the orbit, the comparison): Escape and a Close button close it,
+// and it opens beside the main window, inside the screen.
 #pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QBoxLayout;
 class QWidget;
@@ -12,9 +16,19 @@ namespace orbilog {
 // window.
 void AddCloseKeys(QWidget* window, QBoxLayout* row);
 
-// Sizes window to fit the available area of its screen (a window laid out
-// for a large scale factor keeps its buttons on the screen) and moves it
-// inside that area.
-void KeepInsideScreen(QWidget* window);
+// Where a tool window with a frame of size opens, all of it inside area:
+// beside the main window's frame main, to its right where area has room,
+// else to its left, else below it, level with main's top (or left) as far
+// as area lets it; else, where keepClear is given, over main but clear of
+// keepClear (left of it, else right of it, level with its bottom). Where
+// none has room, it is the one of these, moved inside area, that covers
+// the least of main.
+QPoint PlaceToolWindow(const QRect& main, const QSize& size, const QRect& area,
+                       const QRect& keepClear = {});
+
+// Sizes window to fit the available area of main's screen (a window laid
+// out for a large scale factor keeps its buttons on the screen) and moves
+// it where PlaceToolWindow says; keepClear is in global coordinates.
+void OpenBeside(QWidget* window, const QWidget* main, const QRect& keepClear = {});
 
 }  // namespace orbilog

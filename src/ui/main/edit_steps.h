@@ -4,7 +4,8 @@
 // took out of the tree, a move's two places, a new order. Satellite nodes
 // keep their address while a step holds them, so later steps may name them.
 // A node that a step holds when the step is destroyed is released then, and
-// only then, through the tree's deletion report.
+// only then, through the tree's deletion report. A step pushed alone is
+// named as it is pushed (StepNames); one within another needs no name.
 #pragma once
 
 #include <QUndoCommand>
@@ -30,7 +31,7 @@ struct StepView {
 // A changed satellite or transponder record: Update.
 class SetSatelliteStep : public QUndoCommand {
  public:
-  SetSatelliteStep(StepView view, SatNode& sat, TSatRecord after, const QString& name,
+  SetSatelliteStep(StepView view, SatNode& sat, TSatRecord after, const QString& name = {},
                    QUndoCommand* parent = nullptr);
   void undo() override;
   void redo() override;
@@ -43,8 +44,8 @@ class SetSatelliteStep : public QUndoCommand {
 
 class SetTransponderStep : public QUndoCommand {
  public:
-  SetTransponderStep(StepView view, SatNode& sat, int row, TTpRecord after, const QString& name,
-                     QUndoCommand* parent = nullptr);
+  SetTransponderStep(StepView view, SatNode& sat, int row, TTpRecord after,
+                     const QString& name = {}, QUndoCommand* parent = nullptr);
   void undo() override;
   void redo() override;
 
@@ -60,10 +61,10 @@ class SetTransponderStep : public QUndoCommand {
 class SatelliteStep : public QUndoCommand {
  public:
   // Puts sat in at row.
-  SatelliteStep(StepView view, int row, std::unique_ptr<SatNode> sat, const QString& name,
+  SatelliteStep(StepView view, int row, std::unique_ptr<SatNode> sat, const QString& name = {},
                 QUndoCommand* parent = nullptr);
   // Takes the satellite at row out.
-  SatelliteStep(StepView view, int row, const QString& name, QUndoCommand* parent = nullptr);
+  SatelliteStep(StepView view, int row, const QString& name = {}, QUndoCommand* parent = nullptr);
   ~SatelliteStep() override;
   void undo() override { flip(!inserts_); }
   void redo() override { flip(inserts_); }
@@ -80,9 +81,9 @@ class SatelliteStep : public QUndoCommand {
 // duplicates) at row under sat.
 class TransponderStep : public QUndoCommand {
  public:
-  TransponderStep(StepView view, SatNode& sat, int row, TpNode tp, const QString& name,
+  TransponderStep(StepView view, SatNode& sat, int row, TpNode tp, const QString& name = {},
                   QUndoCommand* parent = nullptr);
-  TransponderStep(StepView view, SatNode& sat, int row, const QString& name,
+  TransponderStep(StepView view, SatNode& sat, int row, const QString& name = {},
                   QUndoCommand* parent = nullptr);
   ~TransponderStep() override;
   void undo() override { flip(!inserts_); }
@@ -103,7 +104,7 @@ class TransponderStep : public QUndoCommand {
 class RemoveTranspondersStep : public QUndoCommand {
  public:
   RemoveTranspondersStep(StepView view, std::vector<SatelliteModel::TransponderRows> batch,
-                         const QString& name);
+                         const QString& name = {});
   ~RemoveTranspondersStep() override;
   void undo() override;
   void redo() override;
@@ -134,9 +135,9 @@ class ReplaceTranspondersStep : public QUndoCommand {
 // satellite or into another. Rows are final rows.
 class MoveStep : public QUndoCommand {
  public:
-  MoveStep(StepView view, int fromRow, int toRow, const QString& name);
+  MoveStep(StepView view, int fromRow, int toRow, const QString& name = {});
   MoveStep(StepView view, SatNode& fromSat, int fromRow, SatNode& toSat, int toRow,
-           const QString& name);
+           const QString& name = {});
   void undo() override;
   void redo() override;
 
@@ -151,7 +152,8 @@ class MoveStep : public QUndoCommand {
 class ReorderStep : public QUndoCommand {
  public:
   // order[i] is the row of the node that goes to row i.
-  ReorderStep(StepView view, SatNode* sat, std::vector<std::size_t> order, const QString& name);
+  ReorderStep(StepView view, SatNode* sat, std::vector<std::size_t> order,
+              const QString& name = {});
   void undo() override;
   void redo() override;
 

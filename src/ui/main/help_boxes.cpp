@@ -29,7 +29,9 @@ QString ShortcutsText(const QList<QAction*>& actions) {
     QStringList keys;
     for (const QKeySequence& key : action->shortcuts())
       keys << key.toString(QKeySequence::NativeText);
-    QString name = action->text();
+    QString name = action->property(kCommandName).toString();
+    if (name.isEmpty())
+      name = action->text();
     name.remove('&');
     //: A command and its keys, such as "Undo: Ctrl+Z"
     lines << QCoreApplication::translate("HelpBoxes", "%1: %2").arg(name, keys.join(", "));

@@ -1,5 +1,6 @@
 #include "limited_line_edit.h"
 
+#include <QKeyEvent>
 #include <QToolTip>
 #include <algorithm>
 
@@ -31,7 +32,28 @@ int LimitedLineEdit::typingLimit() const {
 
 void LimitedLineEdit::setProgramText(const QString& value) {
   validator_->allowance = std::max(validator_->limit, static_cast<int>(value.size()));
+  programText_ = value;
   setText(value);
+}
+
+// Setting the text again clears the history; the cursor stays where it was.
+void LimitedLineEdit::markApplied() {
+  const int cursor = cursorPosition();
+  programText_ = text();
+  setText(programText_);
+  setCursorPosition(cursor);
+}
+
+bool LimitedLineEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && text() == programText_) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+        (key->matches(QKeySequence::Redo) && !isRedoAvailable())) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
 }
 
 QValidator::State LimitedLineEdit::Validator::validate(QString& input, int&) const {

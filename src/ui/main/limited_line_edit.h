@@ -5,6 +5,11 @@
 // than the longest text the program set). Characters without a byte in the
 // 8-bit mapping of names cannot be typed at all, and the box says so where
 // it stands: "Я cannot be written in a list".
+//
+// The box's own undo history begins at the value the program set or
+// applied; where it has nothing of its own to take back (or do again) and
+// shows that value, Ctrl+Z and its redo keys are the window's, so that
+// they take back the change the value made.
 #pragma once
 
 #include <QLineEdit>
@@ -21,8 +26,14 @@ class LimitedLineEdit : public QLineEdit {
   int typingLimit() const;
   // Sets text as the program's own value, exempt from the typing limit.
   void setProgramText(const QString& text);
+  // The text shown is now the program's value, applied from this box: its
+  // own undo history ends here.
+  void markApplied();
   // What is said of a refused character: "%1 cannot be written in a list".
   void setRefusalText(const QString& text) { refusal_ = text; }
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   class Validator : public QValidator {
@@ -36,6 +47,7 @@ class LimitedLineEdit : public QLineEdit {
   void sayRefused();
 
   Validator* validator_;
+  QString programText_;  // the value the program set or applied
   QString refusal_ = "%1 cannot be written in a list";
 };
 

@@ -1,6 +1,7 @@
 #include "list_exchange.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "export/list_export.h"
@@ -29,7 +30,9 @@ void CompareWith(const ListHost& host, const QString& listPath) {
   const auto path = host.Ask->openFileName(
       Words(QT_TRANSLATE_NOOP("ListExchange",
                               "Lists and images(*.obw;*.obd;*.bin;*.BIN)|*.obw;*.obd;*.bin;*.BIN")),
-      FolderOf(listPath));
+      FolderOf(listPath),
+      //: The title of Compare With's file dialog
+      Words(QT_TRANSLATE_NOOP("ListExchange", "Compare With")));
   if (!path)
     return;
   const std::string bytes = SystemBytes(*path);
@@ -55,7 +58,7 @@ void CompareWith(const ListHost& host, const QString& listPath) {
   }
   auto* window = new CompareWindow(host, std::move(other), QFileInfo(*path).fileName(), note);
   window->setObjectName("compareWindow");
-  KeepInsideScreen(window);
+  OpenBeside(window, host.Window);
   window->show();
 }
 
@@ -78,6 +81,10 @@ void ExportList(const ListHost& host, const QString& listPath) {
   WriteWholeFile(SystemBytes(*path), HasCsvName(SystemBytes(*path))
                                          ? FormatListCsv(*host.Tree)
                                          : FormatSatellitesXml(*host.Tree));
+  //: %1 is the file written
+  host.Ask->message(Words(QT_TRANSLATE_NOOP("ListExchange", "Exported the list to %1."))
+                        .arg(QDir::toNativeSeparators(*path)),
+                    "PROMPT", Icon::Information, Buttons::Ok, Owner::None);
 }
 
 }  // namespace orbilog

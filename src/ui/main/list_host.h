@@ -7,6 +7,7 @@
 // file of its own and not more members of TForm1.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,7 @@
 #include "list_marks.h"
 #include "prompts.h"
 #include "satellite_model.h"
+#include "step_names.h"
 #include "ui/picture_windows/picture_host.h"
 
 class QTreeView;
@@ -36,9 +38,11 @@ struct ListHost {
   std::function<NodeRef()> Selected;
   // Selects the node in the tree, opening its satellite.
   std::function<void(NodeRef)> Select;
-  // Does the step, as one that undo can take back.
-  std::function<void(QUndoCommand*)> Push;
+  // Does the step, as one that undo can take back, under its name.
+  std::function<void(QUndoCommand*, const StepName&)> Push;
   std::function<StepView()> Steps;
+  // Where the window's panels are, in global coordinates.
+  std::function<QRect()> Panels;
 
   // A message box over the main window.
   Answer tell(const QString& text, const QString& caption, Icon icon,

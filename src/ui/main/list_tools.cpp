@@ -16,9 +16,9 @@
 namespace orbilog {
 namespace {
 
-void Bring(QWidget* window) {
+void Bring(QWidget* window, const QRect& keepClear = {}) {
   if (!window->isVisible())
-    KeepInsideScreen(window);
+    OpenBeside(window, window->parentWidget(), keepClear);
   window->show();
   window->raise();
   window->activateWindow();
@@ -78,12 +78,9 @@ void ListTools::showFind() {
       host_.Guard([&] { said = find(text, forward); });
       return said;
     });
-    // Over the lower right of the window, where it hides the least.
-    QWidget* window = host_.Window;
-    findBox_->move(window->mapToGlobal(
-        QPoint(window->width() - findBox_->width() - 16, window->height() - 120)));
   }
-  Bring(findBox_);
+  // What it finds shows in the panels: it stays off them.
+  Bring(findBox_, host_.Panels());
   findBox_->field()->setFocus();
   findBox_->field()->selectAll();
 }

@@ -175,8 +175,8 @@ void TForm1::Guard(const std::function<void()>& work) {
 }
 
 Answer TForm1::ask(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                   Owner owner, const QString& details) {
-  return prompts_->message(text, caption, icon, buttons, owner, details);
+                   Owner owner, const QString& details, const QString& informative) {
+  return prompts_->message(text, caption, icon, buttons, owner, details, informative);
 }
 
 DeviceModel TForm1::deviceModel() const {
@@ -235,7 +235,8 @@ void TForm1::selectNode(NodeRef node) {
 
 // A new step is done as it is pushed; only undo and redo move the selection
 // to what they changed, so the commands keep their own selection rules.
-void TForm1::push(QUndoCommand* step) {
+void TForm1::push(QUndoCommand* step, const StepName& name) {
+  stepNames_.name(*step, name);
   pushing_ = true;
   undo_.push(step);
   pushing_ = false;

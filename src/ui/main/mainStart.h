@@ -23,6 +23,7 @@
 #include "list_marks.h"
 #include "prompts.h"
 #include "satellite_model.h"
+#include "step_names.h"
 
 namespace Ui {
 class TForm1;
@@ -40,6 +41,9 @@ class RecoveryCopy;
 struct ListFragment;
 struct ListHost;
 struct OrphanedCopy;
+
+// The translation context of the names of the window's own steps.
+inline constexpr const char kSteps[] = "orbilog::TForm1";
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -89,10 +93,14 @@ class TForm1 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void connectHandlers();
+  // Where the screen cannot hold the form, it goes into a scroll area
+  // (mainStart_fit.cpp).
+  void fitScreen();
   void applyModelPanel(DeviceModel model);
   void enableListButtons();
   NodeRef selected() const;
@@ -147,7 +155,7 @@ class TForm1 : public QWidget {
   void pasteClipboard();
   std::optional<ListFragment> fragmentOf(const std::string& bytes, const QString& failure);
   void insertFragment(ListFragment& fragment, SatNode* sat, int tpRow, int satRow,
-                      const QString& step);
+                      const StepName& step);
   void copyDropped(const std::string& lines, SatNode* to, int row);
   // What the window's collaborators take from it (mainStart_host.cpp).
   ListHost host();
@@ -155,10 +163,11 @@ class TForm1 : public QWidget {
 
   void selectNode(NodeRef node);
   StepView stepView();
-  // Does the step, as one that undo can take back.
-  void push(QUndoCommand* step);
+  // Does the step, as one that undo can take back, under its name.
+  void push(QUndoCommand* step, const StepName& name);
   Answer ask(const QString& text, const QString& caption, Icon icon, Buttons buttons = Buttons::Ok,
-             Owner owner = Owner::MainWindow, const QString& details = {});
+             Owner owner = Owner::MainWindow, const QString& details = {},
+             const QString& informative = {});
 
   std::unique_ptr<Ui::TForm1> ui_;
   std::unique_ptr<Prompts> ownPrompts_;
@@ -172,6 +181,7 @@ class TForm1 : public QWidget {
   QString SourcePath;
   QString ConvertPath;
   QUndoStack undo_;
+  StepNames stepNames_;
   bool pushing_ = false;
   std::vector<QAction*> menuActions_;  // nullptr: a separator
   std::unique_ptr<ListMarks> marks_;
@@ -179,6 +189,7 @@ class TForm1 : public QWidget {
   int releasedSats_ = 0;
   int releasedTps_ = 0;
   bool mirrored_ = false;  // the form laid out right to left
+  QWidget* form_ = this;   // what holds the form's controls
 };
 
 // The program's one window, made at start-up.

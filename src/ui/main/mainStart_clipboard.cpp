@@ -29,12 +29,13 @@ void TForm1::cutSelected() {
   if (!node)
     return;
   copySelected();
-  //: The undo step; %1 is a satellite's name or a transponder
-  const QString step = tr("Cut %1").arg(BytesToText(node.text()));
+  const StepName step{kSteps,
+                      //: The undo step; %1 is a satellite's name or a transponder
+                      QT_TRANSLATE_NOOP("orbilog::TForm1", "Cut %1"), BytesToText(node.text())};
   if (node.isSatellite())
-    push(new SatelliteStep(stepView(), static_cast<int>(node.Sat->row()), step));
+    push(new SatelliteStep(stepView(), static_cast<int>(node.Sat->row())), step);
   else
-    push(new TransponderStep(stepView(), *node.Sat, node.Tp, step));
+    push(new TransponderStep(stepView(), *node.Sat, node.Tp), step);
 }
 
 // The lines read all or nothing; nothing after saying why they cannot be
@@ -52,13 +53,13 @@ std::optional<ListFragment> TForm1::fragmentOf(const std::string& bytes, const Q
 // Transponders go under sat from tpRow on, satellites from satRow on, all
 // in one step.
 void TForm1::insertFragment(ListFragment& fragment, SatNode* sat, int tpRow, int satRow,
-                            const QString& step) {
-  auto steps = std::make_unique<QUndoCommand>(step);
+                            const StepName& step) {
+  auto steps = std::make_unique<QUndoCommand>();
   for (TpNode& tp : fragment.Transponders)
     new TransponderStep(stepView(), *sat, tpRow++, std::move(tp), "", steps.get());
   for (auto& satellite : fragment.Satellites)
     new SatelliteStep(stepView(), satRow++, std::move(satellite), "", steps.get());
-  push(steps.release());
+  push(steps.release(), step);
 }
 
 // Satellites go after the selected satellite (or at the end); transponders
@@ -82,7 +83,8 @@ void TForm1::pasteClipboard() {
             : (node.isTransponder() ? node.Tp + 1 : static_cast<int>(node.Sat->Children.size()));
   const int satRow =
       node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(tree_.satelliteCount());
-  insertFragment(*fragment, node ? node.Sat : nullptr, tpRow, satRow, tr("Paste"));
+  insertFragment(*fragment, node ? node.Sat : nullptr, tpRow, satRow,
+                 {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Paste")});
 }
 
 // A node dragged from another window comes as its lines, as a paste would,
@@ -95,14 +97,14 @@ void TForm1::copyDropped(const std::string& lines, SatNode* to, int row) {
   if (to != nullptr) {
     const int count = static_cast<int>(to->Children.size());
     const int at = row < 0 || row > count ? count : row;
-    insertFragment(*fragment, to, at, 0, tr("Drop"));
+    insertFragment(*fragment, to, at, 0, {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Drop")});
     ui_->TreeView1->expand(model_.indexOf(NodeRef{to, -1}));
     selectNode(NodeRef{to, at});
     return;
   }
   const int count = static_cast<int>(tree_.satelliteCount());
   const int at = row < 0 || row > count ? count : row;
-  insertFragment(*fragment, nullptr, 0, at, tr("Drop"));
+  insertFragment(*fragment, nullptr, 0, at, {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Drop")});
   selectNode(NodeRef{&tree_.satellite(static_cast<std::size_t>(at)), -1});
 }
 

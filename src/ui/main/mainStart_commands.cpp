@@ -12,12 +12,13 @@
 #include "rules/transponder_identity.h"
 #include "scan_commands.h"
 #include "ui_mainStart.h"
+#include "undo_actions.h"
 
 namespace orbilog {
 namespace {
 
-QString NameOf(NodeRef node) {
-  return BytesToText(node.text());
+StepName MoveName(NodeRef node) {
+  return {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Move %1"), BytesToText(node.text())};
 }
 
 // Whether the node can move by delta among its siblings: the first cannot
@@ -53,51 +54,6 @@ QAction* TForm1::addCommand(const char* name, const char* text, const QList<QKey
   addAction(action);
   return action;
 }
-
-namespace {
-
-// Names Undo and Redo after the steps they would take back or do again.
-void NameUndoActions(const QUndoStack& undo, QAction* back, QAction* again) {
-  const QString undoStep = undo.undoText();
-  const QString redoStep = undo.redoText();
-  //: %1 is the step it takes back, such as "Add Sat"
-  back->setText(undoStep.isEmpty()
-                    ? QCoreApplication::translate("orbilog::TForm1", "Undo")
-                    : QCoreApplication::translate("orbilog::TForm1", "Undo %1").arg(undoStep));
-  //: %1 is the step it does again, such as "Add Sat"
-  again->setText(redoStep.isEmpty()
-                     ? QCoreApplication::translate("orbilog::TForm1", "Redo")
-                     : QCoreApplication::translate("orbilog::TForm1", "Redo %1").arg(redoStep));
-}
-
-// Undo and Redo, named after the step they would take back or do again, in
-// the language of the moment.
-std::vector<QAction*> AddUndoActions(QUndoStack& undo, QWidget* window) {
-  auto* back = new QAction(window);
-  back->setObjectName("actionUndo");
-  back->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  auto* again = new QAction(window);
-  again->setObjectName("actionRedo");
-  again->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  const auto name = [&undo, back, again] { NameUndoActions(undo, back, again); };
-  QObject::connect(&undo, &QUndoStack::undoTextChanged, back, name);
-  QObject::connect(&undo, &QUndoStack::redoTextChanged, again, name);
-  QObject::connect(&undo, &QUndoStack::canUndoChanged, back, &QAction::setEnabled);
-  QObject::connect(&undo, &QUndoStack::canRedoChanged, again, &QAction::setEnabled);
-  QObject::connect(back, &QAction::triggered, &undo, &QUndoStack::undo);
-  QObject::connect(again, &QAction::triggered, &undo, &QUndoStack::redo);
-  back->setEnabled(undo.canUndo());
-  again->setEnabled(undo.canRedo());
-  name();
-  for (QAction* a : {back, again}) {
-    a->setShortcutVisibleInContextMenu(true);
-    window->addAction(a);
-  }
-  return {back, again};
-}
-
-}  // namespace
 
 void TForm1::setupCommands() {
   menuActions_ = AddUndoActions(undo_, this);
@@ -198,6 +154,22 @@ void TForm1::setupCommands() {
        QT_TR_NOOP("New List..."),
        {QKeySequence(Qt::CTRL | Qt::Key_N)},
        my(&TForm1::newList)},
+      {"actionOpen",
+       QT_TR_NOOP("Open"),
+       {QKeySequence(Qt::CTRL | Qt::Key_O)},
+       my(&TForm1::Button2Click)},
+      {"actionSave",
+       QT_TR_NOOP("Save"),
+       {QKeySequence(Qt::CTRL | Qt::Key_S)},
+       my(&TForm1::saveByKey)},
+      {"actionSaveAs",
+       QT_TR_NOOP("Save As..."),
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+       my(&TForm1::saveAsByKey)},
+      {"actionQuit",
+       QT_TR_NOOP("Close"),
+       {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+       my(&TForm1::closeByKey)},
       {nullptr, nullptr, {}, nullptr},
       {"actionShortcuts",
        QT_TR_NOOP("Keyboard Shortcuts"),
@@ -227,22 +199,16 @@ void TForm1::setupCommands() {
   connect(&model_, &QAbstractItemModel::modelReset, this, follow);
   follow();
 
-  addCommand("actionOpen", QT_TR_NOOP("Open"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
-             my(&TForm1::Button2Click));
-  addCommand("actionSave", QT_TR_NOOP("Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
-             my(&TForm1::saveByKey));
-  addCommand("actionSaveAs", QT_TR_NOOP("Save As..."),
-             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, my(&TForm1::saveAsByKey));
-  addCommand("actionQuit", QT_TR_NOOP("Close"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
-             my(&TForm1::closeByKey));
   addCommand("actionContextMenu", QT_TR_NOOP("Menu"), {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
              my(&TForm1::contextMenuAtSelection));
 }
 
-// The commands that change the list: off until there is one, as the
-// buttons are, so that nothing is made that could never be saved.
+// The commands that change or write the list: off until there is one, as
+// the buttons are, so that nothing is made that could never be saved.
 void TForm1::enableListCommands(bool enabled) {
-  static constexpr const char* kListCommands[] = {"actionCut",
+  static constexpr const char* kListCommands[] = {"actionSave",
+                                                  "actionSaveAs",
+                                                  "actionCut",
                                                   "actionPaste",
                                                   "actionDelete",
                                                   "actionAddSatellite",
@@ -267,6 +233,7 @@ void TForm1::retranslateCommands() {
     if (!source.isEmpty())
       action->setText(tr(source.constData()));
   }
+  stepNames_.retranslate(undo_);
   NameUndoActions(undo_, findChild<QAction*>("actionUndo"), findChild<QAction*>("actionRedo"));
 }
 
@@ -308,10 +275,9 @@ void TForm1::moveSelected(int delta) {
     return;
   if (node.isSatellite()) {
     const int row = static_cast<int>(node.Sat->row());
-    push(new MoveStep(stepView(), row, row + delta, tr("Move %1").arg(NameOf(node))));
+    push(new MoveStep(stepView(), row, row + delta), MoveName(node));
   } else {
-    push(new MoveStep(stepView(), *node.Sat, node.Tp, *node.Sat, node.Tp + delta,
-                      tr("Move %1").arg(NameOf(node))));
+    push(new MoveStep(stepView(), *node.Sat, node.Tp, *node.Sat, node.Tp + delta), MoveName(node));
   }
 }
 
@@ -322,7 +288,7 @@ void TForm1::moveDropped(NodeRef node, SatNode* to, int row) {
     const int count = static_cast<int>(tree_.satelliteCount());
     int final = row < 0 ? count - 1 : (row > from ? row - 1 : row);
     if (final != from) {
-      push(new MoveStep(stepView(), from, final, tr("Move %1").arg(NameOf(node))));
+      push(new MoveStep(stepView(), from, final), MoveName(node));
       selectNode(NodeRef{&tree_.satellite(static_cast<std::size_t>(final)), -1});
     }
     return;
@@ -334,7 +300,7 @@ void TForm1::moveDropped(NodeRef node, SatNode* to, int row) {
     if (final == node.Tp)
       return;
   }
-  push(new MoveStep(stepView(), *node.Sat, node.Tp, *to, final, tr("Move %1").arg(NameOf(node))));
+  push(new MoveStep(stepView(), *node.Sat, node.Tp, *to, final), MoveName(node));
   // The view clears its selection after a drag; the moved node is the one
   // the user is looking at.
   ui_->TreeView1->expand(model_.indexOf(NodeRef{to, -1}));
@@ -354,8 +320,9 @@ void TForm1::sortTransponders() {
   });
   if (std::is_sorted(order.begin(), order.end()))
     return;
-  push(new ReorderStep(stepView(), sat, std::move(order),
-                       tr("Sort Transponders of %1").arg(BytesToText(sat->text()))));
+  push(new ReorderStep(stepView(), sat, std::move(order)),
+       {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Sort Transponders of %1"),
+        BytesToText(sat->text())});
 }
 
 void TForm1::sortSatellites() {
@@ -365,7 +332,8 @@ void TForm1::sortSatellites() {
   });
   if (std::is_sorted(order.begin(), order.end()))
     return;
-  push(new ReorderStep(stepView(), nullptr, std::move(order), tr("Sort Satellites by Position")));
+  push(new ReorderStep(stepView(), nullptr, std::move(order)),
+       {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Sort Satellites by Position")});
 }
 
 void TForm1::removeDuplicatesHere() {
@@ -400,8 +368,8 @@ void TForm1::removeDuplicates(const std::vector<SatNode*>& sats) {
       batch.push_back(std::move(rows));
   }
   if (removed > 0)
-    push(new RemoveTranspondersStep(stepView(), std::move(batch),
-                                    tr("Remove Duplicate Transponders")));
+    push(new RemoveTranspondersStep(stepView(), std::move(batch)),
+         {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Remove Duplicate Transponders")});
   ask(removed == 1 ? tr("1 duplicate transponder was removed.")
                    //: %1 is a count other than 1, 0 included
                    : tr("%1 duplicate transponders were removed.").arg(removed),

@@ -93,9 +93,12 @@ void TForm1::Button4Click() {
   sat.Diseqc11Port = u.ComboBox7->currentIndex();
   sat.IfChannel = TypedInteger(*u.Edit5, *u.Label11);
   sat.CenterFreq = TypedInteger(*u.Edit6, *u.Label12);
-  //: The undo step; %1 is a satellite's name
-  const QString step = tr("Update %1").arg(BytesToText(sat.Name));
-  push(new SetSatelliteStep(stepView(), *satNode, std::move(sat), step));
+  const StepName step{kSteps,
+                      //: The undo step; %1 is a satellite's name
+                      QT_TRANSLATE_NOOP("orbilog::TForm1", "Update %1"), BytesToText(sat.Name)};
+  push(new SetSatelliteStep(stepView(), *satNode, std::move(sat)), step);
+  for (LimitedLineEdit* e : {u.Edit1, u.Edit2, u.Edit3, u.Edit4, u.Edit5, u.Edit6})
+    e->markApplied();
 }
 
 void TForm1::Button5Click() {
@@ -109,9 +112,12 @@ void TForm1::Button5Click() {
   tp.SymbolRate = TypedInteger(*u.Edit8, *u.Label14);
   tp.Caption = TransponderCaption(SystemBytes(u.Edit7->text()), tp.Polarity == 1 ? "H" : "V",
                                   SystemBytes(u.Edit8->text()));
-  //: The undo step; %1 is a transponder, such as 11362 H 22000
-  const QString step = tr("Update %1").arg(BytesToText(tp.Caption));
-  push(new SetTransponderStep(stepView(), *node.Sat, node.Tp, std::move(tp), step));
+  const StepName step{kSteps,
+                      //: The undo step; %1 is a transponder, such as 11362 H 22000
+                      QT_TRANSLATE_NOOP("orbilog::TForm1", "Update %1"), BytesToText(tp.Caption)};
+  push(new SetTransponderStep(stepView(), *node.Sat, node.Tp, std::move(tp)), step);
+  for (LimitedLineEdit* e : {u.Edit7, u.Edit8})
+    e->markApplied();
 }
 
 // The selection moves to the node that took the deleted one's place, else
@@ -130,8 +136,8 @@ void TForm1::selectNear(const QModelIndex& parent, int row) {
 void TForm1::Button6Click() {
   auto sat = std::make_unique<SatNode>();
   sat->Record = NewSatRecord();
-  push(new SatelliteStep(stepView(), static_cast<int>(tree_.satelliteCount()), std::move(sat),
-                         tr("Add Sat")));
+  push(new SatelliteStep(stepView(), static_cast<int>(tree_.satelliteCount()), std::move(sat)),
+       {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Add Sat")});
 }
 
 void TForm1::Button7Click() {
@@ -143,7 +149,8 @@ void TForm1::Button7Click() {
   }
   SatNode& sat = *SatelliteByPosition(node);
   push(new TransponderStep(stepView(), sat, static_cast<int>(sat.Children.size()),
-                           TpNode{NewTpRecord()}, tr("Add TP")));
+                           TpNode{NewTpRecord()}),
+       {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Add TP")});
 }
 
 // The buttons leave the selection where it is; these commands add as they
@@ -175,8 +182,8 @@ void TForm1::Button8Click() {
   QString question = tr("del Sat [ %1 ]").arg(BytesToText(sat->Record.Name));
   if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
     return;
-  push(new SatelliteStep(stepView(), static_cast<int>(sat->row()),
-                         tr("Del Sat %1").arg(BytesToText(sat->Record.Name))));
+  push(new SatelliteStep(stepView(), static_cast<int>(sat->row())),
+       {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Del Sat %1"), BytesToText(sat->Record.Name)});
 }
 
 void TForm1::Button9Click() {
@@ -192,8 +199,9 @@ void TForm1::Button9Click() {
   QString question = tr("del TP [ %1 ]").arg(BytesToText(node.tp()->Record.Caption));
   if (ask(question, "INFO", Icon::Information, Buttons::YesNo) != Answer::Yes)
     return;
-  push(new TransponderStep(stepView(), *node.Sat, node.Tp,
-                           tr("Del TP %1").arg(BytesToText(node.tp()->Record.Caption))));
+  push(new TransponderStep(stepView(), *node.Sat, node.Tp),
+       {kSteps, QT_TRANSLATE_NOOP("orbilog::TForm1", "Del TP %1"),
+        BytesToText(node.tp()->Record.Caption)});
 }
 
 }  // namespace orbilog

@@ -287,9 +287,9 @@ void TForm1::Button1Click() {
   if (written) {
     ask(tr("Conversion Completed!"), "PROMPT", Icon::Information, Buttons::Ok, Owner::None);
   } else {
-    // The fixed text stays; the cause is under "Show Details...".
+    // The fixed text stays; the cause is told under it, where it is seen.
     //: A message of the original program
-    ask(tr("Error in data format!"), "ERROR", Icon::Error, Buttons::Ok, Owner::None,
+    ask(tr("Error in data format!"), "ERROR", Icon::Error, Buttons::Ok, Owner::None, {},
         //: %1 is the image file, %2 the system's reason
         tr("Writing %1 failed: %2").arg(QDir::toNativeSeparators(ConvertPath), failure));
   }

@@ -24,8 +24,12 @@ ListHost TForm1::host() {
   host.Device = [this] { return deviceModel(); };
   host.Selected = [this] { return selected(); };
   host.Select = [this](NodeRef node) { selectAndOpen(node); };
-  host.Push = [this](QUndoCommand* step) { push(step); };
+  host.Push = [this](QUndoCommand* step, const StepName& name) { push(step, name); };
   host.Steps = [this] { return stepView(); };
+  host.Panels = [this] {
+    const QRect panels = ui_->GroupBox1->geometry().united(ui_->GroupBox2->geometry());
+    return QRect(mapToGlobal(panels.topLeft()), panels.size());
+  };
   return host;
 }
 

@@ -82,7 +82,7 @@ void TForm1::followLayoutDirection() {
   const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
   if (rightToLeft == mirrored_)
     return;
-  for (QWidget* parent : std::initializer_list<QWidget*>{this, ui_->GroupBox1, ui_->GroupBox2})
+  for (QWidget* parent : std::initializer_list<QWidget*>{form_, ui_->GroupBox1, ui_->GroupBox2})
     MirrorChildren(parent);
   mirrored_ = rightToLeft;
 }

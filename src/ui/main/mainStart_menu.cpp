@@ -39,15 +39,15 @@ void TForm1::showContextMenu(const QPoint& at) {
         menu.addSeparator();
         continue;
       }
+      if (action->objectName() == "actionShortcuts")
+        addLanguageMenu(menu);
       QAction* shown = menu.addAction(action->text());
       shown->setShortcuts(action->shortcuts());
       shown->setShortcutVisibleInContextMenu(true);
       shown->setEnabled(action->isEnabled());
       shown->setData(static_cast<qulonglong>(i));
-      if (action->objectName() == "actionNewList") {
+      if (action->objectName() == "actionOpen")
         AddRecentLists(menu);
-        addLanguageMenu(menu);
-      }
     }
     if (QAction* picked = menu.exec(ui_->TreeView1->viewport()->mapToGlobal(at))) {
       if (picked->data().typeId() == QMetaType::QString)

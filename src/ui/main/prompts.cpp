@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
 
 #include "ui/dialogs/satellite_chooser.h"
@@ -85,7 +88,7 @@ QString WithFilterEnding(const QString& path, const QString& chosenFilter) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
                                             Buttons buttons, QWidget* parent,
-                                            const QString& details) {
+                                            const QString& details, const QString& informative) {
   const QString shown = QCoreApplication::translate("Caption", caption.toUtf8().constData());
   auto box =
       std::make_unique<QMessageBox>(BoxIcon(icon), shown, text, StandardButtons(buttons), parent);
@@ -96,25 +99,54 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
   if (buttons == Buttons::SaveDiscardCancel) {
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
+    // With keys of their own: Alt+D discards without reaching for the mouse.
+    //: The buttons of the question about unsaved changes: & marks each one's key
+    box->button(QMessageBox::Save)->setText(QCoreApplication::translate("Prompts", "&Save"));
+    box->button(QMessageBox::Discard)->setText(QCoreApplication::translate("Prompts", "&Discard"));
+    box->button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Prompts", "&Cancel"));
   }
   if (!details.isEmpty())
     box->setDetailedText(details);
+  box->setInformativeText(informative);
   return box;
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const QString& title, const QString& filter,
+                                            const QString& start, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, title, start, QtFileFilter(filter));
+  // At a large scale its own size may reach beyond the screen, its buttons
+  // with it; a title bar and borders of this much are allowed for.
+  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    dialog->resize(dialog->sizeHint().boundedTo(room));
+  }
+  return dialog;
 }
 
 std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString& start,
                                             QWidget* parent) {
-  auto dialog = std::make_unique<QFileDialog>(parent, QString(), start, QtFileFilter(filter));
+  auto dialog = MakeFileDialog({}, filter, start, parent);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setDefaultSuffix("obw");
   return dialog;
 }
 
+std::unique_ptr<QFileDialog> MakeExportDialog(const QString& filter, const QString& start,
+                                              QWidget* parent) {
+  //: The title of Export's file dialog
+  auto dialog =
+      MakeFileDialog(QCoreApplication::translate("Prompts", "Export"), filter, start, parent);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  return dialog;
+}
+
 Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                          Owner owner, const QString& details) {
+                          Owner owner, const QString& details, const QString& informative) {
   QWidget* parent = owner == Owner::MainWindow ? window_ : nullptr;
-  std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, icon, buttons, parent, details);
+  std::unique_ptr<QMessageBox> box =
+      MakeMessageBox(text, caption, icon, buttons, parent, details, informative);
   if (owner == Owner::None) {
     // Shown and left open: the window goes on working meanwhile.
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -142,18 +174,22 @@ Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon
   }
 }
 
-std::optional<QString> QtPrompts::openFileName(const QString& filter, const QString& folder) {
-  QString path = QFileDialog::getOpenFileName(window_, QString(), folder, QtFileFilter(filter));
-  if (path.isEmpty())
+std::optional<QString> QtPrompts::openFileName(const QString& filter, const QString& folder,
+                                               const QString& title) {
+  std::unique_ptr<QFileDialog> dialog = MakeFileDialog(title, filter, folder, window_);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
     return std::nullopt;
-  return Native(path);
+  return Native(dialog->selectedFiles().front());
 }
 
 std::vector<QString> QtPrompts::openFileNames(const QString& filter, const QString& folder) {
-  const QStringList paths =
-      QFileDialog::getOpenFileNames(window_, QString(), folder, QtFileFilter(filter));
+  std::unique_ptr<QFileDialog> dialog = MakeFileDialog({}, filter, folder, window_);
+  dialog->setFileMode(QFileDialog::ExistingFiles);
   std::vector<QString> native;
-  for (const QString& path : paths)
+  if (dialog->exec() != QDialog::Accepted)
+    return native;
+  for (const QString& path : dialog->selectedFiles())
     native.push_back(Native(path));
   return native;
 }
@@ -180,12 +216,10 @@ std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QStr
 }
 
 std::optional<QString> QtPrompts::exportFileName(const QString& filter, const QString& start) {
-  QString chosenFilter;
-  QString path =
-      QFileDialog::getSaveFileName(window_, QString(), start, QtFileFilter(filter), &chosenFilter);
-  if (path.isEmpty())
+  std::unique_ptr<QFileDialog> dialog = MakeExportDialog(filter, start, window_);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
     return std::nullopt;
-  return Native(WithFilterEnding(path, chosenFilter));
+  return Native(WithFilterEnding(dialog->selectedFiles().front(), dialog->selectedNameFilter()));
 }
 
 std::optional<DeviceModel> QtPrompts::chooseModel(DeviceModel proposed) {

@@ -53,13 +53,16 @@ class Prompts {
  public:
   virtual ~Prompts() = default;
   // details, where given, is what the box shows under "Show Details...":
-  // the cause behind a fixed text.
+  // where in a file a fixed text's failure stands. informative is shown in
+  // the box itself, under its text: the cause behind a fixed text.
   virtual Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                         Owner owner, const QString& details = {}) = 0;
+                         Owner owner, const QString& details = {},
+                         const QString& informative = {}) = 0;
   // filter is in the form "Description|*.a;*.b"; the dialog starts in
-  // folder (where the system likes when empty); nothing when cancelled.
-  virtual std::optional<QString> openFileName(const QString& filter,
-                                              const QString& folder = {}) = 0;
+  // folder (where the system likes when empty) under title (the system's
+  // when empty); nothing when cancelled.
+  virtual std::optional<QString> openFileName(const QString& filter, const QString& folder = {},
+                                              const QString& title = {}) = 0;
   // Several files at once, starting in folder; none when cancelled.
   virtual std::vector<QString> openFileNames(const QString& filter, const QString& folder) = 0;
   // Which of the satellites found to import; nothing when cancelled.
@@ -85,7 +88,13 @@ QString WithFilterEnding(const QString& path, const QString& chosenFilter);
 // The box that QtPrompts shows, before it is shown.
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, Icon icon,
                                             Buttons buttons, QWidget* parent,
-                                            const QString& details = {});
+                                            const QString& details = {},
+                                            const QString& informative = {});
+
+// A file dialog of QtPrompts, under title (the system's when empty), with
+// the filters of filter, starting at start, no larger than its screen.
+std::unique_ptr<QFileDialog> MakeFileDialog(const QString& title, const QString& filter,
+                                            const QString& start, QWidget* parent);
 
 // The Save dialog that QtPrompts shows: it adds ".obw" to a name without a
 // suffix itself, so that its question whether to replace a file asks of
@@ -93,13 +102,19 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
 std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString& start,
                                             QWidget* parent);
 
+// The Export dialog: titled Export, it asks before a file is replaced.
+std::unique_ptr<QFileDialog> MakeExportDialog(const QString& filter, const QString& start,
+                                              QWidget* parent);
+
 // Message boxes and the standard file dialogs of Qt.
 class QtPrompts : public Prompts {
  public:
   explicit QtPrompts(QWidget* window) : window_(window) {}
   Answer message(const QString& text, const QString& caption, Icon icon, Buttons buttons,
-                 Owner owner, const QString& details = {}) override;
-  std::optional<QString> openFileName(const QString& filter, const QString& folder) override;
+                 Owner owner, const QString& details = {},
+                 const QString& informative = {}) override;
+  std::optional<QString> openFileName(const QString& filter, const QString& folder,
+                                      const QString& title) override;
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
   std::optional<UpdateChoice> chooseUpdate(bool hasSelection) override;

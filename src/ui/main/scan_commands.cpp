@@ -120,8 +120,7 @@ void ImportSatellites(const ListHost& host) {
   NodeRef node = host.Selected();
   int row =
       node ? static_cast<int>(node.Sat->row()) + 1 : static_cast<int>(host.Tree->satelliteCount());
-  auto step = std::make_unique<QUndoCommand>(
-      QCoreApplication::translate("ScanCommands", "Import Satellites"));
+  auto step = std::make_unique<QUndoCommand>();
   std::size_t taken = 0;
   for (std::size_t i = 0; i < picks->size() && i < found.satelliteCount() + taken; ++i) {
     if (!(*picks)[i])
@@ -130,7 +129,8 @@ void ImportSatellites(const ListHost& host) {
     ++taken;
   }
   if (taken > 0)
-    host.Push(step.release());
+    host.Push(step.release(),
+              {"ScanCommands", QT_TRANSLATE_NOOP("ScanCommands", "Import Satellites")});
 }
 
 void UpdateTransponders(const ListHost& host) {
@@ -162,8 +162,7 @@ void UpdateTransponders(const ListHost& host) {
                 Icon::Information, Buttons::OkCancel) != Answer::Ok) {
     return;
   }
-  auto step = std::make_unique<QUndoCommand>(
-      QCoreApplication::translate("ScanCommands", "Update Transponders"));
+  auto step = std::make_unique<QUndoCommand>();
   for (SatelliteUpdate& update : plan.Updates) {
     new ReplaceTranspondersStep(host.Steps(), host.Tree->satellite(update.Row),
                                 std::move(update.Transponders), step.get());
@@ -172,7 +171,8 @@ void UpdateTransponders(const ListHost& host) {
   for (NewSatellite& sat : plan.NewSatellites)
     new SatelliteStep(host.Steps(), row++, std::move(sat.Node), "", step.get());
   if (step->childCount() > 0)
-    host.Push(step.release());
+    host.Push(step.release(),
+              {"ScanCommands", QT_TRANSLATE_NOOP("ScanCommands", "Update Transponders")});
 }
 
 }  // namespace orbilog

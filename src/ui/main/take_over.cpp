@@ -17,8 +17,8 @@ struct SatellitePlan {
 }  // namespace
 
 QUndoCommand* TakeOverStep(StepView view, SatelliteTree& tree, const SatelliteTree& other,
-                           const ListDifferences& differences, const std::vector<TakenPart>& parts,
-                           const QString& name) {
+                           const ListDifferences& differences,
+                           const std::vector<TakenPart>& parts) {
   std::map<std::size_t, SatellitePlan> changed;  // by difference
   std::set<std::size_t> added;                   // rows of other
   std::set<std::size_t> removed;                 // rows of tree
@@ -46,7 +46,7 @@ QUndoCommand* TakeOverStep(StepView view, SatelliteTree& tree, const SatelliteTr
       }
     }
   }
-  auto step = std::make_unique<QUndoCommand>(name);
+  auto step = std::make_unique<QUndoCommand>();
   // Values first, which move no row; then removals from the last row up,
   // and additions after what is left, so that each row is right when its
   // step runs.

@@ -25,7 +25,6 @@ struct TakenPart {
 // when the parts change nothing. Transponders and satellites added go after
 // the last of their kind; the order of the other list is not taken over.
 QUndoCommand* TakeOverStep(StepView view, SatelliteTree& tree, const SatelliteTree& other,
-                           const ListDifferences& differences, const std::vector<TakenPart>& parts,
-                           const QString& name);
+                           const ListDifferences& differences, const std::vector<TakenPart>& parts);
 
 }  // namespace orbilog

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -153,6 +154,14 @@ OrbitWindow::OrbitWindow(QWidget* window, SatelliteModel& model, const Satellite
   scroll_->setWidget(view_);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The arc is at the foot of the picture, its labels stacked above it: the
+  // view opens at the foot and keeps its distance from it as the stack of a
+  // changing list grows or shrinks.
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this,
+          [this, bar](int, int maximum) { bar->setValue(maximum - fromFoot_); });
+  connect(bar, &QScrollBar::valueChanged, this,
+          [this, bar](int value) { fromFoot_ = bar->maximum() - value; });
   auto* column = new QVBoxLayout(this);
   column->addLayout(top);
   column->addWidget(scroll_, 1);

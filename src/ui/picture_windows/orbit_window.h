@@ -70,6 +70,7 @@ class OrbitWindow : public QWidget {
   QLabel* placeNote_;
   QScrollArea* scroll_;
   OrbitView* view_;
+  int fromFoot_ = 0;  // how far the view is scrolled up from the arc
 };
 
 // The dish's place as the fields hold it: nothing when both are empty or
