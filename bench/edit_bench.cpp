@@ -26,7 +26,7 @@ class YesPrompts : public QtPrompts {
  public:
   YesPrompts() : QtPrompts(nullptr) {}
   Answer message(const QString&, const QString&, Icon, Buttons buttons, Owner,
-                 const QString& = {}) override {
+                 const QString& = {}, const QString& = {}) override {
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
   }
 };
