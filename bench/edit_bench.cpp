@@ -25,8 +25,8 @@ constexpr std::size_t kLines = 1'000'000;
 class YesPrompts : public QtPrompts {
  public:
   YesPrompts() : QtPrompts(nullptr) {}
-  Answer message(const QString&, const QString&, Icon, Buttons buttons, Owner,
-                 const QString& = {}, const QString& = {}) override {
+  Answer message(const QString&, const QString&, Icon, Buttons buttons, Owner, const QString& = {},
+                 const QString& = {}) override {
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
   }
 };
