@@ -89,8 +89,8 @@ std::string ListName(std::string_view field) {
     throw Error::Quoting("the name \"", field, "\" holds a NUL byte, which a list cannot hold");
   if (!ListLineHoldsName(name)) {
     throw Error::Quoting("the name \"", field,
-                         "\" would not read back from a list (empty, a TAB, or a quote "
-                         "without its partner)");
+                         "\" would not read back from a list (empty, a TAB or a line end, or a "
+                         "quote without its partner)");
   }
   return name;
 }

@@ -122,7 +122,10 @@ NameProblem CheckSatelliteName(std::string_view name) {
 }
 
 bool ListLineHoldsName(std::string_view name) {
-  return !name.empty() && name.find('\0') == std::string_view::npos && EndsAsFirstField(name);
+  // A line end splits the line wherever it stands, quoted or not.
+  return !name.empty() &&
+         name.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos &&
+         EndsAsFirstField(name);
 }
 
 namespace {

@@ -185,6 +185,9 @@ TEST(ListCsv, RefusesWhatIsNoneOfItsRowsWithTheLine) {
       {Csv(Row("1", "O'Neil", "19.2E", ",,")), 2, "would not read back from a list"},
       {Csv(Row("1", "", "19.2E", ",,")), 2, "would not read back from a list"},
       {Csv(Row("1", "\"a\tb\"", "19.2E", ",,")), 2, "would not read back from a list"},
+      // A line end within the list's own quotes still ends the list's line.
+      {Csv(Row("1", "\"\"\"a\r\nb\"\"\"", "19.2E", ",,")), 2, "would not read back from a list"},
+      {Csv(Row("1", "\"'a\nb'\"", "19.2E", ",,")), 2, "would not read back from a list"},
       {Csv(good + "1,A,19.2E,9750,10750,1,0,1,0,0,0,11778,27500,V\r\n"), 3,
        "the satellite 1 has other values here than on its first row"},
       // A NUL, raw or spelled as UTF-8 that is too long, would end the

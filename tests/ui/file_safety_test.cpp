@@ -13,6 +13,7 @@
 
 #include "list/channel_list.h"
 #include "ui/main/languages.h"
+#include "ui/main/list_backups.h"
 #include "window_fixture.h"
 
 namespace orbilog {
@@ -154,6 +155,27 @@ TEST_F(WindowTest, AListWithNoRoomForItsBackupsNameIsSavedAndSaysSoOnce) {
     EXPECT_FALSE(window->isModified());
   }
   EXPECT_EQ(testing::EntryCount(dir.path()), 1u) << "no backup, and nothing else";
+}
+
+// A save that failed left the list as it was: the next save makes the
+// backup and, where there is no room for one, says so after all.
+TEST(ListBackups, ASaveThatFailedIsForgotten) {
+  testing::ScratchDir dir;
+  const std::string list = dir.file(std::string(249, 'n') + ".obw");
+  testing::WriteFile(list, testing::kListA);
+  ListBackups backups;
+  EXPECT_TRUE(backups.keepBeforeSaving(list));
+  EXPECT_FALSE(backups.keepBeforeSaving(list)) << "said once";
+  backups.forget(list);
+  EXPECT_TRUE(backups.keepBeforeSaving(list)) << "the failed save's word is said at the next";
+  const std::string shortName = dir.file("list.obw");
+  testing::WriteFile(shortName, testing::kListA);
+  EXPECT_FALSE(backups.keepBeforeSaving(shortName));
+  const std::string changed = testing::kListA + "B\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n";
+  testing::WriteFile(shortName, changed);
+  backups.forget(shortName);
+  EXPECT_FALSE(backups.keepBeforeSaving(shortName));
+  EXPECT_EQ(testing::ReadFile(shortName + ".bak"), changed) << "taken afresh";
 }
 
 TEST_F(WindowTest, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {

@@ -12,4 +12,8 @@ bool ListBackups::keepBeforeSaving(const std::string& target) {
   return backup == Backup::NameTooLong;
 }
 
+void ListBackups::forget(const std::string& target) {
+  kept_.erase(target);
+}
+
 }  // namespace orbilog

@@ -16,6 +16,9 @@ class ListBackups {
   // goes on, and the caller says so, once. Throws Error when the backup
   // cannot be made; the save must then not go on.
   bool keepBeforeSaving(const std::string& target);
+  // Called when the save to target failed after keepBeforeSaving: the list
+  // is as it was, so its next save starts afresh, backup and word included.
+  void forget(const std::string& target);
 
  private:
   std::set<std::string> kept_;

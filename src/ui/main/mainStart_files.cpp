@@ -212,7 +212,12 @@ bool TForm1::saveTo(const QString& chosen, const QString& target) {
   bool noBackup = false;
   try {
     noBackup = backups_->keepBeforeSaving(SystemBytes(target));
-    WriteChannelList(tree_, deviceModel(), SystemBytes(target));
+    try {
+      WriteChannelList(tree_, deviceModel(), SystemBytes(target));
+    } catch (const Error&) {
+      backups_->forget(SystemBytes(target));
+      throw;
+    }
   } catch (const Error& e) {
     // The writer's messages name a folder at most; the box names the file.
     //: %1 is the file's path, %2 the system's reason

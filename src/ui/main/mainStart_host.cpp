@@ -27,8 +27,9 @@ ListHost TForm1::host() {
   host.Push = [this](QUndoCommand* step, const StepName& name) { push(step, name); };
   host.Steps = [this] { return stepView(); };
   host.Panels = [this] {
+    // The panels' parent, which scrolls where the screen cannot hold the form.
     const QRect panels = ui_->GroupBox1->geometry().united(ui_->GroupBox2->geometry());
-    return QRect(mapToGlobal(panels.topLeft()), panels.size());
+    return QRect(ui_->GroupBox1->parentWidget()->mapToGlobal(panels.topLeft()), panels.size());
   };
   return host;
 }
