@@ -102,6 +102,15 @@ done
 # example there) is the user's too: it stays, and only it.
 "$wine" "$setup" /S
 "$wineserver" -w
+# Its example, edited there, moves to the user's folder at the next install
+# instead of being replaced.
+rm -f "$documents/channels.obw"
+printf 'Edited there\t9750\t10600\t13.0E\t1\t0\t0\t0\t0\t0\r\n' >>"$installed/channels.obw"
+cp "$installed/channels.obw" "$work/edited-there.obw"
+"$wine" "$setup" /S
+"$wineserver" -w
+cmp -s "$work/edited-there.obw" "$documents/channels.obw" ||
+  fail "an install replaced the example edited in the program's folder"
 printf 'a backup\r\n' >"$installed/channels.obw.bak"
 "$wine" "$installed/Uninstall.exe" /S
 "$wineserver" -w
