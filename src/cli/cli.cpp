@@ -126,10 +126,9 @@ std::optional<ChannelList> OpenList(const std::string& path, std::ostream& err, 
 
 bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& inputs,
                      std::ostream& err) {
-  if (output == kStandardOutput)
-    return false;
+  const bool standard = output == kStandardOutput;
   for (const std::string& input : inputs) {
-    if (IsSameFile(output, input)) {
+    if (standard ? IsStandardOutput(input) : IsSameFile(output, input)) {
       err << "orbilog-cli: " << EscapeControls(output) << ": output would overwrite the input\n";
       return true;
     }
@@ -154,6 +153,20 @@ void PrintOutputError(std::ostream& err, int error) {
   // The C library's numbers, which on Windows are not the system's own.
   err << "orbilog-cli: -: I/O error " << error << ": " << std::generic_category().message(error)
       << '\n';
+}
+
+bool RefuseLossyRewrite(const std::string& output, const std::string& listPath,
+                        const ChannelList& list, std::ostream& err) {
+  if (!list.Nul && list.Skipped.empty())
+    return false;
+  const bool same =
+      output == kStandardOutput ? IsStandardOutput(listPath) : IsSameFile(output, listPath);
+  if (same) {
+    err << "orbilog-cli: " << EscapeControls(output)
+        << ": would overwrite the input and lose what it does not read (the warnings above); "
+           "write it under another name\n";
+  }
+  return same;
 }
 
 int LostOutputExitCode(const Args& args, int error, std::ostream& err) {

@@ -117,9 +117,16 @@ void PrintFindings(std::ostream& stream, const std::string& file, const NodeLine
 inline constexpr std::string_view kStandardOutput = "-";
 
 // Whether output names the same file as one of inputs, however spelled;
-// says so when it does. Standard output overwrites nothing.
+// says so when it does. Standard output ("-") does when it is itself
+// redirected into one of them.
 bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& inputs,
                      std::ostream& err);
+
+// Whether output is the very list a command has read and would lose what
+// its reader passed over (skipped lines, the bytes after a NUL) by writing
+// it again; says so when it is. Writing elsewhere loses nothing.
+bool RefuseLossyRewrite(const std::string& output, const std::string& listPath,
+                        const ChannelList& list, std::ostream& err);
 
 // Writes bytes to path whole, or to out when path is "-". Prints the error
 // and returns false when the file cannot be written, or when out fails

@@ -16,7 +16,10 @@ struct FormatOptions {
 
 int Format(const FormatOptions& options, std::ostream& out, std::ostream& err) {
   const std::optional<ChannelList> list = OpenList(options.List, err);
-  if (!list)
+  // Standard output into the list would overwrite it while it is written.
+  if (!list ||
+      (options.Output == kStandardOutput && RefuseOverwrite(options.Output, {options.List}, err)) ||
+      RefuseLossyRewrite(options.Output, options.List, *list, err))
     return kFailure;
   // Writing a list over itself is what formatting in place means.
   std::string text = FormatChannelList(list->Tree, list->Model);

@@ -60,7 +60,9 @@ int Update(const UpdateCommandOptions& options, std::ostream& out, std::ostream&
     return kFailure;
   }
   std::optional<ChannelList> list = OpenList(options.List, err);
-  if (!list)
+  if (!list || (writes && RefuseLossyRewrite(options.Output, options.List, *list, err)) ||
+      (writes && options.Output == kStandardOutput &&
+       RefuseOverwrite(options.Output, {options.List}, err)))
     return kFailure;
   ImportWarnings readWarnings;
   auto sources = ReadSources(options.Sources, readWarnings, err);

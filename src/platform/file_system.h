@@ -91,6 +91,10 @@ bool IsUnsupportedAttribute(int error);
 // does not exist.
 bool IsSameFile(const std::string& a, const std::string& b);
 
+// Whether this process's standard output is the regular file at path, so
+// that writing it while path is read would overwrite the input as it goes.
+bool IsStandardOutput(const std::string& path);
+
 // Whether path exists and is something other than a regular file, links
 // followed: a folder, a FIFO, a device, a socket.
 bool IsSpecialFile(const std::string& path);

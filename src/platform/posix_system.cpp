@@ -83,6 +83,14 @@ bool IsNameTooLong(const std::string& path) {
   return ::lstat(path.c_str(), &info) != 0 && errno == ENAMETOOLONG;
 }
 
+bool IsStandardOutput(const std::string& path) {
+  struct stat output;
+  struct stat file;
+  return ::fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode) &&
+         ::stat(path.c_str(), &file) == 0 && output.st_dev == file.st_dev &&
+         output.st_ino == file.st_ino;
+}
+
 bool IsLink(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);

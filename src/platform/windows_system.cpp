@@ -88,6 +88,17 @@ FileStamp StampOf(const std::string& path) {
   return stamp;
 }
 
+bool IsStandardOutput(const std::string& path) {
+  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (output == nullptr || output == INVALID_HANDLE_VALUE ||
+      GetFileType(output) != FILE_TYPE_DISK || !GetFileInformationByHandle(output, &info))
+    return false;
+  const FileStamp file = StampOf(path);
+  return file.Exists && file.Device == info.dwVolumeSerialNumber &&
+         file.Inode == ((std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow);
+}
+
 // Windows calls a name past its volume's limit merely invalid, so the
 // name's length is held to the volume's own limit.
 bool IsNameTooLong(const std::string& path) {

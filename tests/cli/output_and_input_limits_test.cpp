@@ -83,6 +83,30 @@ TEST_F(CliTest, ANulThatEndsAListIsToldByEveryCommandThatReadsIt) {
   EXPECT_FALSE(std::filesystem::exists(strict));
 }
 
+// Writing a list over itself drops what its reader passed over for good:
+// the lines skipped and the bytes after a NUL. Elsewhere it loses nothing.
+TEST_F(CliTest, AListThatLosesLinesIsNotWrittenOverItself) {
+  const std::string sat = "B\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n";
+  const std::string lists[] = {kGoodList + sat + std::string(1, '\0') + sat,
+                               kGoodList + "Lost\t9750\t10600\t5.0E\t1\t0\r\n" + sat};
+  const std::string source = dir.file("sats.xml");
+  ASSERT_EQ(Run({"export", Put("good.obw", kGoodList), "--to", "satellites.xml", "-o", source}), 0)
+      << err.str();
+  for (const std::string& bytes : lists) {
+    const std::string list = Put("lossy.obw", bytes);
+    const Args commands[] = {{"format", list, "-o", list},
+                             {"update", list, "--from", source, "-o", list}};
+    for (const Args& args : commands) {
+      EXPECT_EQ(Run(args), kFailure) << args[0];
+      EXPECT_NE(err.str().find(": would overwrite the input and lose what it does not read"),
+                std::string::npos)
+          << err.str();
+      EXPECT_EQ(orbilog::testing::ReadFile(list), bytes) << args[0];
+    }
+    EXPECT_EQ(Run({"format", list, "-o", dir.file("elsewhere.obw")}), 0) << err.str();
+  }
+}
+
 TEST_F(CliTest, ExportTakesItsFormatsInEitherCase) {
   const std::string list = Put("list.obw", kGoodList);
   const std::string csv = dir.file("list.csv");

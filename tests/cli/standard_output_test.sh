@@ -32,6 +32,19 @@ for args in "lint $other" "angles $list --at 52.5N,13.4E" "export $list --to csv
 done
 said=$("$cli" convert "$list" -o - 2>&1 >/dev/full)
 [ "$(grep -c 'I/O error' <<<"$said")" -eq 1 ] || { echo "convert told of a lost output more than once: $said"; fail=1; }
+# Standard output redirected into the input would overwrite it as it goes.
+copy="$work/copy.obw"
+for args in "convert $copy -o -" "format $copy -o -" "export $copy --to csv -o -"; do
+  cp "$list" "$copy"
+  "$cli" $args 1<>"$copy" 2>"$work/said"; status=$?; said=$(cat "$work/said")
+  if [ $status -ne 1 ] || ! grep -q 'output would overwrite the input' <<<"$said" || ! cmp -s "$list" "$copy"; then
+    echo "$args 1<>$copy: exit $status, said: $said"; fail=1
+  fi
+  "$cli" $args >>"$copy" 2>"$work/said"; status=$?; said=$(cat "$work/said")
+  if [ $status -ne 1 ] || ! cmp -s "$list" "$copy"; then
+    echo "$args >>$copy: exit $status, said: $said"; fail=1
+  fi
+done
 said=$("$cli" check "$list" 2>&1 >&-)
 [ $? -eq 0 ] || { echo "check, which writes nothing, failed on a closed output: $said"; fail=1; }
 exit $fail
