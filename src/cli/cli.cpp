@@ -102,10 +102,23 @@ void PrintWarning(std::ostream& err, const std::string& file, int line,
   err << " warning: " << EscapeControls(message) << '\n';
 }
 
+std::string SkippedLineWarning(const SkippedLine& line, const SatelliteTree& tree) {
+  std::string text = "line skipped: " + std::to_string(line.Fields) + " fields";
+  if (!line.movedTransponders())
+    return text;
+  const bool one = line.Transponders == 1;
+  text +=
+      one ? "; its 1 transponder" : "; its " + std::to_string(line.Transponders) + " transponders";
+  if (line.Under == SkippedLine::kNoSatellite)
+    return text + (one ? " is left out too, with no satellite above it"
+                       : " are left out too, with no satellite above them");
+  return text + (one ? " is now under " : " are now under ") +
+         tree.satellite(line.Under).Record.Name;
+}
+
 void PrintListWarnings(std::ostream& err, const std::string& file, const ChannelList& list) {
-  for (const SkippedLine& line : list.Skipped) {
-    PrintWarning(err, file, line.Line, "line skipped: " + std::to_string(line.Fields) + " fields");
-  }
+  for (const SkippedLine& line : list.Skipped)
+    PrintWarning(err, file, line.Line, SkippedLineWarning(line, list.Tree));
   if (list.Nul)
     PrintWarning(err, file, list.Nul->Line, NulStopWarning(*list.Nul, "list"));
 }

@@ -93,6 +93,10 @@ void PrintWarning(std::ostream& err, const std::string& file, int line, const st
 // Prints each warning of an import or update as "WHERE: warning: MESSAGE".
 void PrintImportWarnings(const ImportWarnings& warnings, std::ostream& err);
 
+// "line skipped: 6 fields", and where the transponders after such a line
+// went when it was a satellite's: under the satellite above it, or left out.
+std::string SkippedLineWarning(const SkippedLine& line, const SatelliteTree& tree);
+
 // Tells of every line the list's parser passed over, and of a NUL byte
 // that ended the list early: what they held is lost when the list is
 // saved again.

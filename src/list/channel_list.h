@@ -48,6 +48,11 @@ struct SkippedLine {
   std::size_t Fields = 0;
   std::size_t Transponders = 0;      // the transponder lines after it
   std::size_t Under = kNoSatellite;  // the row of the satellite they went under
+
+  // Whether the line was a satellite's whose transponders went elsewhere: a
+  // line of three fields or fewer was no satellite, and the transponders
+  // after it are where they would have been.
+  bool movedTransponders() const { return Fields > 3 && Transponders > 0; }
 };
 
 // The 1-based file line of every node of a tree just parsed, so that a

@@ -96,10 +96,20 @@ TEST_F(CliTest, CheckAndFormatTellOfEverySkippedLine) {
       Put("skips.obw",
           "RX2135S\r\nAstra\t9750\t10600\t19.2E\t1\t0\t1\t0\t0\r\n"
           "\t11362\t22000\tH\r\n\r\n\t11362\t22000\r\nA\t1\t2\t3E\t0\t0\t0\t0\t0\t0\r\n");
-  const std::string warnings = list + ":2: warning: line skipped: 9 fields\n" + list +
-                               ":5: warning: line skipped: 2 fields\n";
+  const std::string warnings = list +
+                               ":2: warning: line skipped: 9 fields; its 1 transponder is left out "
+                               "too, with no satellite above it\n" +
+                               list + ":5: warning: line skipped: 2 fields\n";
   EXPECT_EQ(Run({"check", list}), 0);
   EXPECT_EQ(err.str(), warnings);
+  // A satellite that lost a field hands its transponders to the one above.
+  const std::string lost = Put("lost.obw",
+                               "RX2135S\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n"
+                               "Lost\t9750\t10600\t5.0E\t1\t0\r\n\t11362\t22000\tH\r\n"
+                               "\t11494\t22000\tH\r\n");
+  EXPECT_EQ(Run({"check", lost}), 0);
+  EXPECT_EQ(err.str(),
+            lost + ":3: warning: line skipped: 6 fields; its 2 transponders are now under A\n");
   EXPECT_EQ(Run({"format", list, "-o", dir.file("out.obw")}), 0);
   EXPECT_EQ(err.str(), warnings);
   // Every command that takes a list opens it the same way; convert tells

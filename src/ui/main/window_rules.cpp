@@ -103,9 +103,7 @@ QString MovedTranspondersText(const std::vector<SkippedLine>& skipped, const Sat
   QStringList lines;
   std::size_t more = 0;
   for (const SkippedLine& line : skipped) {
-    // Fewer fields than a satellite's: the line was no satellite, and the
-    // transponders after it are where they would have been.
-    if (line.Fields <= 3 || line.Transponders == 0)
+    if (!line.movedTransponders())
       continue;
     if (static_cast<std::size_t>(lines.size()) == kNamed) {
       ++more;
