@@ -100,7 +100,7 @@ std::string ListName(std::string_view field) {
 TSatRecord SatelliteOf(std::span<const std::string> f) {
   for (std::size_t i = 2; i <= 10; ++i) {
     if (f[i].empty())
-      throw Error("the satellite's field " + std::to_string(i + 1) + " is empty");
+      throw Error(ColumnPrefix(kListCsvHeader, i) + "empty, which a satellite's row may not be");
   }
   const std::string position = ListPosition(f[kPosition]);
   std::vector<std::string_view> fields;

@@ -178,7 +178,9 @@ TEST(ListCsv, RefusesWhatIsNoneOfItsRowsWithTheLine) {
       {Csv(good + "1,\"A,19.2E\r\n"), 3, "a quoted field has no closing quote"},
       {Csv(Row("1", "A", "19.2E", "11362,22000,H").replace(10, 4, "x")), 2,
        "column LNB Low: 'x' is not a valid integer value"},
-      {Csv("1,A,,9750,10600,1,0,1,0,0,0,,,\r\n"), 2, "the satellite's field 3 is empty"},
+      {Csv("1,A,,9750,10600,1,0,1,0,0,0,,,\r\n"), 2,
+       "column Position: empty, which a satellite's row may not be"},
+      {Csv("1,A,19.2E,,10600,1,0,1,0,0,0,,,\r\n"), 2, "column LNB Low: empty"},
       {Csv(Row("1", "A", "19.2E", "11362,,H")), 2, "a transponder needs its frequency"},
       // A name no list line could hold again; one satellite with two sets
       // of values, where one row alone was edited.
