@@ -116,6 +116,12 @@ void LineReader::drain() {
   // Once the end was read, a terminal would wait for a second one.
   if (!input_->regular())
     return;
+  // A plain file's size tells what is left: a NUL at the start of a large
+  // file, or of a disk image opened by mistake, is not read on for that.
+  if (const std::optional<std::uint64_t> rest = input_->rest(); rest && nul_ && !fileEnded_) {
+    afterNul_ += *rest;
+    fileEnded_ = true;
+  }
   while (!fileEnded_) {
     const std::size_t got = readSome(buffer_.data(), buffer_.size());
     fileEnded_ = got == 0;

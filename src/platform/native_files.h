@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orbilog {
@@ -24,6 +26,9 @@ class NativeInput {
   // Whether it is a plain file, which has an end; a pipe or a device (such
   // as /dev/zero) may have none.
   virtual bool regular() const = 0;
+  // How many bytes a plain file still holds past what was read, so that
+  // they can be counted without reading them; none where that is unknown.
+  virtual std::optional<std::uint64_t> rest() { return std::nullopt; }
 };
 
 // Opens path to read. Returns 0 or the system's error number.

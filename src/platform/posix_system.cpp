@@ -172,6 +172,13 @@ class PosixInput : public NativeInput {
     }
   }
   bool regular() const override { return regular_; }
+  std::optional<std::uint64_t> rest() override {
+    struct stat info;
+    const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    if (!regular_ || at < 0 || ::fstat(fd_, &info) != 0 || info.st_size < at)
+      return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size - at);
+  }
 
  private:
   int fd_;

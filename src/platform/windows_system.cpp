@@ -172,6 +172,14 @@ class WindowsInput : public NativeInput {
     return 0;
   }
   bool regular() const override { return regular_; }
+  std::optional<std::uint64_t> rest() override {
+    LARGE_INTEGER size{};
+    LARGE_INTEGER at{};
+    if (!regular_ || !GetFileSizeEx(file_, &size) ||
+        !SetFilePointerEx(file_, LARGE_INTEGER{}, &at, FILE_CURRENT) || size.QuadPart < at.QuadPart)
+      return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart - at.QuadPart);
+  }
 
  private:
   HANDLE file_;

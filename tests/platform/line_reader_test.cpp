@@ -220,6 +220,45 @@ TEST(LineReader, AsksForTheEndOnlyOnce) {
   }
 }
 
+// A plain file that knows its size: what follows a NUL is counted, never
+// read, however large (a disk image opened by mistake).
+class SizedFile : public NativeInput {
+ public:
+  SizedFile(std::string head, std::uint64_t size) : head_(std::move(head)), size_(size) {}
+  int read(char* data, std::size_t size, std::size_t& got) override {
+    if (at_ == head_.size()) {
+      ++readsPast;  // the rest of a file this size would take minutes
+      return EIO;
+    }
+    got = head_.copy(data, size, at_);
+    at_ += got;
+    return 0;
+  }
+  bool regular() const override { return true; }
+  std::optional<std::uint64_t> rest() override { return size_ - at_; }
+  int readsPast = 0;
+
+ private:
+  std::string head_;
+  std::uint64_t size_;
+  std::size_t at_ = 0;
+};
+
+TEST(LineReader, CountsWhatFollowsANulFromTheFilesSize) {
+  const std::string head = "RX2135S\r\nA\t1\t2\t3.0E\t0\t0\t0\t0\t0\t0\r\n" + std::string(1, '\0');
+  const std::uint64_t size = std::uint64_t{64} << 30;
+  auto input = std::make_unique<SizedFile>(head, size);
+  SizedFile& file = *input;
+  LineReader reader("/dev/disk.img", std::move(input));
+  ASSERT_TRUE(ReadListModel(reader));
+  ParseChannelLines(reader);
+  reader.drain();  // once more, as a caller may: nothing is counted twice
+  const std::optional<NulStop> stop = reader.nulStop(3);
+  ASSERT_TRUE(stop && stop->BytesAfter);
+  EXPECT_EQ(*stop->BytesAfter, size - head.size());
+  EXPECT_EQ(file.readsPast, 0);
+}
+
 // A format that refuses a NUL must know the line it ends, in every piece
 // size: the line just given, or the one after a line end.
 TEST(LineReader, TellsWhetherANulEndedTheLineItGave) {
