@@ -29,17 +29,20 @@ struct ImportOptions {
 
 // The CSVs' satellites, at the positions of only when given, after tree's.
 void AddCsvLists(const std::vector<std::string>& csvs, const ImportOptions& options,
-                 SatelliteTree& tree) {
+                 SatelliteTree& tree, ImportWarnings& warnings) {
   for (const std::string& path : csvs) {
     SatelliteTree read;
+    std::vector<CsvNote> notes;
     try {
-      read = ReadListCsvFile(path);
+      read = ReadListCsvFile(path, &notes);
     } catch (Error& e) {
       const std::string line = e.line() > 0 ? ":" + std::to_string(e.line()) : "";
       // The file's name goes in front; a value the message quotes is cut
       // first, as it would be in the message alone.
       throw Error::QuotingPath("", path, line + ": " + e.shown(kTerminalQuoteLimit, false));
     }
+    for (CsvNote& note : notes)
+      warnings.push_back({path + ":" + std::to_string(note.Line), std::move(note.Message)});
     for (std::size_t row = 0; row < read.satelliteCount(); ++row) {
       SatNode& sat = read.satellite(row);
       const auto position = static_cast<std::int32_t>(SignedPosition(sat.Record));
@@ -88,7 +91,7 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
         err << "orbilog-cli import: " << note << '\n';
     }
     AddToTree(satellites, tree, warnings, options.Model, options.HasOnly ? &options.Only : nullptr);
-    AddCsvLists(csvs, options, tree);
+    AddCsvLists(csvs, options, tree, warnings);
   } catch (const Error& e) {
     err << e.shown(kTerminalQuoteLimit, true) << '\n';
     return kFailure;

@@ -83,8 +83,8 @@ std::string_view ListPolarization(std::string_view text) {
 
 // The name's bytes, which a list must read back as they are: that is for
 // the user to mend in the CSV.
-std::string ListName(std::string_view field) {
-  std::string name = Utf8AsBytes(WithoutFormulaGuard(field));
+std::string ListName(std::string_view field, bool& lost) {
+  std::string name = Utf8AsBytes(WithoutFormulaGuard(field), &lost);
   if (name.find('\0') != std::string::npos)
     throw Error::Quoting("the name \"", field, "\" holds a NUL byte, which a list cannot hold");
   if (!ListLineHoldsName(name)) {
@@ -97,7 +97,7 @@ std::string ListName(std::string_view field) {
 
 // The list file's own fields, read as the list reader reads them: a
 // field no list line could hold empty is refused.
-TSatRecord SatelliteOf(std::span<const std::string> f) {
+TSatRecord SatelliteOf(std::span<const std::string> f, bool& lost) {
   for (std::size_t i = 2; i <= 10; ++i) {
     if (f[i].empty())
       throw Error(ColumnPrefix(kListCsvHeader, i) + "empty, which a satellite's row may not be");
@@ -116,7 +116,7 @@ TSatRecord SatelliteOf(std::span<const std::string> f) {
   } catch (const Error& e) {
     throw InColumn(e, kSatelliteLineColumns);
   }
-  sat.Name = ListName(f[kName]);
+  sat.Name = ListName(f[kName], lost);
   if (!FitsListLine(sat)) {
     throw Error("the satellite's line in a list would be longer than " +
                 std::to_string(LineReader::kMaxLineBytes) + " bytes");
@@ -154,11 +154,18 @@ std::string_view WithoutMark(std::string_view text) {
 // Rows of one satellite number after each other make one satellite.
 class ListRows {
  public:
-  void add(std::span<const std::string> fields) {
+  explicit ListRows(std::vector<CsvNote>* notes) : notes_(notes) {}
+  void add(std::span<const std::string> fields, int line) {
     std::string number = SatelliteNumber(fields[kSatellite]);
-    TSatRecord record = SatelliteOf(fields);
+    bool lost = false;
+    TSatRecord record = SatelliteOf(fields, lost);
     if (sat_ == nullptr || number != number_) {
       number_ = std::move(number);
+      if (lost && notes_ != nullptr) {
+        notes_->push_back(
+            {line, "name \"" + std::string(fields[kName]) +
+                       "\" has characters the editor cannot hold; they became \"?\""});
+      }
       sat_ = &tree_.appendSatellite(std::move(record));
     } else if (!(record == sat_->Record)) {
       // One satellite has one set of values; an edit of one row alone
@@ -171,6 +178,7 @@ class ListRows {
   SatelliteTree finish() { return std::move(tree_); }
 
  private:
+  std::vector<CsvNote>* notes_;
   SatelliteTree tree_;
   SatNode* sat_ = nullptr;
   std::string number_;
@@ -182,9 +190,9 @@ void ReadHeader(LineReader& reader) {
     throw Error("not a list CSV: its first line is not the header Orbilog writes", 1);
 }
 
-SatelliteTree ReadRows(LineReader& reader) {
+SatelliteTree ReadRows(LineReader& reader, std::vector<CsvNote>* notes) {
   CsvRecords records(reader, 2, kListCsvHeader, kMaxListCsvRowBytes, kColumns);
-  ListRows rows;
+  ListRows rows(notes);
   while (records.next()) {
     const std::span<const std::string> fields = records.fields();
     if (records.fieldCount() == 1 && fields.front().empty())
@@ -194,7 +202,7 @@ SatelliteTree ReadRows(LineReader& reader) {
         throw Error("a row of " + std::to_string(records.fieldCount()) + " fields, not " +
                     std::to_string(kColumns));
       }
-      rows.add(fields);
+      rows.add(fields, records.line());
     } catch (Error& e) {
       e.setLine(records.line());
       throw;
@@ -203,10 +211,10 @@ SatelliteTree ReadRows(LineReader& reader) {
   return rows.finish();
 }
 
-SatelliteTree ReadListCsv(LineReader& reader) {
+SatelliteTree ReadListCsv(LineReader& reader, std::vector<CsvNote>* notes) {
   try {
     ReadHeader(reader);
-    return ReadRows(reader);
+    return ReadRows(reader, notes);
   } catch (const LineTooLong&) {
     throw;
   } catch (const Error&) {
@@ -223,14 +231,14 @@ bool HasCsvName(std::string_view path) {
   return HasEnding(path, ".csv");
 }
 
-SatelliteTree ReadListCsv(std::string_view text) {
+SatelliteTree ReadListCsv(std::string_view text, std::vector<CsvNote>* notes) {
   LineReader reader("", TextAsInput(text), LineReader::kPieceSize, kMaxListCsvRowBytes);
-  return ReadListCsv(reader);
+  return ReadListCsv(reader, notes);
 }
 
-SatelliteTree ReadListCsvFile(const std::string& path) {
+SatelliteTree ReadListCsvFile(const std::string& path, std::vector<CsvNote>* notes) {
   LineReader reader(path, LineReader::kPieceSize, kMaxListCsvRowBytes);
-  return ReadListCsv(reader);
+  return ReadListCsv(reader, notes);
 }
 
 }  // namespace orbilog

@@ -67,9 +67,15 @@ inline constexpr std::size_t kMaxListCsvRowBytes = 3 * LineReader::kMaxLineBytes
 // it has no byte for read as "?". Throws Error, with its line, for a row
 // that is not one of such a CSV or whose satellite a list could not read
 // back as it is (its column named where one value is wrong).
-SatelliteTree ReadListCsv(std::string_view text);
+// notes, where given, gets a note of each satellite whose name lost such a
+// character, at its first row.
+struct CsvNote {
+  int Line = 0;
+  std::string Message;
+};
+SatelliteTree ReadListCsv(std::string_view text, std::vector<CsvNote>* notes = nullptr);
 // The same read from path as the list reader reads a list: piece by piece,
 // a file of any size. Throws also the errors of reading path.
-SatelliteTree ReadListCsvFile(const std::string& path);
+SatelliteTree ReadListCsvFile(const std::string& path, std::vector<CsvNote>* notes = nullptr);
 
 }  // namespace orbilog

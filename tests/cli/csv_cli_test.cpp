@@ -59,6 +59,22 @@ TEST_F(CliTest, AnImportOfACsvThatNoListCouldHoldWritesNothingAndTellsTheLine) {
   }
 }
 
+// A name typed in a spreadsheet in letters the editor has no byte for
+// comes in with "?" for them, and the import says so.
+TEST_F(CliTest, AnImportOfACsvTellsOfNamesThatLostCharacters) {
+  const std::string csv =
+      Put("typed.csv", Csv("1,\xE6\x97\xA5\xE6\x9C\xAC,19.2E,9750,10600,1,0,1,0,0,0,"
+                           "11362,22000,H\r\n1,\xE6\x97\xA5\xE6\x9C\xAC,19.2E,"
+                           "9750,10600,1,0,1,0,0,0,11494,22000,H\r\n"));
+  const std::string back = dir.file("back.obw");
+  ASSERT_EQ(Run({"import", "--model", "RX2135S", csv, "-o", back}), 0) << err.str();
+  EXPECT_EQ(err.str(), csv +
+                           ":2: warning: name \"\xE6\x97\xA5\xE6\x9C\xAC\" has characters the "
+                           "editor cannot hold; they became \"?\"\n");
+  EXPECT_NE(out.str().find("1 warnings"), std::string::npos) << out.str();
+  EXPECT_NE(orbilog::testing::ReadFile(back).find("\r\n??\t9750"), std::string::npos);
+}
+
 // A CSV of a list is at most about three times its size; the list reader
 // takes a list of any size, and so import takes its CSV.
 TEST_F(CliTest, ACsvOfAListOfAnySizeImports) {
