@@ -74,17 +74,12 @@ bool InOrder(const std::vector<std::size_t>& oldRows) {
 void CompareTransponders(const SatNode& old, const SatNode& neu, SatelliteDifference& out,
                          DifferenceCounts& counts) {
   NearestUnmatched nearest(old.Children);
-  std::vector<std::optional<std::size_t>> match(neu.Children.size());
-  // The very same values first, so that a sorted satellite is only sorted
-  // and a near one does not take another's exact partner.
-  for (std::size_t i = 0; i < neu.Children.size(); ++i)
-    match[i] = nearest.takeSame(neu.Children[i].Record);
+  const std::vector<std::optional<std::size_t>> match = TakeSameFirst(
+      nearest, neu.Children, [](const TpNode& tp) -> const TTpRecord& { return tp.Record; });
   std::vector<std::size_t> shared;
-  for (std::size_t i = 0; i < neu.Children.size(); ++i) {
-    if (!match[i])
-      match[i] = nearest.take(neu.Children[i].Record);
-    if (match[i])
-      shared.push_back(*match[i]);
+  for (const std::optional<std::size_t>& partner : match) {
+    if (partner)
+      shared.push_back(*partner);
   }
   out.TranspondersReordered = !InOrder(shared);
   std::size_t nextRemoved = 0;

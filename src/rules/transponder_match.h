@@ -41,4 +41,24 @@ class NearestUnmatched {
   std::vector<std::size_t> order_;
 };
 
+// The match of each of others in turn, by recordOf(other): the very same
+// values first, so that a near one does not take another's exact partner
+// (two entries of one frequency at other symbol rates, or a sorted
+// satellite), then the nearest.
+template <class Others, class RecordOf>
+std::vector<std::optional<std::size_t>> TakeSameFirst(NearestUnmatched& nearest,
+                                                      const Others& others, RecordOf recordOf) {
+  std::vector<std::optional<std::size_t>> match;
+  match.reserve(others.size());
+  for (const auto& other : others)
+    match.push_back(nearest.takeSame(recordOf(other)));
+  std::size_t i = 0;
+  for (const auto& other : others) {
+    if (!match[i])
+      match[i] = nearest.take(recordOf(other));
+    ++i;
+  }
+  return match;
+}
+
 }  // namespace orbilog

@@ -16,8 +16,11 @@ MatchResult MatchTransponders(const std::vector<TpNode>& own, const std::vector<
   MatchResult result;
   result.Transponders.reserve(source.size() + (keepMissing ? own.size() : 0));
   NearestUnmatched nearest(own);
-  for (const TTpRecord& tp : source) {
-    auto match = nearest.take(tp);
+  const std::vector<std::optional<std::size_t>> matches =
+      TakeSameFirst(nearest, source, [](const TTpRecord& tp) -> const TTpRecord& { return tp; });
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const TTpRecord& tp = source[i];
+    const std::optional<std::size_t>& match = matches[i];
     if (!match)
       ++result.Counts.Added;
     else if (own[*match].Record.Freq == tp.Freq && own[*match].Record.SymbolRate == tp.SymbolRate)
