@@ -1,6 +1,7 @@
 // orbilog-cli update LIST --from SOURCE... -o OUT [--only POS,...]
 //                        [--add-new] [--keep-missing] [--dry-run]
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -48,6 +49,20 @@ void PrintReport(const UpdateReport& report, std::ostream& out) {
   out << TotalsLine(report) << '\n';
 }
 
+// Each position of --only at which no satellite was updated or added.
+void WarnMissingPositions(const UpdateReport& report, const std::vector<std::int32_t>& only,
+                          std::ostream& err) {
+  for (std::int32_t position : only) {
+    const bool found = std::any_of(
+        report.Satellites.begin(), report.Satellites.end(), [&](const SatelliteReport& sat) {
+          return (sat.West != 0 ? -sat.Longitude : sat.Longitude) == position;
+        });
+    if (!found)
+      err << "orbilog-cli update: warning: --only: no satellite at " << PositionText(position)
+          << '\n';
+  }
+}
+
 int Update(const UpdateCommandOptions& options, std::ostream& out, std::ostream& err) {
   // Rewriting the list itself is what an update in place means; a source
   // is never overwritten.
@@ -71,6 +86,8 @@ int Update(const UpdateCommandOptions& options, std::ostream& out, std::ostream&
     return kFailure;
   UpdateResult result = UpdateTransponders(std::move(*list), *sources, options.Update);
   PrintImportWarnings(result.Warnings, err);
+  if (options.Update.Only)
+    WarnMissingPositions(result.Report, *options.Update.Only, err);
   if (writes && !WriteOutput(options.Output, FormatChannelList(result.List.Tree, result.List.Model),
                              out, err))
     return kFailure;

@@ -63,6 +63,11 @@ TEST_F(UpdateCliTest, OptionsReachTheUpdate) {
     EXPECT_EQ(Run(args), 0) << err.str();
     EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
   }
+  // A position that neither the list nor, with --add-new, the sources hold.
+  EXPECT_EQ(
+      Run({"update", list, "--from", folder, "--dry-run", "--only", "99.0E,30.0W", "--add-new"}),
+      0);
+  EXPECT_EQ(err.str(), "orbilog-cli update: warning: --only: no satellite at 99.0E\n");
   EXPECT_EQ(Run({"update", list, "--from", folder, "--add-new", "-o", "-"}), 0);
   EXPECT_NE(out.str().find("Hispasat\t9750\t10600\t30.0W"), std::string::npos) << out.str();
   EXPECT_NE(err.str().find("30.0W Hispasat: new, 1 added\n"), std::string::npos)
