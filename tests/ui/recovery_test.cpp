@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "list/channel_list.h"
+#include "platform/process_lock.h"
 #include "scripted_prompts.h"
 #include "test_support.h"
 #include "ui/main/mainStart.h"
@@ -255,6 +256,24 @@ TEST_F(RecoveryTest, ADamagedOriginIsPassedOverAndItsCopyOfferedAsANewList) {
     EXPECT_EQ(shown.text, "Orbilog was closed with unsaved changes to a new list. Open them?");
   prompts.shown.clear();
   EXPECT_EQ(copies(), 0);
+}
+
+// A window that died between taking its name and writing its first copy
+// leaves a lock and an origin alone: the next start clears them, and leaves
+// a living window's name alone.
+TEST_F(RecoveryTest, ANameLeftWithoutACopyIsClearedAtTheNextStart) {
+  QDir().mkpath(folder);
+  const std::string base = folder.toStdString() + "/";
+  testing::WriteFile(base + "dead.lock", "");
+  testing::WriteFile(base + "dead.origin", list);
+  const std::unique_ptr<ProcessLock> living = CreateLock(base + "living.lock");
+  ASSERT_TRUE(living);
+  testing::WriteFile(base + "living.origin", list);
+  auto window = startedWindow();
+  EXPECT_FALSE(window->offerRecovery());
+  prompts.expectNone();
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+            QStringList({"living.lock", "living.origin"}));
 }
 
 // The name of a crashed window's copy may come to a new window, as a

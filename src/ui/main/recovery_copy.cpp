@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
 #include <filesystem>
@@ -139,6 +140,25 @@ void RecoveryCopy::remove() {
   lock_.reset();
 }
 
+namespace {
+
+// A window that died after taking its name and before its first copy
+// left a lock and perhaps an origin, which nothing would ever offer or
+// remove. A name whose lock is held is a living window's.
+void SweepNamesWithoutCopy(const QDir& dir) {
+  for (const QString& name : dir.entryList({"*.lock"}, QDir::Files, QDir::Name)) {
+    const QString base = dir.filePath(name.chopped(5));
+    if (QFileInfo::exists(base + ".obw"))
+      continue;
+    if (std::shared_ptr<ProcessLock> lock = TakeFreeLock(SystemBytes(base + ".lock"))) {
+      RemoveFiles(base);
+      lock->removeFile();
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<OrphanedCopy> TakeOrphanedCopies(const QString& folder) {
   std::vector<OrphanedCopy> orphans;
   const QDir dir(folder);
@@ -154,6 +174,7 @@ std::vector<OrphanedCopy> TakeOrphanedCopies(const QString& folder) {
     }
     orphans.push_back({base, base + ".obw", ReadOrigin(base + ".origin"), std::move(lock)});
   }
+  SweepNamesWithoutCopy(dir);
   return orphans;
 }
 
