@@ -182,11 +182,6 @@ bool RefuseLossyRewrite(const std::string& output, const std::string& listPath,
   return same;
 }
 
-int LostOutputExitCode(const Args& args, int error, std::ostream& err) {
-  PrintOutputError(err, error);
-  return !args.empty() && args.front() == "diff" ? kUsage : kFailure;
-}
-
 bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
                  std::ostream& err) {
   if (path == kStandardOutput) {

@@ -50,6 +50,9 @@ struct Command {
   // argument is left over: "format needs LIST and -o OUT".
   std::string Needs;
   std::function<int(std::ostream& out, std::ostream& err)> Run;
+  // The exit code of trouble, where the command's own 1 is a finding (diff
+  // says "they differ" with it): what a lost standard output exits with.
+  int Trouble = kFailure;
 };
 
 Command AddAnglesCommand(CLI::App& app);
@@ -148,8 +151,8 @@ void StartRun();
 
 // The exit code of a run whose standard output failed at its last flush or
 // close, with error the C library's number for it, after saying so unless
-// the command has already. A command's own codes mean nothing then: for
-// diff, whose 1 says "they differ", it is 2, its trouble; 1 elsewhere.
+// the command has already. A command's own codes mean nothing then: it is
+// the command's Trouble.
 int LostOutputExitCode(const Args& args, int error, std::ostream& err);
 
 // Keeps a loaded list until the process ends, for a command whose outputs

@@ -83,7 +83,8 @@ Command AddDiffCommand(CLI::App& app) {
   AddMediumOption(*command, options->Medium);
   command->add_flag("--brief", options->Brief, "print the counts alone");
   return {command, "diff needs OLD and NEW",
-          [options](std::ostream& out, std::ostream& err) { return Diff(*options, out, err); }};
+          [options](std::ostream& out, std::ostream& err) { return Diff(*options, out, err); },
+          kTrouble};
 }
 
 }  // namespace orbilog::cli

@@ -164,6 +164,16 @@ std::vector<CommandSummary> CommandList() {
   return list;
 }
 
+int LostOutputExitCode(const Args& args, int error, std::ostream& err) {
+  PrintOutputError(err, error);
+  if (args.empty())
+    return kFailure;
+  CLI::App app;
+  const std::vector<Command> commands = AddCommands(app);
+  const Command* command = FindCommand(commands, args.front());
+  return command != nullptr ? command->Trouble : kFailure;
+}
+
 int RunCli(Args args, std::ostream& out, std::ostream& err) {
   StartRun();
   if (args.empty()) {
