@@ -137,11 +137,19 @@ std::optional<ChannelList> OpenList(const std::string& path, std::ostream& err, 
   return list;
 }
 
+namespace {
+
+// Whether writing output ("-" for standard output) writes into input.
+bool WritesInto(const std::string& output, const std::string& input) {
+  return output == kStandardOutput ? IsStandardOutput(input) : IsSameFile(output, input);
+}
+
+}  // namespace
+
 bool RefuseOverwrite(const std::string& output, const std::vector<std::string>& inputs,
                      std::ostream& err) {
-  const bool standard = output == kStandardOutput;
   for (const std::string& input : inputs) {
-    if (standard ? IsStandardOutput(input) : IsSameFile(output, input)) {
+    if (WritesInto(output, input)) {
       err << "orbilog-cli: " << EscapeControls(output) << ": output would overwrite the input\n";
       return true;
     }
@@ -172,8 +180,7 @@ bool RefuseLossyRewrite(const std::string& output, const std::string& listPath,
                         const ChannelList& list, std::ostream& err) {
   if (!list.Nul && list.Skipped.empty())
     return false;
-  const bool same =
-      output == kStandardOutput ? IsStandardOutput(listPath) : IsSameFile(output, listPath);
+  const bool same = WritesInto(output, listPath);
   if (same) {
     err << "orbilog-cli: " << EscapeControls(output)
         << ": would overwrite the input and lose what it does not read (the warnings above); "

@@ -10,6 +10,7 @@
 #include "cli.h"
 #include "import/scan_import.h"
 #include "list/channel_list.h"
+#include "rules/position.h"
 #include "update/transponder_update.h"
 
 namespace orbilog::cli {
@@ -53,10 +54,10 @@ void PrintReport(const UpdateReport& report, std::ostream& out) {
 void WarnMissingPositions(const UpdateReport& report, const std::vector<std::int32_t>& only,
                           std::ostream& err) {
   for (std::int32_t position : only) {
-    const bool found = std::any_of(
-        report.Satellites.begin(), report.Satellites.end(), [&](const SatelliteReport& sat) {
-          return (sat.West != 0 ? -sat.Longitude : sat.Longitude) == position;
-        });
+    const bool found = std::any_of(report.Satellites.begin(), report.Satellites.end(),
+                                   [&](const SatelliteReport& sat) {
+                                     return SignedPosition(sat.Longitude, sat.West) == position;
+                                   });
     if (!found)
       err << "orbilog-cli update: warning: --only: no satellite at " << PositionText(position)
           << '\n';

@@ -50,6 +50,11 @@ std::string BytesAsUtf8(std::string_view bytes) {
   return text;
 }
 
+std::string LostCharactersWarning(std::string_view utf8) {
+  return "name \"" + std::string(utf8) +
+         "\" has characters the editor cannot hold; they became \"?\"";
+}
+
 std::string Utf8AsBytes(std::string_view utf8, bool* lost) {
   std::string bytes;
   bytes.reserve(utf8.size());

@@ -23,4 +23,8 @@ std::string BytesAsUtf8(std::string_view bytes);
 // when that happened.
 std::string Utf8AsBytes(std::string_view utf8, bool* lost = nullptr);
 
+// The warning of a name whose UTF-8 lost characters on the way in:
+// 'name "UTF8" has characters the editor cannot hold; they became "?"'.
+std::string LostCharactersWarning(std::string_view utf8);
+
 }  // namespace orbilog

@@ -161,11 +161,8 @@ class ListRows {
     TSatRecord record = SatelliteOf(fields, lost);
     if (sat_ == nullptr || number != number_) {
       number_ = std::move(number);
-      if (lost && notes_ != nullptr) {
-        notes_->push_back(
-            {line, "name \"" + std::string(fields[kName]) +
-                       "\" has characters the editor cannot hold; they became \"?\""});
-      }
+      if (lost && notes_ != nullptr)
+        notes_->push_back({line, LostCharactersWarning(fields[kName])});
       sat_ = &tree_.appendSatellite(std::move(record));
     } else if (!(record == sat_->Record)) {
       // One satellite has one set of values; an edit of one row alone

@@ -69,11 +69,8 @@ class SatellitesXml : public XmlHandler {
   std::string nameBytes(std::string_view utf8) {
     bool lost = false;
     std::string bytes = Utf8AsBytes(utf8, &lost);
-    if (lost) {
-      warnings_.push_back({where(), "name \"" + std::string(utf8) +
-                                        "\" has characters the editor cannot hold; "
-                                        "they became \"?\""});
-    }
+    if (lost)
+      warnings_.push_back({where(), LostCharactersWarning(utf8)});
     return bytes;
   }
 

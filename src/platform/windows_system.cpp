@@ -66,37 +66,46 @@ bool IsUnsupportedAttribute(int) {
   return false;
 }
 
-FileStamp StampOf(const std::string& path) {
+namespace {
+
+// The stamp of an open file; Exists is false when the system tells nothing.
+FileStamp StampOfHandle(HANDLE file) {
   FileStamp stamp;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file, &info))
+    return stamp;
+  stamp.Exists = true;
+  stamp.Size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  // FILETIME's 100-nanosecond ticks fit 64 bits until the year 30828.
+  stamp.Modified =
+      static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                info.ftLastWriteTime.dwLowDateTime);
+  stamp.Device = info.dwVolumeSerialNumber;
+  stamp.Inode = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  return stamp;
+}
+
+}  // namespace
+
+FileStamp StampOf(const std::string& path) {
   HANDLE file =
       CreateFileW(Widen(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE)
-    return stamp;
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (GetFileInformationByHandle(file, &info)) {
-    stamp.Exists = true;
-    stamp.Size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-    // FILETIME's 100-nanosecond ticks fit 64 bits until the year 30828.
-    stamp.Modified =
-        static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
-                                  info.ftLastWriteTime.dwLowDateTime);
-    stamp.Device = info.dwVolumeSerialNumber;
-    stamp.Inode = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-  }
+    return {};
+  const FileStamp stamp = StampOfHandle(file);
   CloseHandle(file);
   return stamp;
 }
 
 bool IsStandardOutput(const std::string& path) {
   HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (output == nullptr || output == INVALID_HANDLE_VALUE ||
-      GetFileType(output) != FILE_TYPE_DISK || !GetFileInformationByHandle(output, &info))
+  if (output == nullptr || output == INVALID_HANDLE_VALUE || GetFileType(output) != FILE_TYPE_DISK)
     return false;
+  const FileStamp written = StampOfHandle(output);
   const FileStamp file = StampOf(path);
-  return file.Exists && file.Device == info.dwVolumeSerialNumber &&
-         file.Inode == ((std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow);
+  return written.Exists && file.Exists && written.Device == file.Device &&
+         written.Inode == file.Inode;
 }
 
 // Windows calls a name past its volume's limit merely invalid, so the

@@ -11,9 +11,13 @@
 
 namespace orbilog {
 
+inline std::int64_t SignedPosition(std::int32_t longitude, std::int32_t west) {
+  const std::int64_t tenths = longitude;
+  return west != 0 ? -tenths : tenths;
+}
+
 inline std::int64_t SignedPosition(const TSatRecord& sat) {
-  const std::int64_t tenths = sat.Longitude;
-  return sat.West != 0 ? -tenths : tenths;
+  return SignedPosition(sat.Longitude, sat.West);
 }
 
 // In degrees, as the pictures and the look angles take it.

@@ -59,10 +59,14 @@ QMargins FrameOf(const QWidget& main) {
   const QRect inner = main.geometry();
   const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
                          frame.right() - inner.right(), frame.bottom() - inner.bottom());
-  return margins.isNull() ? QMargins(8, 40, 8, 8) : margins;
+  return margins.isNull() ? kAssumedFrame : margins;
 }
 
 }  // namespace
+
+QSize RoomOnScreen(const QScreen& screen) {
+  return screen.availableGeometry().size().shrunkBy(kAssumedFrame);
+}
 
 QPoint PlaceToolWindow(const QRect& main, const QSize& size, const QRect& area,
                        const QRect& keepClear) {

@@ -3,11 +3,13 @@
 // and it opens beside the main window, inside the screen.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 class QBoxLayout;
+class QScreen;
 class QWidget;
 
 namespace orbilog {
@@ -15,6 +17,14 @@ namespace orbilog {
 // Adds an Escape key and a "Close" button, at the end of row, that close
 // window.
 void AddCloseKeys(QWidget* window, QBoxLayout* row);
+
+// The frame a system puts around a window, allowed for before a window is
+// shown and its own frame known: a title bar and borders.
+inline constexpr QMargins kAssumedFrame(8, 40, 8, 8);
+
+// What of the available area of screen a window can take inside such a
+// frame.
+QSize RoomOnScreen(const QScreen& screen);
 
 // Where a tool window with a frame of size opens, all of it inside area:
 // beside the main window's frame main, to its right where area has room,

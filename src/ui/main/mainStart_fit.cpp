@@ -7,6 +7,7 @@
 
 #include "form_fit.h"
 #include "mainStart.h"
+#include "ui/dialogs/tool_window.h"
 
 namespace orbilog {
 
@@ -20,10 +21,8 @@ void TForm1::fitScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr || form_ != this)
     return;
-  // The frame the system adds is not known before the window is shown; a
-  // title bar and borders of this much are allowed for.
-  const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-  const FormFit fit = FitForm(size(), room, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  const FormFit fit =
+      FitForm(size(), RoomOnScreen(*screen), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   if (!fit.Scrolls)
     return;
   auto* form = new QWidget;

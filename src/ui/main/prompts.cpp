@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "ui/dialogs/satellite_chooser.h"
+#include "ui/dialogs/tool_window.h"
 #include "ui/dialogs/update_chooser.h"
 
 namespace orbilog {
@@ -115,11 +116,9 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const QString& title, const QString&
                                             const QString& start, QWidget* parent) {
   auto dialog = std::make_unique<QFileDialog>(parent, title, start, QtFileFilter(filter));
   // At a large scale its own size may reach beyond the screen, its buttons
-  // with it; a title bar and borders of this much are allowed for.
-  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-    dialog->resize(dialog->sizeHint().boundedTo(room));
-  }
+  // with it.
+  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    dialog->resize(dialog->sizeHint().boundedTo(RoomOnScreen(*screen)));
   return dialog;
 }
 
