@@ -13,7 +13,7 @@
 
 #include "list/channel_list.h"
 #include "list_generator.h"
-#include "ui/main/mainStart.h"
+#include "ui/window/mainStart.h"
 #include "ui_mainStart.h"
 
 namespace orbilog::bench {

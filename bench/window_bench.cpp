@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "list_generator.h"
-#include "ui/main/mainStart.h"
+#include "ui/window/mainStart.h"
 
 namespace orbilog::bench {
 namespace {

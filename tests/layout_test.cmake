@@ -1,7 +1,10 @@
 # Holds each folder of src/ to the folders it may include from, as
 # doc/architecture.md states them: the core knows no Qt and no window, and
 # the command line no window. (That the pictures use no widget, their
-# library's link to Qt Gui alone holds.) Run with -DSOURCE=.../src.
+# library's link to Qt Gui alone holds.) Inside src/ui, each folder stands
+# on a level and uses only folders of lower levels: never one beside it or
+# above it, and nothing but the window uses the window. Run with
+# -DSOURCE=.../src.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform "")
@@ -20,7 +23,62 @@ set(allowed_cli export compare update import sky check image rules list data pla
 set(allowed_ui pictures export compare update import sky check image rules list data platform)
 set(qt_folders pictures ui)
 
+# The levels of src/ui, lowest first; folders of one level are beside each
+# other. main.cpp, the program itself, stands above them all.
+set(ui_levels base prompts,model editing,files,picture_windows host dialogs commands window)
+set(level 0)
+foreach(folders IN LISTS ui_levels)
+  string(REPLACE "," ";" folders ${folders})
+  foreach(sub IN LISTS folders)
+    set(ui_level_${sub} ${level})
+  endforeach()
+  math(EXPR level "${level} + 1")
+endforeach()
+
 set(failures 0)
+
+# Fails where a file of src/ui/<sub> includes another src/ui folder that is
+# not below its own.
+function(check_ui_include file sub line)
+  if(line MATCHES "^#include \"ui_mainStart\\.h\"" AND NOT sub STREQUAL "window")
+    message(SEND_ERROR "${file}: only src/ui/window uses the window's form: ${line}")
+    set(failed 1 PARENT_SCOPE)
+  elseif(line MATCHES "^#include \"ui/([a-z_]+)/")
+    set(used ${CMAKE_MATCH_1})
+    if(NOT DEFINED ui_level_${used})
+      message(SEND_ERROR "${file}: src/ui/${used} is a folder this test does not know: ${line}")
+      set(failed 1 PARENT_SCOPE)
+    elseif(sub STREQUAL "." OR used STREQUAL sub)
+      return()
+    elseif(NOT ui_level_${used} LESS ui_level_${sub})
+      message(SEND_ERROR "${file}: src/ui/${sub} may not use src/ui/${used}, which is beside or above it: ${line}")
+      set(failed 1 PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
+file(GLOB ui_entries RELATIVE ${SOURCE}/ui ${SOURCE}/ui/*)
+foreach(sub IN LISTS ui_entries)
+  if(IS_DIRECTORY ${SOURCE}/ui/${sub} AND NOT DEFINED ui_level_${sub})
+    message(SEND_ERROR "src/ui/${sub} is a folder doc/architecture.md and this test do not know")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+file(GLOB_RECURSE ui_files RELATIVE ${SOURCE}/ui ${SOURCE}/ui/*.h ${SOURCE}/ui/*.cpp)
+foreach(relative IN LISTS ui_files)
+  get_filename_component(sub ${relative} DIRECTORY)
+  if(sub STREQUAL "")
+    set(sub ".")
+  endif()
+  file(STRINGS ${SOURCE}/ui/${relative} includes REGEX "^#include \"")
+  foreach(line IN LISTS includes)
+    set(failed 0)
+    check_ui_include(src/ui/${relative} ${sub} "${line}")
+    if(failed)
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endforeach()
+endforeach()
 file(GLOB folders RELATIVE ${SOURCE} ${SOURCE}/*)
 foreach(folder IN LISTS folders)
   if(NOT IS_DIRECTORY ${SOURCE}/${folder})

@@ -18,10 +18,10 @@
 #include <QTreeView>
 #include <iostream>
 
-#include "ui/main/languages.h"
-#include "ui/main/mainStart.h"
 #include "ui/picture_windows/chart_window.h"
 #include "ui/picture_windows/orbit_window.h"
+#include "ui/window/languages.h"
+#include "ui/window/mainStart.h"
 #include "ui_mainStart.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include "platform/host_system.h"
 #include "platform/signal_cleanup.h"
-#include "ui/main/app_icon.h"
-#include "ui/main/languages.h"
-#include "ui/main/mainStart.h"
+#include "ui/base/app_icon.h"
 #include "ui/picture_windows/picture_command.h"
+#include "ui/window/languages.h"
+#include "ui/window/mainStart.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/main/prompts.h"
+#include "ui/prompts/prompts.h"
 
 namespace orbilog::testing {
 

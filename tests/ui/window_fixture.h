@@ -7,9 +7,9 @@
 #include <QWindow>
 #include <memory>
 
-#include "scripted_prompts.h"
 #include "test_support.h"
-#include "ui/main/mainStart.h"
+#include "ui/scripted_prompts.h"
+#include "ui/window/mainStart.h"
 #include "ui_mainStart.h"
 
 namespace orbilog::testing {

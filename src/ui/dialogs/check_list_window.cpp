@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "pictures/byte_text.h"
-#include "tool_window.h"
+#include "ui/base/tool_window.h"
 
 namespace orbilog {
 

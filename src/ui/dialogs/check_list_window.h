@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/main/list_marks.h"
+#include "ui/model/list_marks.h"
 
 class QLabel;
 class QTreeWidget;

@@ -12,7 +12,7 @@
 
 #include "compare/compare_text.h"
 #include "pictures/byte_text.h"
-#include "tool_window.h"
+#include "ui/base/tool_window.h"
 
 namespace orbilog {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "compare/list_compare.h"
-#include "ui/main/list_host.h"
-#include "ui/main/take_over.h"
+#include "ui/editing/take_over.h"
+#include "ui/host/list_host.h"
 
 class QLabel;
 class QPushButton;

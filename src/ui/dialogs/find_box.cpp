@@ -12,7 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
-#include "tool_window.h"
+#include "ui/base/tool_window.h"
 
 namespace orbilog {
 namespace {

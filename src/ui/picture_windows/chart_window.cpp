@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "pictures/byte_text.h"
-#include "ui/dialogs/tool_window.h"
-#include "ui/main/list_marks.h"
-#include "ui/main/satellite_model.h"
+#include "ui/base/tool_window.h"
+#include "ui/model/list_marks.h"
+#include "ui/model/satellite_model.h"
 
 namespace orbilog {
 

@@ -14,8 +14,8 @@
 
 #include "data/number_conversion.h"
 #include "pictures/byte_text.h"
-#include "ui/dialogs/tool_window.h"
-#include "ui/main/satellite_model.h"
+#include "ui/base/tool_window.h"
+#include "ui/model/satellite_model.h"
 
 namespace orbilog {
 namespace {

@@ -3,7 +3,7 @@
 #include <QAbstractItemModel>
 #include <QFileInfo>
 
-#include "ui/main/prompts.h"
+#include "ui/prompts/prompts.h"
 
 namespace orbilog {
 

@@ -1,0 +1,99 @@
+#include "ui/prompts/prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "ui/prompts/update_chooser.h"
+
+namespace orbilog {
+namespace {
+
+QMessageBox* OpenBox() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+      return box;
+  }
+  return nullptr;
+}
+
+TEST(QtPrompts, ABoxWithoutAnOwnerLeavesTheWindowUsable) {
+  QWidget window;
+  window.show();
+  QtPrompts prompts(&window);
+  EXPECT_EQ(prompts.message("Error in data format!", "ERROR", Icon::Error, Buttons::Ok, Owner::None,
+                            {}, "Writing /media/stick/RX2135S.BIN failed: disk full"),
+            Answer::Ok)
+      << "returns at once";
+  QMessageBox* box = OpenBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowModality(), Qt::NonModal);
+  EXPECT_EQ(box->parentWidget(), nullptr);
+  EXPECT_EQ(box->text(), "Error in data format!");
+  EXPECT_EQ(box->informativeText(), "Writing /media/stick/RX2135S.BIN failed: disk full")
+      << "the cause in the box itself";
+  EXPECT_EQ(box->detailedText(), "");
+  EXPECT_EQ(box->windowTitle(), "ERROR");
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  box->close();
+}
+
+// Selected or all is one choice of two, shown as the round buttons that say
+// so; adding satellites only the sources have belongs to "all".
+// Export tells the format by the name's ending: a name typed without one
+// takes the chosen filter's, and one typed with one keeps it.
+TEST(QtPrompts, AnExportNameWithoutAnEndingTakesTheChosenFilters) {
+  const QString filters =
+      QtFileFilter("satellites.xml for Enigma2(*.xml)|*.xml|CSV for spreadsheets(*.csv)|*.csv");
+  const QString csv = filters.section(";;", 1, 1);
+  ASSERT_TRUE(csv.startsWith("CSV")) << csv.toStdString();
+  EXPECT_EQ(WithFilterEnding("/lists/sats", csv), "/lists/sats.csv");
+  EXPECT_EQ(WithFilterEnding("/lists/sats", filters.section(";;", 0, 0)), "/lists/sats.xml");
+  EXPECT_EQ(WithFilterEnding("/lists/sats.xml", csv), "/lists/sats.xml") << "the typed one stands";
+  EXPECT_EQ(WithFilterEnding("/lists/sats", ""), "/lists/sats");
+}
+
+TEST(QtPrompts, TheExportDialogIsTitledExportAndAsksBeforeReplacing) {
+  auto dialog = MakeExportDialog("CSV for spreadsheets(*.csv)|*.csv", "/tmp", nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Export");
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST(UpdateChooser, SelectedOrAllIsOneChoiceOfTwo) {
+  UpdateChooser without(false, nullptr);
+  auto radios = without.findChildren<QRadioButton*>();
+  ASSERT_EQ(radios.size(), 2);
+  EXPECT_FALSE(radios[0]->isEnabled()) << "no satellite is selected";
+  EXPECT_TRUE(radios[1]->isChecked());
+  EXPECT_FALSE(without.choice().SelectedOnly);
+
+  UpdateChooser with(true, nullptr);
+  radios = with.findChildren<QRadioButton*>();
+  ASSERT_EQ(radios.size(), 2);
+  EXPECT_TRUE(radios[0]->isChecked());
+  QCheckBox* addNew = nullptr;
+  for (QCheckBox* box : with.findChildren<QCheckBox*>()) {
+    if (box->text().startsWith("Add satellites"))
+      addNew = box;
+  }
+  ASSERT_NE(addNew, nullptr);
+  EXPECT_FALSE(addNew->isEnabled());
+  radios[1]->click();
+  EXPECT_FALSE(radios[0]->isChecked()) << "the other is let go";
+  EXPECT_TRUE(addNew->isEnabled());
+  addNew->click();
+  EXPECT_TRUE(with.choice().AddNew);
+  radios[0]->click();
+  EXPECT_TRUE(with.choice().SelectedOnly);
+  EXPECT_FALSE(with.choice().AddNew) << "only with all satellites";
+}
+
+}  // namespace
+}  // namespace orbilog
