@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -199,10 +200,13 @@ Fit FitOf(QWidget* control, const QString& text) {
 // Every text of the form fits its control in every language, and no two
 // labels of a panel run into each other.
 TEST_F(LanguageTest, EveryTextOfTheFormFitsItsControlInEveryLanguage) {
-  // English is the measure: where its texts do not fit, the fonts here are
-  // not those the form is drawn with (wine's offscreen platform has none of
-  // them), and no width says anything.
-  bool measured = false;
+  // Where none of the form's fonts is here (wine's offscreen platform has
+  // none of them), no width says anything.
+  const QFont font = window->font();
+  const QString used = QFontInfo(font).family();
+  if (!font.families().contains(used, Qt::CaseInsensitive))
+    GTEST_SKIP() << "none of the form's fonts is here: it is drawn in \"" << used.toStdString()
+                 << "\"";
   for (const Language& language : Languages()) {
     UseLanguage(language.Code);
     std::vector<std::pair<QWidget*, QString>> texts;
@@ -234,17 +238,6 @@ TEST_F(LanguageTest, EveryTextOfTheFormFitsItsControlInEveryLanguage) {
               << labels[j]->objectName().toStdString();
         }
       }
-    }
-    if (!measured) {
-      for (const auto& [control, text] : texts) {
-        const Fit fit = FitOf(control, text);
-        if (fit.needed > fit.room) {
-          GTEST_SKIP() << "the form's fonts are not here: \"" << text.toStdString() << "\" needs "
-                       << fit.needed << " px of " << fit.room;
-        }
-      }
-      measured = true;
-      continue;
     }
     for (const auto& [control, text] : texts) {
       const Fit fit = FitOf(control, text);

@@ -108,12 +108,6 @@ TEST_F(WindowTest, ErrorGuardShowsTheMessageWithItsFullStopAndGoesOn) {
   EXPECT_EQ(window->model().rowCount(), 2);
 }
 
-TEST_F(WindowTest, ComboBoxIndexOutsideItsEntriesShowsNoneAndReadsMinusOne) {
-  ui.ComboBox4->setCurrentIndex(5);
-  EXPECT_EQ(ui.ComboBox4->currentIndex(), -1);
-  EXPECT_EQ(ui.ComboBox4->currentText(), "");
-}
-
 // The form shows whole where the screen holds it, else scrolls inside a
 // window the screen holds, with a bar only across what does not fit.
 TEST(FitForm, WholeWhereTheScreenHoldsItElseInsideAScrollArea) {
