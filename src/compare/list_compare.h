@@ -41,6 +41,8 @@ inline constexpr std::size_t kNotThere = static_cast<std::size_t>(-1);
 struct TransponderDifference {
   std::size_t OldRow = kNotThere;  // kNotThere: added
   std::size_t NewRow = kNotThere;  // kNotThere: removed
+
+  bool operator==(const TransponderDifference&) const = default;
 };
 
 struct SatelliteDifference {

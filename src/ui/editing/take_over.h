@@ -1,6 +1,7 @@
 // Taking differences over from another list: what it has that this list
 // lacks is added, what this list has that it lacks is removed, and its
-// values replace this list's, all as one undoable step.
+// values replace this list's, all as one undoable step. What changes is
+// planned in the core (compare/take_over_plan.h); this builds its steps.
 #pragma once
 
 #include <QString>
@@ -8,17 +9,10 @@
 #include <vector>
 
 #include "compare/list_compare.h"
+#include "compare/take_over_plan.h"
 #include "edit_steps.h"
 
 namespace orbilog {
-
-// One difference chosen, whole or one of its parts.
-struct TakenPart {
-  enum class Kind { Whole, Field, Transponder };
-  std::size_t Difference = 0;  // into ListDifferences::Satellites
-  Kind What = Kind::Whole;
-  std::size_t Index = 0;  // into the difference's Fields or Transponders
-};
 
 // The step that takes the parts over from other into tree, which the
 // differences were found between (tree the old list, other the new); none
