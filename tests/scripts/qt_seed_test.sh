@@ -57,7 +57,7 @@ make_seed() {
 
 fail() {
   echo "FAIL: $1"
-  sed 's/^/    /' <<<"$out"
+  while IFS= read -r line; do echo "    $line"; done <<<"$out"
   failures=$((failures + 1))
 }
 
@@ -72,7 +72,7 @@ built() {
 make_root "$work/root"
 run "$work/root" "$work/none"
 name="$(announced_name)"
-[ -n "$name" ] && built || fail "with nothing shipped, the script builds"
+{ [ -n "$name" ] && built; } || fail "with nothing shipped, the script builds"
 
 make_seed "$work/vendor" "$name" "$name"
 run "$work/root" "$work/vendor"
@@ -86,7 +86,7 @@ make_seed "$work/vendor" "$name" "$name"
 echo "0000000000000000000000000000000000000000000000000000000000000000  $name.tar.xz" \
   >"$work/vendor/SHA256SUMS"
 run "$work/root" "$work/vendor"
-built && grep -q 'does not match its SHA256SUMS' <<<"$out" || fail "a wrong checksum builds"
+{ built && grep -q 'does not match its SHA256SUMS' <<<"$out"; } || fail "a wrong checksum builds"
 
 make_seed "$work/vendor" "$name" "$name"
 : >"$work/vendor/SHA256SUMS"
@@ -95,7 +95,7 @@ built || fail "a shipped cache without a checksum builds"
 
 make_seed "$work/vendor" "$name" "qt-0.0.0-mingw-w64-000000000000"
 run "$work/root" "$work/vendor"
-built && [ ! -e "$work/cache/qt-0.0.0-mingw-w64-000000000000" ] ||
+{ built && [ ! -e "$work/cache/qt-0.0.0-mingw-w64-000000000000" ]; } ||
   fail "a shipped file holding another folder builds and leaves that folder out of the cache"
 
 make_seed "$work/vendor" "$name" "$name" "not an archive"
@@ -108,7 +108,7 @@ make_root "$work/changed" 's/^  -DFEATURE_concurrent=OFF$/&\n  -DFEATURE_xml=ON/
 make_seed "$work/vendor" "$name" "$name"
 run "$work/changed" "$work/vendor"
 changed="$(announced_name)"
-built && [ -n "$changed" ] && [ "$changed" != "$name" ] ||
+{ built && [ -n "$changed" ] && [ "$changed" != "$name" ]; } ||
   fail "a changed option builds anew under another key"
 
 [ "$failures" -eq 0 ] && echo "all cases passed"
