@@ -36,7 +36,9 @@ void BM_ReadAndFindLineEnds(benchmark::State& state) {
     std::string text = ReadWholeFile(path);
     std::size_t count = 0;
     for (const char* p = text.data();
-         (p = static_cast<const char*>(std::memchr(p, '\n', text.data() + text.size() - p))); ++p)
+         (p = static_cast<const char*>(
+              std::memchr(p, '\n', static_cast<std::size_t>(text.data() + text.size() - p))));
+         ++p)
       ++count;
     benchmark::DoNotOptimize(count);
     bytes += text.size();

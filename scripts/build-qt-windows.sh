@@ -8,7 +8,9 @@
 # and this script's options, so that a changed option builds anew; a
 # complete cache is reused at once. Prints the prefix on its last line.
 #
-#   ORBILOG_CACHE  where the caches live (default: ~/.cache/orbilog)
+#   ORBILOG_CACHE   where the caches live (default: ~/.cache/orbilog)
+#   ORBILOG_VENDOR  where a finished cache may be shipped, with its
+#                   SHA256SUMS (default: ../shared/vendor beside the checkout)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -42,18 +44,35 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
+# Whether folder's SHA256SUMS lists the file name and the file matches it.
+matches_checksum() {
+  local folder="$1" name="$2" line
+  line="$(awk -v name="$name" '$2 == name || $2 == "*" name' "$folder/SHA256SUMS" 2>/dev/null)"
+  [ -n "$line" ] && (cd "$folder" && printf '%s\n' "$line" | sha256sum -c --quiet --strict - >/dev/null 2>&1)
+}
 # A finished cache of this very key, shipped beside the checkout, spares a
-# fresh machine the build: checked, then unpacked where the build would go.
-shipped="$root/../shared/vendor/qt-$version-mingw-w64-$key.tar.xz"
-if [ -f "$shipped" ] && (cd "$(dirname "$shipped")" && grep " $(basename "$shipped")\$" SHA256SUMS | sha256sum -c --quiet -); then
-  mkdir -p "$cache"
-  rm -rf "$prefix"
-  tar xf "$shipped" -C "$cache"
-  if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
+# fresh machine the build: its name must carry the key computed above, its
+# checksum must match, and it must hold that finished folder; it is unpacked
+# aside and moved in place whole. Anything else builds as before.
+vendor="${ORBILOG_VENDOR:-$root/../shared/vendor}"
+seed="qt-$version-mingw-w64-$key.tar.xz"
+if [ -f "$vendor/$seed" ]; then
+  if matches_checksum "$vendor" "$seed"; then
+    unpacked="$cache/.unpacking-$key"
+    rm -rf "$unpacked"
+    mkdir -p "$unpacked"
+    if tar xf "$vendor/$seed" -C "$unpacked" && [ -f "$unpacked/$(basename "$prefix")/.complete" ]; then
+      rm -rf "$prefix"
+      mv "$unpacked/$(basename "$prefix")" "$prefix"
+      rm -rf "$unpacked"
+      echo "$prefix"
+      exit 0
+    fi
+    rm -rf "$unpacked"
+    echo "build-qt-windows.sh: $vendor/$seed held no finished cache; building" >&2
+  else
+    echo "build-qt-windows.sh: $vendor/$seed does not match its SHA256SUMS; building" >&2
   fi
-  echo "build-qt-windows.sh: $shipped held no finished cache; building" >&2
 fi
 
 started=$(date +%s)
@@ -68,9 +87,13 @@ fetch() {
   mkdir -p "$work/src"
   "$root/scripts/debian-source.sh" "$work/src" qt6-base >/dev/null
   if ! "$root/scripts/debian-source.sh" "$work/src" qt6-svg >/dev/null 2>&1; then
-    tarball="$root/../shared/vendor/qtsvg-everywhere-src-$version.tar.xz"
-    (cd "$(dirname "$tarball")" && sha256sum -c --ignore-missing --quiet SHA256SUMS)
-    tar xf "$tarball" -C "$work/src"
+    # Carried in the checkout, for Debian's mirror lacks it.
+    tarball="qtsvg-everywhere-src-$version.tar.xz"
+    if ! matches_checksum "$root/third_party" "$tarball"; then
+      echo "build-qt-windows.sh: third_party/$tarball does not match third_party/SHA256SUMS" >&2
+      exit 1
+    fi
+    tar xf "$root/third_party/$tarball" -C "$work/src"
   fi
   touch "$work/src/.fetched"
 }

@@ -59,6 +59,17 @@ class CompactText {
   friend bool operator==(const CompactText& a, std::string_view b) noexcept {
     return a.view() == b;
   }
+  // A text, a literal or a string is compared as it is, without going
+  // through a conversion, so that a comparison and its reverse are one call.
+  friend bool operator==(const CompactText& a, const CompactText& b) noexcept {
+    return a.view() == b.view();
+  }
+  friend bool operator==(const CompactText& a, const char* b) noexcept {
+    return a.view() == std::string_view(b);
+  }
+  friend bool operator==(const CompactText& a, const std::string& b) noexcept {
+    return a.view() == b;
+  }
 
  private:
   static constexpr std::size_t kSize = 16;

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
+#include <iostream>
 #include <random>
 #include <string>
 
 #include "list/channel_list.h"
 #include "platform/error.h"
 #include "test_support.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include "platform/ordinary_user.h"
+#endif
 
 namespace orbilog {
 namespace {
@@ -157,22 +160,30 @@ TEST(WriteChannelList, ReadOnlyFolderIsAccessDeniedAndKeepsTheFile) {
 #ifdef _WIN32
   GTEST_SKIP() << "a folder's read-only flag does not stop Windows from writing in it";
 #else
-  if (geteuid() == 0)
-    GTEST_SKIP() << "permissions do not bind root; the failing-step tests cover it";
-#endif
   testing::ScratchDir dir;
   const std::string path = dir.file("list.obw");
   testing::WriteFile(path, "earlier");
-  std::filesystem::permissions(
-      dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  SatelliteTree tree;
-  try {
-    WriteChannelList(tree, DeviceModel::RX2135S, path);
-    ADD_FAILURE() << "wrote into a read-only folder";
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "File access denied: Permission denied");
-  }
+  // Anyone may write the file and look into the folder, no one may write in
+  // it, so only the folder can refuse; the write runs as an ordinary user,
+  // whom the permissions bind even when the tests run as root.
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  int result = testing::AsOrdinaryUser([&] {
+    try {
+      WriteChannelList(SatelliteTree(), DeviceModel::RX2135S, path);
+      return 1;
+    } catch (const Error& e) {
+      if (std::string(e.what()) == "File access denied: Permission denied")
+        return 0;
+      std::cerr << "another error: " << e.what() << "\n";
+      return 2;
+    }
+  });
+  ASSERT_NE(result, testing::kNotOrdinary) << "could not become an ordinary user";
+  EXPECT_EQ(result, 0) << "1: wrote into the read-only folder; 2: another error";
   EXPECT_EQ(testing::ReadFile(path), "earlier");
+  EXPECT_EQ(testing::EntryCount(dir.path()), 1u);
+#endif
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/error.h"
+#include "platform/ordinary_user.h"
 #include "platform/posix_files.h"
 #include "platform/signal_cleanup.h"
 #include "platform/whole_file_writer.h"
@@ -25,7 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
+using testing::AsOrdinaryUser;
+using testing::kNobody;
 
 class PosixWriterTest : public ::testing::Test {
  protected:
@@ -111,19 +113,6 @@ TEST_F(PosixWriterTest, TheReplacedFileKeepsItsOwnerWhereTheProcessMaySetIt) {
   EXPECT_EQ(Stat(real).st_gid, kNobody);
 }
 
-// Runs work in a child process as an ordinary user; returns its exit code.
-int AsOrdinaryUser(const std::function<int()>& work) {
-  pid_t child = ::fork();
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-      ::_exit(99);
-    ::_exit(work());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
-}
-
 TEST_F(PosixWriterTest, AReadOnlyFileIsNotReplacedBehindItsBack) {
   // The folder is writable, so only the file's own mode can refuse.
   ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
@@ -136,7 +125,7 @@ TEST_F(PosixWriterTest, AReadOnlyFileIsNotReplacedBehindItsBack) {
       return std::string(e.what()) == "File access denied: \"" + real + "\" is read-only" ? 0 : 2;
     }
   });
-  ASSERT_NE(result, 99) << "could not become an ordinary user";
+  ASSERT_NE(result, testing::kNotOrdinary) << "could not become an ordinary user";
   EXPECT_EQ(result, 0);
   EXPECT_EQ(testing::ReadFile(real), "earlier");
   EXPECT_EQ(testing::EntryCount(dir.path()), 1u);

@@ -136,7 +136,7 @@ void CompareWindow::addSatellite(std::size_t index) {
     parts_.push_back(part);
     return item;
   };
-  const auto count = [this](const SatNode& sat) {
+  const auto count = [](const SatNode& sat) {
     return sat.Children.size() == 1 ? tr("1 transponder")
                                     : tr("%1 transponders").arg(sat.Children.size());
   };

@@ -44,7 +44,7 @@ std::optional<std::int64_t> ReadPosition(std::string_view query) {
 // and then one place per transponder.
 class Places {
  public:
-  explicit Places(const SatelliteTree& tree) : tree_(tree) {
+  explicit Places(const SatelliteTree& tree) {
     starts_.reserve(tree.satelliteCount() + 1);
     std::size_t at = 0;
     for (const auto& sat : tree) {
@@ -65,7 +65,6 @@ class Places {
   }
 
  private:
-  const SatelliteTree& tree_;
   std::vector<std::size_t> starts_;
 };
 
