@@ -52,7 +52,7 @@ std::string ShownName(const std::string& name) {
 // POSITION  NAME  azimuth A  elevation E  skew S[  below horizon]
 std::string AnglesLine(const TSatRecord& sat, const Place& dish) {
   const LookAngles angles = LookAnglesFrom(dish, PositionDegrees(sat));
-  std::string position = PositionText(sat.Longitude, sat.West != 0);
+  std::string position = PositionText(sat.Longitude, IsWest(sat.West));
   std::string line = position + std::string(position.size() < 6 ? 6 - position.size() : 0, ' ');
   line += "  " + ShownName(sat.Name) +
           std::string(sat.Name.size() < 15 ? 15 - sat.Name.size() : 0, ' ');

@@ -7,6 +7,7 @@
 #include "image_layout.h"
 #include "platform/error.h"
 #include "platform/whole_file_writer.h"
+#include "rules/position.h"
 
 namespace orbilog {
 namespace {
@@ -64,7 +65,7 @@ void WriteSatellite(BlockWriter block, const ImageLayout& layout, const SatNode&
   block.word(at[kLnbLow], sat.LnbLow);
   block.word(at[kLnbHigh], sat.LnbHigh);
   std::uint32_t longitude = static_cast<std::uint32_t>(sat.Longitude) & 0xFFFF;
-  if (sat.West == 1)
+  if (ImageWestBit(sat.West))
     longitude |= kWestBit;
   block.word(at[kLongitude], longitude);
   block.byte(at[kTone22k], sat.Tone22k);

@@ -6,6 +6,7 @@
 #include "list/channel_list.h"
 #include "list/safe_name.h"
 #include "platform/error.h"
+#include "rules/polarity.h"
 #include "scan_mapping.h"
 
 namespace orbilog {
@@ -76,7 +77,7 @@ std::optional<TTpRecord> MapTransponder(const ScanTransponder& in, ImportWarning
   tp.Freq = static_cast<std::int32_t>(mhz);
   tp.SymbolRate = static_cast<std::int32_t>(ksps);
   tp.Polarity = pol == 'H' ? 1 : 0;
-  tp.Caption = TransponderCaption(std::to_string(tp.Freq), pol == 'H' ? "H" : "V",
+  tp.Caption = TransponderCaption(std::to_string(tp.Freq), PolarityLetter(tp.Polarity),
                                   std::to_string(tp.SymbolRate));
   return tp;
 }

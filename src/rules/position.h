@@ -11,9 +11,24 @@
 
 namespace orbilog {
 
+// Any West but 0 is west: the list writes it "W", the window's East/West
+// box shows it west, and every message, picture and export says so.
+inline bool IsWest(std::int32_t west) {
+  return west != 0;
+}
+
+// The receiver image sets its west bit for a West of exactly 1 alone, as
+// the receiver's own images always have: a West of 2 (which the checks name
+// as outside the box's 0-1, and which no list file can hold, its letter
+// reading back as 0 or 1) is built as east, so images built before stay
+// byte for byte the same.
+inline bool ImageWestBit(std::int32_t west) {
+  return west == 1;
+}
+
 inline std::int64_t SignedPosition(std::int32_t longitude, std::int32_t west) {
   const std::int64_t tenths = longitude;
-  return west != 0 ? -tenths : tenths;
+  return IsWest(west) ? -tenths : tenths;
 }
 
 inline std::int64_t SignedPosition(const TSatRecord& sat) {

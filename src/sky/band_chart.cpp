@@ -5,6 +5,7 @@
 
 #include "check/tuner.h"
 #include "rules/lnb.h"
+#include "rules/polarity.h"
 
 namespace orbilog {
 namespace {
@@ -57,7 +58,7 @@ BandChart LayOutChart(const SatNode& sat) {
     const TTpRecord& tp = sat.Children[row].Record;
     const double half =
         std::fabs(static_cast<double>(tp.SymbolRate)) / 1000.0 * kOccupiedPerSymbol / 2.0;
-    ChartBar bar{row, {tp.Freq - half, tp.Freq + half}, tp.Polarity == 1};
+    ChartBar bar{row, {tp.Freq - half, tp.Freq + half}, IsHorizontal(tp.Polarity)};
     chart.Axis.Low = std::min(chart.Axis.Low, bar.Span.Low);
     chart.Axis.High = std::max(chart.Axis.High, bar.Span.High);
     chart.Bars.push_back(bar);

@@ -124,6 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A list converted and read back is the list, whatever the image keeps
 // apart from it.
+// The comparison names a transponder by the letter the list writes.
+TEST(CompareText, NamesAnyPolarityButZeroH) {
+  TTpRecord tp = NewTpRecord();
+  tp.Freq = 11362;
+  tp.SymbolRate = 22000;
+  for (const auto& [polarity, label] :
+       {std::pair{0, "11362 V 22000"}, {1, "11362 H 22000"}, {2, "11362 H 22000"}}) {
+    tp.Polarity = polarity;
+    EXPECT_EQ(TransponderLabel(tp), label) << polarity;
+  }
+}
+
 TEST(CompareLists, AnImageAgainstItsOwnListIsTheSame) {
   const SatelliteTree list = Tree(kHead + kAstra + kTps + kHotbird + kThor + kTps);
   const ImageBytes image = BuildReceiverImage(list, DeviceModel::RX2135S, 1);
