@@ -159,6 +159,10 @@ Band SourceBand(const ScanSatellite& in) {
   return BandOfSource(in, tps);
 }
 
+PositionBand SourcePositionBand(const ScanSatellite& in) {
+  return {in.Position, SourceBand(in)};
+}
+
 void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<TTpRecord>& tps,
                   ImportWarnings& warnings) {
   for (const ScanTransponder& raw : in.Transponders) {
