@@ -6,6 +6,7 @@
 
 #include "image_layout.h"
 #include "platform/error.h"
+#include "platform/host_system.h"
 #include "platform/whole_file_writer.h"
 #include "rules/position.h"
 
@@ -116,6 +117,10 @@ ImageBytes BuildReceiverImage(const SatelliteTree& tree, DeviceModel model, int 
 
 std::string ImageFileName(DeviceModel model) {
   return std::string(ModelId(model)) + ".BIN";
+}
+
+std::string ImagePathBeside(std::string_view listPath, DeviceModel model) {
+  return std::string(FolderPart(listPath)) + ImageFileName(model);
 }
 
 void WriteReceiverImage(const std::string& path, const ImageBytes& image) {

@@ -19,6 +19,10 @@ bool RunningUnderWine() {
   return false;
 }
 
+bool IsPathSeparator(char c) {
+  return c == '/';
+}
+
 std::string SystemErrorText(int error) {
   return std::strerror(error);
 }

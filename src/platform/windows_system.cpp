@@ -15,6 +15,10 @@ bool RunningUnderWine() {
   return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+bool IsPathSeparator(char c) {
+  return c == '\\' || c == ':' || c == '/';
+}
+
 std::string SystemErrorText(int error) {
   wchar_t* text = nullptr;
   const DWORD size = FormatMessageW(
