@@ -6,6 +6,7 @@
 #include "list/channel_list.h"
 #include "list/safe_name.h"
 #include "platform/error.h"
+#include "rules/lnb.h"
 #include "rules/polarity.h"
 #include "scan_mapping.h"
 
@@ -108,8 +109,7 @@ void SetLnbFor(TSatRecord& sat, Band band) {
     case Band::Ku:
       break;
   }
-  sat.LnbLow = 9750;
-  sat.LnbHigh = 10600;
+  SetUniversalLnb(sat);
 }
 
 std::string LnbText(const TSatRecord& sat) {
