@@ -8,6 +8,11 @@
 
 namespace orbilog {
 
+// Whether the program's paths and system texts are UTF-8 whatever the
+// system's locale: on Windows, where the platform layer speaks UTF-16 to
+// the system; elsewhere they are the system's own bytes.
+bool SystemTextIsUtf8();
+
 // Whether c parts the names of a path: '/' on POSIX; on Windows '\\', '/'
 // and the ':' after a drive letter.
 bool IsPathSeparator(char c);

@@ -19,6 +19,10 @@ bool RunningUnderWine() {
   return false;
 }
 
+bool SystemTextIsUtf8() {
+  return false;
+}
+
 bool IsPathSeparator(char c) {
   return c == '/';
 }
