@@ -4,6 +4,7 @@
 #include <string>
 
 #include "compare/list_compare.h"
+#include "data/test_trees.h"
 #include "export/list_export.h"
 #include "import/scan_import.h"
 #include "list/channel_list.h"
@@ -15,11 +16,7 @@ namespace orbilog {
 namespace {
 
 using namespace std::string_literals;
-
-SatelliteTree Tree(const std::string& list) {
-  const std::vector<std::string_view> split = SplitLines(list);
-  return ParseChannelLines(std::span(split).subspan(1), 2);
-}
+using testing::Tree;
 
 // The list as the list reader reads a file, line limit and all.
 SatelliteTree ReadList(const std::string& list) {
