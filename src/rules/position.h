@@ -1,7 +1,7 @@
 // A satellite's orbital position as one signed number of tenths of a
 // degree, east positive: the list keeps it as a Longitude and a West flag
-// (any West but 0 is west, as the window's East/West box shows it). In 64
-// bits, so that no Longitude, INT32_MIN among them, overflows on the way.
+// (any West but 0 is west, IsWest). In 64 bits, so that no Longitude,
+// INT32_MIN among them, overflows on the way.
 // Inline alone, with no source file: sorting asks it for every comparison.
 #pragma once
 
@@ -11,8 +11,9 @@
 
 namespace orbilog {
 
-// Any West but 0 is west: the list writes it "W", the window's East/West
-// box shows it west, and every message, picture and export says so.
+// Any West but 0 is west: the list writes it "W", and every message,
+// picture and export says so. (The window's East/West box shows a West of
+// 2 blank, which the checks warn of.)
 inline bool IsWest(std::int32_t west) {
   return west != 0;
 }
