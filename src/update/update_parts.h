@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <map>
-#include <tuple>
 #include <vector>
 
 #include "rules/position_band.h"
