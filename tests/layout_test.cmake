@@ -1,23 +1,23 @@
 # Holds each folder of src/ to the folders it may include from, as
 # doc/architecture.md states them: the core knows no Qt and no window, and
-# the command line no window. (That the pictures use no widget, their
-# library's link to Qt Gui alone holds.) Inside src/ui, each folder stands
-# on a level and uses only folders of lower levels: never one beside it or
-# above it, and nothing but the window uses the window. Run with
-# -DSOURCE=.../src.
+# the command line no window; and only src/platform asks which system it
+# is on. (That the pictures use no widget, their library's link to Qt Gui
+# alone holds.) Inside src/ui, each folder stands on a level and uses only
+# folders of lower levels: never one beside it or above it, and nothing but
+# the window uses the window. Run with -DSOURCE=.../src.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform "")
 set(allowed_data platform)
-set(allowed_list data platform)
+set(allowed_list rules data platform)
 set(allowed_rules data platform)
-set(allowed_image list data platform)
+set(allowed_image rules list data platform)
 set(allowed_import rules list data platform)
 set(allowed_update import rules list data platform)
 set(allowed_compare rules list data platform)
 set(allowed_export rules list data platform)
 set(allowed_check image rules list data platform)
-set(allowed_sky check image rules list data platform)
+set(allowed_sky rules data platform)
 set(allowed_pictures sky check image rules list data platform)
 set(allowed_cli export compare update import sky check image rules list data platform)
 set(allowed_ui pictures export compare update import sky check image rules list data platform)
@@ -91,6 +91,14 @@ foreach(folder IN LISTS folders)
   endif()
   file(GLOB_RECURSE files ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
   foreach(file IN LISTS files)
+    # What a system does its own way is a side of src/platform alone.
+    if(NOT folder STREQUAL "platform")
+      file(STRINGS ${file} systems REGEX "^#if.*(_WIN32|__linux__|__APPLE__|__unix__)")
+      foreach(line IN LISTS systems)
+        message(SEND_ERROR "${file}: only src/platform asks which system it is on: ${line}")
+        math(EXPR failures "${failures} + 1")
+      endforeach()
+    endif()
     file(STRINGS ${file} includes REGEX "^#include [<\"]")
     foreach(line IN LISTS includes)
       if(line MATCHES "^#include \"\\.\\./")

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tuner.h"
+#include "rules/lnb.h"
 
 namespace orbilog::check {
 

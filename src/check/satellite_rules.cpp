@@ -3,6 +3,7 @@
 #include "message_text.h"
 #include "rules.h"
 #include "rules/band.h"
+#include "rules/position.h"
 
 namespace orbilog::check {
 namespace {
@@ -39,11 +40,11 @@ void CheckIndexes(const TSatRecord& sat, DeviceModel model, Report& report) {
 void CheckLongitudeWidth(const TSatRecord& sat, Report& report) {
   if (!report.wants(CheckCode::ImageValue) || (sat.Longitude >= 0 && sat.Longitude < kWestBit))
     return;
-  std::uint32_t word = StoredWord(sat.Longitude) | (sat.West == 1 ? kWestBit : 0u);
+  std::uint32_t word = StoredWord(sat.Longitude) | (ImageWestBit(sat.West) ? kWestBit : 0u);
   const char* storedSide = (word & kWestBit) != 0 ? "W" : "E";
   report.add(-1, CheckCode::ImageValue,
-             "Longitude " + Tenths(sat.Longitude) + (sat.West == 1 ? "W" : "E") + " is stored as " +
-                 Tenths(word & ~std::uint32_t{kWestBit}) + storedSide);
+             "Longitude " + Tenths(sat.Longitude) + (IsWest(sat.West) ? "W" : "E") +
+                 " is stored as " + Tenths(word & ~std::uint32_t{kWestBit}) + storedSide);
 }
 
 void CheckWidths(const TSatRecord& sat, DeviceModel model, Report& report) {

@@ -10,6 +10,7 @@
 #include "data/byte_mapping.h"
 #include "data/number_conversion.h"
 #include "list/channel_list.h"
+#include "platform/error.h"
 #include "rules/position.h"
 #include "sky/look_angles.h"
 
@@ -38,10 +39,8 @@ std::string ShownName(const std::string& name) {
   for (char byte : name) {
     const auto b = static_cast<unsigned char>(byte);
     const char16_t c = CharacterOfByte(b);
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", b);
-      shown += hex;
+    if (IsControlCharacter(c)) {
+      shown += EscapedByte(b);
     } else {
       shown += BytesAsUtf8(std::string_view(&byte, 1));
     }
@@ -52,7 +51,7 @@ std::string ShownName(const std::string& name) {
 // POSITION  NAME  azimuth A  elevation E  skew S[  below horizon]
 std::string AnglesLine(const TSatRecord& sat, const Place& dish) {
   const LookAngles angles = LookAnglesFrom(dish, PositionDegrees(sat));
-  std::string position = PositionText(sat.Longitude, sat.West != 0);
+  std::string position = PositionText(sat.Longitude, IsWest(sat.West));
   std::string line = position + std::string(position.size() < 6 ? 6 - position.size() : 0, ' ');
   line += "  " + ShownName(sat.Name) +
           std::string(sat.Name.size() < 15 ? 15 - sat.Name.size() : 0, ' ');

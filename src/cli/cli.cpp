@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/same_file.h"
 #include "platform/whole_file_writer.h"
+#include "rules/position_text.h"
 
 namespace orbilog::cli {
 

@@ -1,6 +1,5 @@
 // orbilog-cli convert LIST [-o IMAGE] [--medium usb|programmer] [--strict]
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -10,7 +9,6 @@
 #include "image/image_builder.h"
 #include "list/channel_list.h"
 #include "platform/line_reader.h"
-#include "platform/native_path.h"
 
 namespace orbilog::cli {
 namespace {
@@ -21,11 +19,6 @@ struct ConvertOptions {
   int Medium = 0;
   bool Strict = false;  // refuse to write an image that loses data
 };
-
-// Beside the list, named by the model, as the window's Convert does.
-std::string ImagePathBeside(const std::string& list, DeviceModel model) {
-  return PathText(NativePath(list).parent_path() / ImageFileName(model));
-}
 
 // Warns of what the image cannot hold as the list has it; true when
 // there was anything.

@@ -2,6 +2,7 @@
 
 #include "data/number_conversion.h"
 #include "list/channel_list.h"
+#include "rules/polarity.h"
 #include "rules/position.h"
 
 namespace orbilog {
@@ -70,7 +71,7 @@ std::string FieldValue(SatelliteField field, const TSatRecord& sat) {
     case SatelliteField::Name:
       return sat.Name;
     case SatelliteField::Longitude:
-      return PositionText(sat.Longitude, sat.West != 0);
+      return PositionText(sat.Longitude, IsWest(sat.West));
     case SatelliteField::LnbLow:
       return std::to_string(sat.LnbLow);
     case SatelliteField::LnbHigh:
@@ -92,11 +93,11 @@ std::string FieldValue(SatelliteField field, const TSatRecord& sat) {
 }
 
 std::string SatelliteLabel(const TSatRecord& sat) {
-  return PositionText(sat.Longitude, sat.West != 0) + " " + sat.Name;
+  return PositionText(sat.Longitude, IsWest(sat.West)) + " " + sat.Name;
 }
 
 std::string TransponderLabel(const TTpRecord& tp) {
-  return TransponderCaption(std::to_string(tp.Freq), tp.Polarity == 1 ? "H" : "V",
+  return TransponderCaption(std::to_string(tp.Freq), PolarityLetter(tp.Polarity),
                             std::to_string(tp.SymbolRate));
 }
 

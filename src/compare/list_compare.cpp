@@ -8,6 +8,7 @@
 
 #include "rules/band.h"
 #include "rules/position.h"
+#include "rules/position_band.h"
 #include "rules/transponder_match.h"
 
 namespace orbilog {
@@ -18,12 +19,6 @@ constexpr SatelliteField kFields[] = {SatelliteField::Name,         SatelliteFie
                                       SatelliteField::Tone22k,      SatelliteField::ModeOrBand,
                                       SatelliteField::Diseqc10Port, SatelliteField::Diseqc11Port,
                                       SatelliteField::IfChannel,    SatelliteField::CenterFreq};
-
-using Place = std::pair<std::int64_t, Band>;
-
-Place PlaceOf(const SatNode& sat) {
-  return {SignedPosition(sat.Record), BandOf(sat)};
-}
 
 // The old list's satellites of one place, each taken once: the one of a
 // name first, else the first not yet taken. Cursors only move forward, so
@@ -175,10 +170,10 @@ void CopyField(SatelliteField field, const TSatRecord& from, TSatRecord& to) {
 
 ListDifferences CompareLists(const SatelliteTree& oldTree, const SatelliteTree& newTree) {
   ListDifferences result;
-  std::map<Place, PlaceGroup> places;
+  std::map<PositionBand, PlaceGroup> places;
   for (std::size_t row = 0; row < oldTree.satelliteCount(); ++row) {
     const SatNode& sat = oldTree.satellite(row);
-    places[PlaceOf(sat)].add(row, sat.Record.Name);
+    places[PositionBandOf(sat)].add(row, sat.Record.Name);
   }
   std::vector<bool> taken(oldTree.satelliteCount());
   std::vector<std::optional<std::size_t>> match(newTree.satelliteCount());
@@ -188,7 +183,7 @@ ListDifferences CompareLists(const SatelliteTree& oldTree, const SatelliteTree& 
   std::vector<PlaceGroup*> groups(newTree.satelliteCount(), nullptr);
   for (std::size_t row = 0; row < newTree.satelliteCount(); ++row) {
     const SatNode& sat = newTree.satellite(row);
-    auto place = places.find(PlaceOf(sat));
+    auto place = places.find(PositionBandOf(sat));
     if (place == places.end())
       continue;
     groups[row] = &place->second;

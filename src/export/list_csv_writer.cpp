@@ -2,6 +2,8 @@
 #include "data/number_conversion.h"
 #include "formula_guard.h"
 #include "list_export.h"
+#include "rules/polarity.h"
+#include "rules/position.h"
 
 namespace orbilog {
 namespace {
@@ -31,7 +33,7 @@ void AppendSatellite(std::string& out, std::size_t number, const TSatRecord& sat
   out += ',';
   const std::string name = BytesAsUtf8(sat.Name);
   AppendField(out, name, NeedsFormulaGuard(name));
-  out += ',' + PositionText(sat.Longitude, sat.West != 0);
+  out += ',' + PositionText(sat.Longitude, IsWest(sat.West));
   for (std::int32_t value : {sat.LnbLow, sat.LnbHigh, sat.Tone22k, sat.ModeOrBand, sat.Diseqc10Port,
                              sat.Diseqc11Port, sat.IfChannel, sat.CenterFreq})
     out += ',' + std::to_string(value);
@@ -56,7 +58,7 @@ std::string FormatListCsv(const SatelliteTree& tree) {
       out.append(satellite).append(",");
       out.append(std::to_string(tp.Record.Freq)).append(",");
       out.append(std::to_string(tp.Record.SymbolRate)).append(",");
-      out.append(tp.Record.Polarity == 1 ? "H\r\n" : "V\r\n");
+      out.append(PolarityLetter(tp.Record.Polarity)).append("\r\n");
     }
   }
   return out;

@@ -1,6 +1,7 @@
 #include "data/byte_mapping.h"
 #include "data/number_conversion.h"
 #include "list_export.h"
+#include "rules/polarity.h"
 #include "rules/position.h"
 
 namespace orbilog {
@@ -47,7 +48,7 @@ std::string FormatSatellitesXml(const SatelliteTree& tree) {
   for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
     const SatNode& sat = tree.satellite(row);
     out += "\t<sat name=\"";
-    AppendAttribute(out, BytesAsUtf8(PositionText(sat.Record.Longitude, sat.Record.West != 0) +
+    AppendAttribute(out, BytesAsUtf8(PositionText(sat.Record.Longitude, IsWest(sat.Record.West)) +
                                      " " + sat.Record.Name));
     out += "\" flags=\"0\" position=\"" + std::to_string(SignedPosition(sat.Record)) + "\">\n";
     for (const TpNode& tp : sat.Children) {
@@ -55,7 +56,8 @@ std::string FormatSatellitesXml(const SatelliteTree& tree) {
           .append(std::to_string(std::int64_t{tp.Record.Freq} * 1000))
           .append("\" symbol_rate=\"")
           .append(std::to_string(std::int64_t{tp.Record.SymbolRate} * 1000))
-          .append(tp.Record.Polarity == 1 ? "\" polarization=\"0\"" : "\" polarization=\"1\"")
+          .append(IsHorizontal(tp.Record.Polarity) ? "\" polarization=\"0\""
+                                                   : "\" polarization=\"1\"")
           .append(" fec_inner=\"0\" system=\"0\" modulation=\"0\"/>\n");
     }
     out += "\t</sat>\n";

@@ -6,7 +6,9 @@
 
 #include "image_layout.h"
 #include "platform/error.h"
+#include "platform/host_system.h"
 #include "platform/whole_file_writer.h"
+#include "rules/position.h"
 
 namespace orbilog {
 namespace {
@@ -64,7 +66,7 @@ void WriteSatellite(BlockWriter block, const ImageLayout& layout, const SatNode&
   block.word(at[kLnbLow], sat.LnbLow);
   block.word(at[kLnbHigh], sat.LnbHigh);
   std::uint32_t longitude = static_cast<std::uint32_t>(sat.Longitude) & 0xFFFF;
-  if (sat.West == 1)
+  if (ImageWestBit(sat.West))
     longitude |= kWestBit;
   block.word(at[kLongitude], longitude);
   block.byte(at[kTone22k], sat.Tone22k);
@@ -115,6 +117,10 @@ ImageBytes BuildReceiverImage(const SatelliteTree& tree, DeviceModel model, int 
 
 std::string ImageFileName(DeviceModel model) {
   return std::string(ModelId(model)) + ".BIN";
+}
+
+std::string ImagePathBeside(std::string_view listPath, DeviceModel model) {
+  return std::string(FolderPart(listPath)) + ImageFileName(model);
 }
 
 void WriteReceiverImage(const std::string& path, const ImageBytes& image) {

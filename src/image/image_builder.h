@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records.h"
@@ -26,6 +27,11 @@ ImageBytes BuildReceiverImage(const SatelliteTree& tree, DeviceModel model, int 
 
 // The image's usual file name beside the list: "RX2135S.BIN".
 std::string ImageFileName(DeviceModel model);
+
+// Where Convert writes the image of the list at listPath: in the list's
+// folder (FolderPart, so "RX2135S.BIN" alone for a bare name), under
+// ImageFileName. The window and the command line alike.
+std::string ImagePathBeside(std::string_view listPath, DeviceModel model);
 
 // Writes the image whole or not at all (see WriteWholeFile).
 void WriteReceiverImage(const std::string& path, const ImageBytes& image);

@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/native_files.h"
 #include "platform/native_path.h"
+#include "rules/polarity.h"
 
 namespace orbilog {
 namespace {
@@ -132,9 +133,9 @@ void ReadSatellite(SatelliteTree& tree, const BlockReader& block, const ImageLay
     std::size_t step = kTransponderSize * j;
     TTpRecord tp;
     tp.Freq = block.word(at[kTpFreq] + step);
-    tp.Polarity = block.byte(at[kTpPolarity] + step);
+    tp.Polarity = PolarityOfImageByte(block.byte(at[kTpPolarity] + step));
     tp.SymbolRate = block.word(at[kTpSymbolRate] + step);
-    tp.Caption = TransponderCaption(std::to_string(tp.Freq), tp.Polarity != 0 ? "H" : "V",
+    tp.Caption = TransponderCaption(std::to_string(tp.Freq), PolarityLetter(tp.Polarity),
                                     std::to_string(tp.SymbolRate));
     tree.appendTransponder(node, std::move(tp));
   }

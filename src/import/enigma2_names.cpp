@@ -12,6 +12,7 @@
 
 #include "data/number_conversion.h"
 #include "platform/error.h"
+#include "rules/position_text.h"
 #include "scan_import.h"
 
 namespace orbilog {

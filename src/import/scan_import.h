@@ -64,9 +64,6 @@ struct ScanSatellite {
   bool NamedByFile = false;                          // the name is a scan table's file name
 };
 
-// A position such as "19.2E", "103w" or "-1.5E", in signed tenths.
-std::optional<std::int32_t> ParsePosition(const std::string& text);
-
 // The satellite's name and position from a scan table's file name, whose
 // last part ("Astra-19.2E", "Eutelsat5_5.0W") is the orbital position.
 std::optional<ScanSatellite> SatelliteFromFileName(const std::string& fileName);

@@ -6,6 +6,8 @@
 #include "list/channel_list.h"
 #include "list/safe_name.h"
 #include "platform/error.h"
+#include "rules/lnb.h"
+#include "rules/polarity.h"
 #include "scan_mapping.h"
 
 namespace orbilog {
@@ -76,7 +78,7 @@ std::optional<TTpRecord> MapTransponder(const ScanTransponder& in, ImportWarning
   tp.Freq = static_cast<std::int32_t>(mhz);
   tp.SymbolRate = static_cast<std::int32_t>(ksps);
   tp.Polarity = pol == 'H' ? 1 : 0;
-  tp.Caption = TransponderCaption(std::to_string(tp.Freq), pol == 'H' ? "H" : "V",
+  tp.Caption = TransponderCaption(std::to_string(tp.Freq), PolarityLetter(tp.Polarity),
                                   std::to_string(tp.SymbolRate));
   return tp;
 }
@@ -107,8 +109,7 @@ void SetLnbFor(TSatRecord& sat, Band band) {
     case Band::Ku:
       break;
   }
-  sat.LnbLow = 9750;
-  sat.LnbHigh = 10600;
+  SetUniversalLnb(sat);
 }
 
 std::string LnbText(const TSatRecord& sat) {
@@ -156,6 +157,10 @@ Band SourceBand(const ScanSatellite& in) {
   ImportWarnings ignored;
   AppendMapped(in, seen, tps, ignored);
   return BandOfSource(in, tps);
+}
+
+PositionBand SourcePositionBand(const ScanSatellite& in) {
+  return {in.Position, SourceBand(in)};
 }
 
 void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<TTpRecord>& tps,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/position_band.h"
 #include "rules/transponder_identity.h"
 #include "scan_import.h"
 
@@ -28,6 +29,10 @@ void AppendMapped(const ScanSatellite& in, SeenTransponders& seen, std::vector<T
 // import maps them (BandOfTransponders); for one without any, the band its
 // name says, Ku where it says none.
 Band SourceBand(const ScanSatellite& in);
+
+// The source's key beside a list satellite's PositionBandOf: its position
+// and SourceBand.
+PositionBand SourcePositionBand(const ScanSatellite& in);
 
 // The record import starts a satellite with: name fitted to the editor
 // and made safe, and position; warns of each change to the name.

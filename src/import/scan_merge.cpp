@@ -40,10 +40,10 @@ std::string Note(const std::vector<const ScanSatellite*>& group, const ScanSatel
 std::vector<ScanSatellite> MergeByPlace(std::vector<ScanSatellite> satellites,
                                         std::vector<std::string>& notes) {
   // Each place and band, in the order of its first satellite.
-  std::map<std::pair<std::int32_t, Band>, std::size_t> groupOf;
+  std::map<PositionBand, std::size_t> groupOf;
   std::vector<std::vector<const ScanSatellite*>> groups;
   for (const ScanSatellite& sat : satellites) {
-    auto [at, added] = groupOf.try_emplace({sat.Position, SourceBand(sat)}, groups.size());
+    auto [at, added] = groupOf.try_emplace(SourcePositionBand(sat), groups.size());
     if (added)
       groups.emplace_back();
     groups[at->second].push_back(&sat);

@@ -12,6 +12,7 @@
 #include "list/channel_list.h"
 #include "platform/error.h"
 #include "platform/native_path.h"
+#include "rules/position_text.h"
 #include "scan_import.h"
 
 namespace orbilog {
@@ -119,31 +120,6 @@ bool ReadLegacyLine(const std::string& line, int number, const std::string& path
 }
 
 }  // namespace
-
-std::optional<std::int32_t> ParsePosition(const std::string& text) {
-  if (text.size() < 2)
-    return std::nullopt;
-  char hemisphere = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
-  if (hemisphere != 'E' && hemisphere != 'W')
-    return std::nullopt;
-  std::string number = text.substr(0, text.size() - 1);
-  bool negative = !number.empty() && number.front() == '-';
-  if (negative)
-    number.erase(0, 1);
-  auto point = number.find('.');
-  std::string whole = number.substr(0, point);
-  std::string tenth = point == std::string::npos ? "0" : number.substr(point + 1);
-  if (whole.empty() || whole.size() > 4 || tenth.size() != 1)
-    return std::nullopt;
-  for (char c : whole + tenth) {
-    if (c < '0' || c > '9')
-      return std::nullopt;
-  }
-  std::int32_t tenths = std::stoi(whole) * 10 + (tenth[0] - '0');
-  if (negative)
-    tenths = -tenths;
-  return hemisphere == 'W' ? -tenths : tenths;
-}
 
 std::optional<ScanSatellite> SatelliteFromFileName(const std::string& fileName) {
   auto cut = fileName.find_last_of("-_");

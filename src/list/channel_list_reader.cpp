@@ -6,6 +6,7 @@
 #include "model_line.h"
 #include "platform/error.h"
 #include "platform/line_reader.h"
+#include "rules/position_text.h"
 
 namespace orbilog {
 
@@ -153,11 +154,10 @@ TSatRecord ParseSatelliteFields(const std::vector<std::string_view>& f) {
   sat.Name = std::string(f[0]);
   sat.LnbLow = SatelliteInteger(f, 2);
   sat.LnbHigh = SatelliteInteger(f, 3);
-  // The last character is always the hemisphere letter, whatever it is.
-  std::string_view position = f[3];
-  sat.Longitude = InField(Error::LineKind::Satellite, 4,
-                          [&] { return DecimalTimesTen(position.substr(0, position.size() - 1)); });
-  sat.West = position.back() == 'W' ? 1 : 0;
+  const ListPositionField position = SplitListPosition(f[3]);
+  sat.Longitude =
+      InField(Error::LineKind::Satellite, 4, [&] { return DecimalTimesTen(position.Longitude); });
+  sat.West = position.West ? 1 : 0;
   sat.Tone22k = SatelliteInteger(f, 5);
   sat.ModeOrBand = SatelliteInteger(f, 6);
   sat.Diseqc10Port = SatelliteInteger(f, 7);

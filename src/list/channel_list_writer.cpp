@@ -3,6 +3,8 @@
 #include "channel_list.h"
 #include "data/number_conversion.h"
 #include "platform/whole_file_writer.h"
+#include "rules/polarity.h"
+#include "rules/position.h"
 
 namespace orbilog {
 namespace {
@@ -21,7 +23,7 @@ void AppendSatellite(std::string& out, const TSatRecord& sat) {
   }
   out += '\t';
   out += LongitudeText(sat.Longitude);
-  out += sat.West == 0 ? 'E' : 'W';
+  out += IsWest(sat.West) ? 'W' : 'E';
   for (std::int32_t value : {sat.Tone22k, sat.ModeOrBand, sat.Diseqc10Port, sat.Diseqc11Port,
                              sat.IfChannel, sat.CenterFreq}) {
     out += '\t';
@@ -36,7 +38,7 @@ void AppendTransponder(std::string& out, const TTpRecord& tp) {
   out += '\t';
   AppendInt(out, tp.SymbolRate);
   out += '\t';
-  out += tp.Polarity != 0 ? 'H' : 'V';
+  out += PolarityLetter(tp.Polarity);
   out += kLineEnd;
 }
 

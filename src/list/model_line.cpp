@@ -14,15 +14,14 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+// The first line may be in any encoding, or none: beside its control
+// characters every byte past ASCII is shown as \xHH too.
 std::string Escaped(std::string_view line) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string shown;
   for (std::size_t i = 0; i < line.size() && i < kShownBytes; ++i) {
     const auto byte = static_cast<unsigned char>(line[i]);
-    if (byte < 0x20 || byte >= 0x7F) {
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 0xF];
+    if (IsControlCharacter(byte) || byte >= 0x80) {
+      shown += EscapedByte(byte);
     } else {
       shown += line[i];
     }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "data/byte_mapping.h"
+#include "platform/host_system.h"
 
 namespace orbilog {
 namespace {
@@ -41,22 +42,18 @@ bool IsByteCharacter(QChar c) {
   return CharToByte(c).has_value();
 }
 
-// The platform layer takes and gives UTF-8 on Windows, where it speaks
-// UTF-16 to the system itself; elsewhere the system's own bytes pass.
+// The platform layer says whether it takes and gives UTF-8 (where it
+// speaks another encoding to the system itself) or the system's own bytes.
 QString SystemText(const std::string& text) {
-#ifdef _WIN32
-  return QString::fromUtf8(text);
-#else
+  if (SystemTextIsUtf8())
+    return QString::fromUtf8(text);
   return QFile::decodeName(QByteArray::fromStdString(text));
-#endif
 }
 
 std::string SystemBytes(const QString& text) {
-#ifdef _WIN32
-  return text.toUtf8().toStdString();
-#else
+  if (SystemTextIsUtf8())
+    return text.toUtf8().toStdString();
   return QFile::encodeName(text).toStdString();
-#endif
 }
 
 }  // namespace orbilog

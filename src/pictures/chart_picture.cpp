@@ -10,6 +10,8 @@
 #include "byte_text.h"
 #include "data/number_conversion.h"
 #include "rules/lnb.h"
+#include "rules/polarity.h"
+#include "rules/position.h"
 
 namespace orbilog {
 namespace {
@@ -21,12 +23,12 @@ QString TitleOf(const SatNode& sat) {
   const TSatRecord& r = sat.Record;
   std::size_t horizontal = 0;
   for (const TpNode& tp : sat.Children)
-    horizontal += tp.Record.Polarity == 1 ? 1 : 0;
+    horizontal += IsHorizontal(tp.Record.Polarity) ? 1u : 0u;
   const LocalOscillators los = OscillatorsOf(r);
   QString lnb = los.Count == 2 ? QString("LNB %1/%2").arg(los.Lo[0]).arg(los.Lo[1])
                                : QString("LNB %1").arg(los.Lo[0]);
   return QString("%1   %2   %3   %4 transponders: %5 H, %6 V")
-      .arg(BytesToText(sat.text()), SystemText(PositionText(r.Longitude, r.West != 0)), lnb)
+      .arg(BytesToText(sat.text()), SystemText(PositionText(r.Longitude, IsWest(r.West))), lnb)
       .arg(sat.Children.size())
       .arg(horizontal)
       .arg(sat.Children.size() - horizontal);

@@ -7,6 +7,7 @@
 
 #include "byte_text.h"
 #include "data/number_conversion.h"
+#include "rules/position.h"
 
 namespace orbilog {
 namespace {
@@ -95,7 +96,7 @@ OrbitLabel LabelOf(const SatNode& sat, const OrbitMark& mark, const std::optiona
     label.Detail = AnglesText(angles);
     label.BelowHorizon = !angles.AboveHorizon;
   } else {
-    label.Detail = SystemText(PositionText(sat.Record.Longitude, sat.Record.West != 0));
+    label.Detail = SystemText(PositionText(sat.Record.Longitude, IsWest(sat.Record.West)));
   }
   return label;
 }

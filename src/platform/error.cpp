@@ -3,10 +3,6 @@
 namespace orbilog {
 namespace {
 
-bool IsControl(unsigned char c) {
-  return c < 0x20 || c == 0x7F;
-}
-
 std::string Cut(std::string_view value, std::size_t maxBytes) {
   if (value.size() <= maxBytes)
     return std::string(value);
@@ -78,18 +74,28 @@ std::string Error::shown(std::size_t maxValue, bool escapeControls) const {
   return escapeControls ? EscapeControls(text) : text;
 }
 
-std::string EscapeControls(std::string_view text) {
+bool IsControlCharacter(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+std::string EscapedByte(unsigned char byte) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  return {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+}
+
+std::string EscapeControls(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (IsControl(byte)) {
-      escaped += "\\x";
-      escaped += kHex[byte >> 4];
-      escaped += kHex[byte & 0xF];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+    if (byte == 0xC2 && next >= 0x80 && IsControlCharacter(next)) {
+      escaped += EscapedByte(byte) + EscapedByte(next);
+      ++i;
+    } else if (byte < 0x80 && IsControlCharacter(byte)) {
+      escaped += EscapedByte(byte);
     } else {
-      escaped += c;
+      escaped += text[i];
     }
   }
   return escaped;

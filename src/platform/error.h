@@ -75,7 +75,18 @@ std::string QuoteForMessage(std::string_view value, std::size_t maxBytes, bool e
 // maxBytes, at character boundaries, with "..." where the cut is.
 std::string CutPathForMessage(std::string_view path, std::size_t maxBytes);
 
-// Control bytes as \xHH, everything else as it is.
+// A control character, which a terminal or a message box may act on
+// rather than show: C0 (U+0000-U+001F), DEL (U+007F) and C1 (U+0080-
+// U+009F). The one definition every escaper asks.
+bool IsControlCharacter(char32_t c);
+
+// One byte as "\xHH", in upper-case hexadecimal.
+std::string EscapedByte(unsigned char byte);
+
+// Text for a message or a terminal, whose control characters are written
+// as \xHH of each of their bytes: a C0 or DEL byte, and a C1 character as
+// UTF-8 writes it (0xC2 then 0x80-0x9F) as its two bytes, so that nothing
+// is lost whichever the text's encoding. Everything else is as it is.
 std::string EscapeControls(std::string_view text);
 
 // How long a quoted value may be: on a terminal, in a message box.

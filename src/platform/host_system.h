@@ -1,9 +1,25 @@
-// Made by posix_system.cpp and windows_system.cpp.
+// Made by posix_system.cpp and windows_system.cpp, each for its system, and
+// system.cpp for what follows from them alike.
 //
 // What the program may need to know of the system it runs on.
 #pragma once
 
+#include <string_view>
+
 namespace orbilog {
+
+// Whether the program's paths and system texts are UTF-8 whatever the
+// system's locale: on Windows, where the platform layer speaks UTF-16 to
+// the system; elsewhere they are the system's own bytes.
+bool SystemTextIsUtf8();
+
+// Whether c parts the names of a path: '/' on POSIX; on Windows '\\', '/'
+// and the ':' after a drive letter.
+bool IsPathSeparator(char c);
+
+// The path up to and including its last separator: its folder as a prefix
+// that a name can follow; empty for a bare name.
+std::string_view FolderPart(std::string_view path);
 
 // Whether a Windows build runs under wine rather than on Windows itself.
 // Its system libraries differ from Windows' own in a few places that the

@@ -19,6 +19,14 @@ bool RunningUnderWine() {
   return false;
 }
 
+bool SystemTextIsUtf8() {
+  return false;
+}
+
+bool IsPathSeparator(char c) {
+  return c == '/';
+}
+
 std::string SystemErrorText(int error) {
   return std::strerror(error);
 }

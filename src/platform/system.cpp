@@ -3,6 +3,7 @@
 
 #include "error.h"
 #include "file_system.h"
+#include "host_system.h"
 #include "native_files.h"
 #include "native_path.h"
 
@@ -16,6 +17,13 @@ std::string FullPath(const std::string& path) {
 }
 
 }  // namespace
+
+std::string_view FolderPart(std::string_view path) {
+  std::size_t end = path.size();
+  while (end > 0 && !IsPathSeparator(path[end - 1]))
+    --end;
+  return path.substr(0, end);
+}
 
 bool IsSpecialFile(const std::string& path) {
   std::error_code ec;

@@ -15,6 +15,14 @@ bool RunningUnderWine() {
   return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+bool SystemTextIsUtf8() {
+  return true;
+}
+
+bool IsPathSeparator(char c) {
+  return c == '\\' || c == ':' || c == '/';
+}
+
 std::string SystemErrorText(int error) {
   wchar_t* text = nullptr;
   const DWORD size = FormatMessageW(

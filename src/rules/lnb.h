@@ -27,4 +27,23 @@ inline bool LnbUnset(const TSatRecord& sat) {
   return sat.LnbLow == 0 && sat.LnbHigh == 0;
 }
 
+// The universal Ku LNB these receivers start with: its low oscillator
+// below the switch, its high one from it up. Import gives a Ku satellite
+// it; the chart marks its switch.
+inline constexpr std::int32_t kUniversalLow = 9750;  // MHz
+inline constexpr std::int32_t kUniversalHigh = 10600;
+inline constexpr std::int32_t kUniversalSwitchMhz = 11700;
+
+inline void SetUniversalLnb(TSatRecord& sat) {
+  sat.LnbLow = kUniversalLow;
+  sat.LnbHigh = kUniversalHigh;
+}
+
+// Whether the LNB's two oscillators are the universal ones, in either
+// order.
+inline bool IsUniversalLnb(const TSatRecord& sat) {
+  return (sat.LnbLow == kUniversalLow && sat.LnbHigh == kUniversalHigh) ||
+         (sat.LnbLow == kUniversalHigh && sat.LnbHigh == kUniversalLow);
+}
+
 }  // namespace orbilog

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "check/tuner.h"
 #include "rules/lnb.h"
+#include "rules/polarity.h"
+#include "rules/tuner.h"
 
 namespace orbilog {
 namespace {
@@ -29,8 +30,8 @@ std::vector<FrequencyRange> Reachable(const TSatRecord& sat, const FrequencyRang
   const LocalOscillators los = OscillatorsOf(sat);
   for (int i = 0; i < los.Count; ++i) {
     const double lo = los.Lo[i];
-    const auto ifMin = static_cast<double>(check::kTunerIfMin);
-    const auto ifMax = static_cast<double>(check::kTunerIfMax);
+    const auto ifMin = static_cast<double>(kTunerIfMin);
+    const auto ifMax = static_cast<double>(kTunerIfMax);
     AddReach(lo + ifMin, lo + ifMax, axis, ranges);
     AddReach(lo - ifMax, lo - ifMin, axis, ranges);
   }
@@ -57,15 +58,13 @@ BandChart LayOutChart(const SatNode& sat) {
     const TTpRecord& tp = sat.Children[row].Record;
     const double half =
         std::fabs(static_cast<double>(tp.SymbolRate)) / 1000.0 * kOccupiedPerSymbol / 2.0;
-    ChartBar bar{row, {tp.Freq - half, tp.Freq + half}, tp.Polarity == 1};
+    ChartBar bar{row, {tp.Freq - half, tp.Freq + half}, IsHorizontal(tp.Polarity)};
     chart.Axis.Low = std::min(chart.Axis.Low, bar.Span.Low);
     chart.Axis.High = std::max(chart.Axis.High, bar.Span.High);
     chart.Bars.push_back(bar);
   }
   chart.Reachable = Reachable(sat.Record, chart.Axis);
-  const LocalOscillators los = OscillatorsOf(sat.Record);
-  if (los.Count == 2 && std::min(los.Lo[0], los.Lo[1]) == 9750 &&
-      std::max(los.Lo[0], los.Lo[1]) == 10600)
+  if (IsUniversalLnb(sat.Record))
     chart.Switch = kUniversalSwitch;
   return chart;
 }

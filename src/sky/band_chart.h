@@ -13,6 +13,7 @@
 
 #include "data/satellite_tree.h"
 #include "rules/band.h"
+#include "rules/lnb.h"
 
 namespace orbilog {
 
@@ -20,7 +21,7 @@ namespace orbilog {
 // roll-off, 0.35 for DVB-S.
 inline constexpr double kOccupiedPerSymbol = 1.35;
 // Where a universal LNB switches from its low to its high oscillator.
-inline constexpr double kUniversalSwitch = 11700;
+inline constexpr double kUniversalSwitch = kUniversalSwitchMhz;
 
 struct FrequencyRange {
   double Low = 0;
@@ -41,7 +42,7 @@ struct BandChart {
   // What the LNB's oscillators bring into the tuner's 950–2150 MHz, within
   // the axis, in rising order and never overlapping.
   std::vector<FrequencyRange> Reachable;
-  // kUniversalSwitch, where the LNB is a universal one (9750 and 10600).
+  // kUniversalSwitch, where the LNB is a universal one (IsUniversalLnb).
   std::optional<double> Switch;
 };
 

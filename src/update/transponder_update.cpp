@@ -60,7 +60,7 @@ UpdatePlan PlanUpdate(const SatelliteTree& tree, DeviceModel model,
     const SatNode& sat = tree.satellite(row);
     if (!AtOneOf(sat.Record, only))
       continue;
-    auto it = groups.Index.find(ListPositionBand(sat));
+    auto it = groups.Index.find(PositionBandOf(sat));
     if (it == groups.Index.end()) {
       plan.WithoutSource.push_back(row);
       continue;

@@ -7,23 +7,12 @@
 
 #include <cstddef>
 #include <map>
-#include <tuple>
 #include <vector>
 
+#include "rules/position_band.h"
 #include "transponder_update.h"
 
 namespace orbilog {
-
-// Where a satellite stands and which band it is of.
-struct PositionBand {
-  std::int64_t Position = 0;  // SignedPosition
-  orbilog::Band Band = orbilog::Band::Ku;
-
-  friend auto operator<=>(const PositionBand&, const PositionBand&) = default;
-};
-
-// A list satellite's, by BandOf.
-PositionBand ListPositionBand(const SatNode& sat);
 
 // The sources at one position and band, merged.
 struct SourceGroup {

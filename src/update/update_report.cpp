@@ -1,5 +1,6 @@
 // What an update did, satellite by satellite, in words.
 #include "data/number_conversion.h"
+#include "rules/position.h"
 #include "transponder_update.h"
 
 namespace orbilog {
@@ -64,7 +65,8 @@ UpdateReport ReportPlan(const SatelliteTree& tree, const UpdatePlan& plan, bool 
 }
 
 std::string ReportLine(const SatelliteReport& sat, bool keepMissing) {
-  std::string line = LongitudeText(sat.Longitude) + (sat.West == 0 ? "E " : "W ") + sat.Name + ": ";
+  std::string line =
+      LongitudeText(sat.Longitude) + (IsWest(sat.West) ? "W " : "E ") + sat.Name + ": ";
   switch (sat.Outcome) {
     case UpdateOutcome::Updated:
       return line + CountsText(sat.Counts, keepMissing);

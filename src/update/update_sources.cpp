@@ -14,10 +14,6 @@ bool AtOneOf(const ScanSatellite& sat, const std::vector<std::int32_t>* only) {
 
 }  // namespace
 
-PositionBand ListPositionBand(const SatNode& sat) {
-  return {SignedPosition(sat.Record), BandOf(sat)};
-}
-
 const SourceGroup* SourceGroups::find(const PositionBand& where) const {
   auto it = Index.find(where);
   return it == Index.end() ? nullptr : &Groups[it->second];
@@ -35,7 +31,7 @@ SourceGroups GroupSources(const std::vector<ScanSatellite>& sources,
     // taken as a source, it would empty the satellite.
     if (!AtOneOf(in, only) || in.Transponders.empty())
       continue;
-    const PositionBand where{in.Position, SourceBand(in)};
+    const PositionBand where = SourcePositionBand(in);
     auto [it, isNew] = result.Index.try_emplace(where, result.Groups.size());
     if (isNew) {
       result.Groups.push_back({&in, {}, {}});

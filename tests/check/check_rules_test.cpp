@@ -188,6 +188,15 @@ const RuleCase kCases[] = {
      [](SatelliteTree&, SatNode& s) { s.Record.Longitude = 32768; },
      {"0/-1 position: Longitude 3276.8 is outside 0.0-180.0 degrees",
       "0/-1 image-value: Longitude 3276.8E is stored as 0.0W"}},
+    {"a West of 2 is the list's west, and the image's east",
+     R2,
+     [](SatelliteTree&, SatNode& s) {
+       s.Record.Longitude = 32768 + 192;
+       s.Record.West = 2;
+     },
+     {"0/-1 position: Longitude 3296.0 is outside 0.0-180.0 degrees",
+      "0/-1 index: West 2 is not one of 0-1: the window shows it blank",
+      "0/-1 image-value: Longitude 3296.0W is stored as 19.2W"}},
     {"longitude 32767 is held",
      R2,
      [](SatelliteTree&, SatNode& s) { s.Record.Longitude = 32767; },

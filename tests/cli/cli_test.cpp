@@ -152,6 +152,10 @@ TEST_F(CliTest, MessagesShowQuotedInputEscapedAndCut) {
       << err.str();
   EXPECT_EQ(Run({"\x1B[2Jcheck"}), 2);
   EXPECT_EQ(err.str().rfind("orbilog-cli: unknown command '\\x1B[2Jcheck'\n", 0), 0u) << err.str();
+  // The same control as UTF-8 writes its C1 form, which a terminal obeys too.
+  EXPECT_EQ(Run({std::string("\xC2\x9B") + "2Jcheck"}), 2);
+  EXPECT_EQ(err.str().rfind("orbilog-cli: unknown command '\\xC2\\x9B2Jcheck'\n", 0), 0u)
+      << err.str();
 }
 
 TEST_F(CliTest, FormatWritesWhatSaveWrites) {

@@ -116,6 +116,12 @@ TEST_F(UpdateCliTest, FailsWritingNothing) {
   }
 }
 
+// --only reads each position as Find and the chart's POS do.
+TEST(OnlyPositions, AreTypedPositions) {
+  EXPECT_EQ(ParseOnlyPositions("19.20E,-1.5E,30w"), (std::vector<std::int32_t>{192, -15, -300}));
+  EXPECT_ANY_THROW(ParseOnlyPositions("19.25E"));
+}
+
 TEST_F(UpdateCliTest, UsageAndHelp) {
   struct {
     Args args;

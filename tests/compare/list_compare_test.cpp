@@ -5,6 +5,7 @@
 
 #include "compare/compare_text.h"
 #include "compare/list_compare.h"
+#include "data/test_trees.h"
 #include "image/image_builder.h"
 #include "image/image_reader.h"
 #include "list/channel_list.h"
@@ -12,16 +13,13 @@
 namespace orbilog {
 namespace {
 
+using testing::Tree;
+
 const std::string kHead = "RX2135S\r\n";
 const std::string kAstra = "Astra\t9750\t10600\t19.2E\t1\t0\t1\t0\t0\t0\r\n";
 const std::string kHotbird = "Hotbird\t9750\t10600\t13.0E\t1\t0\t2\t0\t0\t0\r\n";
 const std::string kThor = "Thor\t9750\t10600\t0.8W\t1\t0\t3\t0\t0\t0\r\n";
 const std::string kTps = "\t11362\t22000\tH\r\n\t11778\t27500\tV\r\n";
-
-SatelliteTree Tree(const std::string& lines) {
-  const std::vector<std::string_view> split = SplitLines(lines);
-  return ParseChannelLines(std::span(split).subspan(1), 2);
-}
 
 std::vector<std::string> Lines(const std::string& oldList, const std::string& newList) {
   const SatelliteTree a = Tree(oldList);
@@ -121,6 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "satellites: 0 added, 1 removed, 0 changed; transponders: 0 added, 0 "
                      "removed, 0 changed"}}),
     [](const ::testing::TestParamInfo<CompareCase>& c) { return std::string(c.param.name); });
+
+// The comparison names a transponder by the letter the list writes.
+TEST(CompareText, NamesAnyPolarityButZeroH) {
+  TTpRecord tp = NewTpRecord();
+  tp.Freq = 11362;
+  tp.SymbolRate = 22000;
+  for (const auto& [polarity, label] :
+       {std::pair{0, "11362 V 22000"}, {1, "11362 H 22000"}, {2, "11362 H 22000"}}) {
+    tp.Polarity = polarity;
+    EXPECT_EQ(TransponderLabel(tp), label) << polarity;
+  }
+}
 
 // A list converted and read back is the list, whatever the image keeps
 // apart from it.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "compare/list_compare.h"
+#include "data/test_trees.h"
 #include "export/list_export.h"
 #include "import/scan_import.h"
 #include "list/channel_list.h"
@@ -15,11 +16,7 @@ namespace orbilog {
 namespace {
 
 using namespace std::string_literals;
-
-SatelliteTree Tree(const std::string& list) {
-  const std::vector<std::string_view> split = SplitLines(list);
-  return ParseChannelLines(std::span(split).subspan(1), 2);
-}
+using testing::Tree;
 
 // The list as the list reader reads a file, line limit and all.
 SatelliteTree ReadList(const std::string& list) {
@@ -258,6 +255,39 @@ void ExpectSatellitesXmlRoundTrip(const SatelliteTree& tree) {
       EXPECT_EQ(b.Children[i].Record.SymbolRate, a.Children[i].Record.SymbolRate);
       EXPECT_EQ(b.Children[i].Record.Polarity, a.Children[i].Record.Polarity);
     }
+  }
+}
+
+// A West or a polarity beyond the window's 0-1 goes out as the list
+// writes it: any West but 0 is W, any polarity but 0 is H.
+TEST(ListExport, SaysTheSideAndThePolarityTheListSays) {
+  SatelliteTree tree;
+  for (std::int32_t value : {0, 1, 2}) {
+    TSatRecord sat = NewSatRecord();
+    sat.Name = "S" + std::to_string(value);
+    sat.Longitude = 192;
+    sat.West = value;
+    TTpRecord tp = NewTpRecord();
+    tp.Freq = 11000 + value;
+    tp.Polarity = value;
+    tree.appendTransponder(tree.appendSatellite(sat), tp);
+  }
+  const std::string list = FormatChannelList(tree, DeviceModel::RX2135S);
+  const std::string csv = FormatListCsv(tree);
+  const std::string xml = FormatSatellitesXml(tree);
+  for (std::int32_t value : {0, 1, 2}) {
+    const std::string n = std::to_string(value);
+    const char* side = value == 0 ? "19.2E" : "19.2W";
+    const char* letter = value == 0 ? "V" : "H";
+    EXPECT_NE(list.find("S" + n + "\t5150\t5150\t" + side), std::string::npos) << list;
+    EXPECT_NE(list.find("\t1100" + n + "\t1000\t" + letter), std::string::npos) << list;
+    EXPECT_NE(csv.find(",S" + n + "," + side + ","), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",1100" + n + ",1000," + letter + "\r\n"), std::string::npos) << csv;
+    EXPECT_NE(xml.find(side + std::string(" S") + n), std::string::npos) << xml;
+    EXPECT_NE(xml.find("frequency=\"1100" + n + "000\" symbol_rate=\"1000000\" polarization=\"" +
+                       (value == 0 ? "1" : "0")),
+              std::string::npos)
+        << xml;
   }
 }
 

@@ -195,5 +195,23 @@ TEST(BuildReceiverImage, EmptyTreeIsOneBlockOfFill) {
   EXPECT_EQ(ImageFileName(DeviceModel::RX4357S), "RX4357S.BIN");
 }
 
+// The window's Convert and the command line's put the image in one place.
+TEST(ImagePathBeside, IsTheListsFolderAndTheModel) {
+  const struct {
+    const char* list;
+    DeviceModel model;
+    const char* image;
+  } cases[] = {
+      {"/home/u/lists/a.obw", DeviceModel::RX5173K, "/home/u/lists/RX5173K.BIN"},
+      {"a.obw", DeviceModel::RX2135S, "RX2135S.BIN"},
+      {"", DeviceModel::RX4357S, "RX4357S.BIN"},
+      {"/a.obw", DeviceModel::RX2135S, "/RX2135S.BIN"},
+      {"lists//a.obw", DeviceModel::RX2135S, "lists//RX2135S.BIN"},
+      {"lists/.obw", DeviceModel::RX2135S, "lists/RX2135S.BIN"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ImagePathBeside(c.list, c.model), c.image) << c.list;
+}
+
 }  // namespace
 }  // namespace orbilog

@@ -74,6 +74,26 @@ TEST(ReadReceiverImage, GivesBackEveryValueTheImageHolds) {
   }
 }
 
+// A polarity byte but 0 is H, in the record as in its caption, as the
+// list saved from the image says.
+TEST(ReadReceiverImage, ReadsAnyPolarityByteButZeroAsH) {
+  SatelliteTree tree;
+  SatNode& sat = tree.appendSatellite(NewSatRecord());
+  for (std::int32_t polarity : {0, 1, 2, 255}) {
+    TTpRecord tp{1, "", 11362, 22000, polarity};
+    tree.appendTransponder(sat, tp);
+  }
+  const ImageBytes image = BuildReceiverImage(tree, DeviceModel::RX2135S, kUsbDisk);
+  const SatelliteTree back = ReadReceiverImage(AsText(image), DeviceModel::RX2135S, kUsbDisk);
+  ASSERT_EQ(back.satellite(0).Children.size(), 4u);
+  const std::pair<std::int32_t, const char*> want[] = {
+      {0, "11362 V 22000"}, {1, "11362 H 22000"}, {1, "11362 H 22000"}, {1, "11362 H 22000"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(back.satellite(0).Children[i].Record.Polarity, want[i].first) << i;
+    EXPECT_EQ(back.satellite(0).Children[i].Record.Caption.str(), want[i].second) << i;
+  }
+}
+
 TEST(ReadReceiverImage, RefusesDamagedImagesSayingWhereAndWhat) {
   SatelliteTree tree;
   tree.appendSatellite(NewSatRecord());

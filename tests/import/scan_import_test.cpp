@@ -8,6 +8,7 @@
 #include "image/image_layout.h"
 #include "list/channel_list.h"
 #include "platform/error.h"
+#include "rules/position_text.h"
 #include "scan_fixtures.h"
 #include "test_support.h"
 

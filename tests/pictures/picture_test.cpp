@@ -85,6 +85,16 @@ TEST_F(ChartPictureTest, APointOnABarGivesItsTransponderBySideAndNearestCentre) 
     EXPECT_EQ(TransponderAt(s, kChart, font, c.point), c.tp) << c.what;
 }
 
+// The title counts the sides as the bars and the list show them: any
+// polarity but 0 is H, a West of 2 is west.
+TEST_F(ChartPictureTest, TheTitleCountsAnyPolarityButZeroAsH) {
+  sat.Children[1].Record.Polarity = 2;
+  sat.Record.West = 2;
+  const QString title = scene().Title;
+  EXPECT_TRUE(title.contains("19.2W")) << title.toStdString();
+  EXPECT_TRUE(title.endsWith("4 transponders: 3 H, 1 V")) << title.toStdString();
+}
+
 TEST_F(ChartPictureTest, NoSatelliteHitsNothing) {
   EXPECT_EQ(TransponderAt(ChartScene{}, kChart, font, at(11362, 10)), std::nullopt);
 }

@@ -31,6 +31,33 @@ TEST(ErrorShown, EscapesControlBytesAndCutsLongValues) {
     EXPECT_EQ(Caught(c.input), c.shown);
 }
 
+// One idea of a control character for every escaper: C0, DEL and C1.
+TEST(EscapeControls, WritesEveryControlCharacterAsItsBytes) {
+  const struct {
+    std::string text, escaped;
+  } cases[] = {
+      {"\x1B[2J\x07", "\\x1B[2J\\x07"},
+      {"a\x7F", "a\\x7F"},
+      {"\xC2\x9B"
+       "31m",
+       "\\xC2\\x9B"
+       "31m"},  // a C1 CSI in UTF-8, which a terminal obeys
+      {"\xC2\x85\xC2\x80", "\\xC2\\x85\\xC2\\x80"},
+      {"\xC2\xA0\xC3\xA9\xC4\x80", "\xC2\xA0\xC3\xA9\xC4\x80"},  // NBSP, e acute, A macron
+      {"\xC2", "\xC2"},
+      {"caf\xE9\x85", "caf\xE9\x85"},  // 8-bit bytes that are no UTF-8 pass as they are
+      {std::string("a\0b", 3), "a\\x00b"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(EscapeControls(c.text), c.escaped) << c.escaped;
+  for (char32_t c : {0x00u, 0x1Fu, 0x7Fu, 0x80u, 0x9Fu})
+    EXPECT_TRUE(IsControlCharacter(c)) << static_cast<unsigned>(c);
+  for (char32_t c : {0x20u, 0x7Eu, 0xA0u, 0xFFu, 0x20ACu})
+    EXPECT_FALSE(IsControlCharacter(c)) << static_cast<unsigned>(c);
+  EXPECT_EQ(EscapedByte(0x0A), "\\x0A");
+  EXPECT_EQ(EscapedByte(0xFF), "\\xFF");
+}
+
 TEST(ErrorShown, WhatKeepsTheWholeMessageAndTheWindowLimitIsItsOwn) {
   std::string big(50'000'000, '7');
   big += 'z';

@@ -30,5 +30,21 @@ TEST(Position, SignedEastPositiveWithoutOverflow) {
   }
 }
 
+// The list, the window and every text take any West but 0 as west; the
+// image's west bit is set for exactly 1.
+TEST(Position, WestOfTheListAndOfTheImage) {
+  const struct {
+    std::int32_t west;
+    bool isWest, imageBit;
+  } cases[] = {
+      {0, false, false}, {1, true, true},          {2, true, false},
+      {-1, true, false}, {INT32_MIN, true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsWest(c.west), c.isWest) << c.west;
+    EXPECT_EQ(ImageWestBit(c.west), c.imageBit) << c.west;
+  }
+}
+
 }  // namespace
 }  // namespace orbilog

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace orbilog {
 namespace {
@@ -44,19 +46,25 @@ TEST(TransponderIdentity, FrequencyPolarisationAndSymbolRateMakeATransponder) {
   }
 }
 
-TEST(TransponderIdentity, ASetFindsEachOnce) {
-  SeenIdentities seen;
-  int added = 0;
+// The hash spreads a satellite's neighbouring transponders, which differ
+// by a MHz or a symbol rate, over a table's buckets: none share a value,
+// and no bucket of a table as large as the set holds many.
+TEST(TransponderIdentity, TheHashSpreadsNeighbouringTransponders) {
+  const TransponderIdentityHash hash;
+  std::vector<std::size_t> values;
   for (std::int32_t freq = 10700; freq < 12750; ++freq) {
     for (std::int32_t pol : {0, 1}) {
       for (std::int32_t rate : {22000, 27500})
-        added += seen.insert(IdentityOf(Tp(freq, pol, rate))).second ? 1 : 0;
+        values.push_back(hash(IdentityOf(Tp(freq, pol, rate))));
     }
   }
-  EXPECT_EQ(added, 4 * (12750 - 10700));
-  EXPECT_FALSE(seen.insert(IdentityOf(Tp(11000, 1, 27500))).second);
-  EXPECT_TRUE(seen.insert(IdentityOf(Tp(11000, 1, 1000))).second);
-  EXPECT_TRUE(seen.insert(IdentityOf(Tp(12750, 1, 22000))).second);
+  EXPECT_EQ(hash(IdentityOf(Tp(11362, 1, 22000))), hash(IdentityOf(Tp(11362, 1, 22000))));
+  std::vector<std::size_t> buckets(8192, 0);
+  for (std::size_t value : values)
+    ++buckets[value % buckets.size()];
+  EXPECT_LE(*std::max_element(buckets.begin(), buckets.end()), 12u);
+  std::sort(values.begin(), values.end());
+  EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end()) << "a shared value";
 }
 
 }  // namespace

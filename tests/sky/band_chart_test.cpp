@@ -122,6 +122,15 @@ TEST(BandChart, ABarIsCentredOnItsFrequencyAndAsWideAsItsBand) {
   EXPECT_DOUBLE_EQ(ChartFrequency(chart, ChartX(chart, 11362, 820), 820), 11362);
 }
 
+TEST(BandChart, AnyPolarityButZeroIsAHorizontalBar) {
+  SatNode sat = Satellite(9750, 10600, {{11362, 22000, true}, {11362, 22000, false}});
+  sat.Children[0].Record.Polarity = 2;
+  const BandChart chart = LayOutChart(sat);
+  ASSERT_EQ(chart.Bars.size(), 2u);
+  EXPECT_TRUE(chart.Bars[0].Horizontal);
+  EXPECT_FALSE(chart.Bars[1].Horizontal);
+}
+
 TEST(BandChart, APointUnderABarGivesItsTransponder) {
   // Two horizontal bars that overlap, a vertical one under the first, and a
   // narrow one far narrower than a pixel.

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "image/image_builder.h"
 #include "pictures/byte_text.h"
 #include "platform/file_system.h"
+#include "platform/host_system.h"
 
 namespace orbilog {
 namespace {
@@ -14,11 +16,7 @@ struct Words {
 };
 
 bool IsSeparator(QChar c) {
-#ifdef _WIN32
-  return c == '\\' || c == ':' || c == '/';
-#else
-  return c == '/';
-#endif
+  return c.unicode() < 0x80 && IsPathSeparator(static_cast<char>(c.unicode()));
 }
 
 qsizetype LastSeparator(const QString& path) {
@@ -54,7 +52,7 @@ QString FolderOf(const QString& path) {
 }
 
 QString ImagePath(const QString& sourcePath, DeviceModel model) {
-  return FolderOf(sourcePath) + ModelId(model) + ".BIN";
+  return SystemText(ImagePathBeside(SystemBytes(sourcePath), model));
 }
 
 QString ListWarningsText(const std::vector<SkippedLine>& skipped, const std::optional<NulStop>& nul,

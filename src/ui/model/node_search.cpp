@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "data/number_conversion.h"
-#include "platform/error.h"
 #include "rules/position.h"
+#include "rules/position_text.h"
 
 namespace orbilog {
 namespace {
@@ -17,27 +16,6 @@ char Lower(char c) {
 bool HoldsIgnoringCase(std::string_view text, std::string_view query) {
   auto same = [](char a, char b) { return Lower(a) == Lower(b); };
   return std::search(text.begin(), text.end(), query.begin(), query.end(), same) != text.end();
-}
-
-// "19.2E", "0.8w", "30W": a number and a hemisphere letter, as the signed
-// position a satellite there has.
-std::optional<std::int64_t> ReadPosition(std::string_view query) {
-  if (query.size() < 2)
-    return std::nullopt;
-  const char letter = Lower(query.back());
-  if (letter != 'e' && letter != 'w')
-    return std::nullopt;
-  std::string_view number = query.substr(0, query.size() - 1);
-  if (number.find_first_not_of("0123456789.") != std::string_view::npos)
-    return std::nullopt;
-  try {
-    TSatRecord there = NewSatRecord();
-    there.Longitude = DecimalTimesTen(number);
-    there.West = letter == 'w' ? 1 : 0;
-    return SignedPosition(there);
-  } catch (const Error&) {
-    return std::nullopt;
-  }
 }
 
 // Every place in reading order, as a single count: satellite s's own place
@@ -69,7 +47,7 @@ class Places {
 };
 
 bool Matches(const SatelliteTree& tree, TreePlace place, std::string_view query,
-             const std::optional<std::int64_t>& position) {
+             const std::optional<std::int32_t>& position) {
   const SatNode& sat = tree.satellite(static_cast<std::size_t>(place.Sat));
   if (place.Tp >= 0)
     return HoldsIgnoringCase(sat.Children[static_cast<std::size_t>(place.Tp)].text(), query);
@@ -86,7 +64,7 @@ SearchResult FindNode(const SatelliteTree& tree, TreePlace from, std::string_vie
   const std::size_t count = places.count();
   if (query.empty() || count == 0)
     return {};
-  const std::optional<std::int64_t> position = ReadPosition(query);
+  const std::optional<std::int32_t> position = ParsePosition(query);
   // Before the first node, a forward search starts at the first and a
   // backward one at the last.
   const bool outside = from.Sat < 0 || static_cast<std::size_t>(from.Sat) >= tree.satelliteCount();

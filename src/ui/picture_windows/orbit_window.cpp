@@ -14,6 +14,7 @@
 
 #include "data/number_conversion.h"
 #include "pictures/byte_text.h"
+#include "rules/position.h"
 #include "ui/base/tool_window.h"
 #include "ui/model/satellite_model.h"
 
@@ -108,7 +109,7 @@ std::optional<std::size_t> OrbitView::itemAt(const QPointF& at) {
 QString OrbitView::captionOf(std::size_t row) {
   const TSatRecord& sat = tree_.satellite(row).Record;
   QString text = BytesToText(sat.Name) + "\n" +
-                 SystemText(PositionText(sat.Longitude, sat.West != 0)) +
+                 SystemText(PositionText(sat.Longitude, IsWest(sat.West))) +
                  QString(", LNB %1/%2").arg(sat.LnbLow).arg(sat.LnbHigh);
   const QString ports = PortText(sat);
   if (!ports.isEmpty())

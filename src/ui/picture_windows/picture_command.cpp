@@ -17,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "rules/position.h"
+#include "rules/position_text.h"
 
 namespace orbilog {
 namespace {

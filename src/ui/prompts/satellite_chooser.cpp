@@ -12,13 +12,14 @@
 
 #include "data/number_conversion.h"
 #include "pictures/byte_text.h"
+#include "rules/position.h"
 #include "sky/band_chart.h"
 
 namespace orbilog {
 namespace {
 
 QString PositionText(const TSatRecord& sat) {
-  return SystemText(orbilog::PositionText(sat.Longitude, sat.West != 0));
+  return SystemText(orbilog::PositionText(sat.Longitude, IsWest(sat.West)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "list/channel_list.h"
 #include "mainStart.h"
 #include "pictures/byte_text.h"
+#include "rules/polarity.h"
 #include "typed_values.h"
 #include "ui_mainStart.h"
 
@@ -110,7 +111,7 @@ void TForm1::Button5Click() {
   tp.Polarity = u.ComboBox8->currentIndex();
   tp.Freq = TypedInteger(*u.Edit7, *u.Label13);
   tp.SymbolRate = TypedInteger(*u.Edit8, *u.Label14);
-  tp.Caption = TransponderCaption(SystemBytes(u.Edit7->text()), tp.Polarity == 1 ? "H" : "V",
+  tp.Caption = TransponderCaption(SystemBytes(u.Edit7->text()), PolarityLetter(tp.Polarity),
                                   SystemBytes(u.Edit8->text()));
   const StepName step{kSteps,
                       //: The undo step; %1 is a transponder, such as 11362 H 22000

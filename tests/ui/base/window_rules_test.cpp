@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSet>
-
-#include "pictures/byte_text.h"
 #include "ui/prompts/prompts.h"
 
 namespace orbilog {
@@ -53,27 +50,6 @@ TEST(QtFileFilter, TurnsPairsIntoQtsForm) {
   EXPECT_EQ(QtFileFilter("Support File(*.obd;*.obw)|*.obd;*.obw"),
             "Support File(*.obd;*.obw) (*.obd *.obw)");
   EXPECT_EQ(QtFileFilter("Save File(*.obw)|*.obw"), "Save File(*.obw) (*.obw)");
-}
-
-TEST(ByteText, EveryByteMapsToOneCharacterAndBack) {
-  std::string all;
-  for (int b = 0; b < 256; ++b)
-    all.push_back(static_cast<char>(b));
-  QString text = BytesToText(all);
-  ASSERT_EQ(text.size(), 256);
-  EXPECT_EQ(text[0x80], QChar(0x20AC));
-  EXPECT_EQ(text[0x81], QChar(0x81)) << "unassigned bytes keep their value";
-  EXPECT_EQ(text[0xE9], QChar(0xE9));
-  EXPECT_EQ(TextToBytes(text), all);
-  EXPECT_EQ(QSet<QChar>(text.begin(), text.end()).size(), 256) << "no two bytes share a character";
-}
-
-TEST(ByteText, CharactersOutsideTheMappingHaveNoBytes) {
-  for (char16_t c : {u'\u0100', u'\u4E2D', u'\u2603', u'\u00AD' /* in range */}) {
-    QString s(QChar{c});
-    EXPECT_EQ(TextToBytes(s).has_value(), c == u'\u00AD') << int(c);
-    EXPECT_EQ(IsByteCharacter(QChar{c}), c == u'\u00AD');
-  }
 }
 
 }  // namespace

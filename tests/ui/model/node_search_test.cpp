@@ -27,7 +27,9 @@ TEST(FindNode, APositionFindsTheSatelliteThatStandsThere) {
   const struct {
     const char* query;
     std::ptrdiff_t found;  // -1: none
-  } cases[] = {{"1.5W", 0}, {"0.8w", 1}, {"5W", 2}, {"19.2E", 3}, {"1.5E", -1}, {"5.0E", -1}};
+  } cases[] = {{"1.5W", 0},   {"0.8w", 1},   {"5W", 2},    {"19.2E", 3},
+               {"1.5E", -1},  {"5.0E", -1},  {"-1.5E", 0},  // as the list writes it
+               {"19.20E", 3}, {"19.25E", -1}};              // no place in tenths
   for (const auto& c : cases) {
     const SearchResult result = FindNode(tree, {}, c.query, true);
     EXPECT_EQ(result.Found, c.found >= 0) << c.query;

@@ -115,6 +115,18 @@ TEST_F(WindowTest, SatInfoUpdateWritesRecordAndNodeText) {
   EXPECT_TRUE(window->isModified());
 }
 
+// A blank polarity box is a polarity of -1, which the list writes as H:
+// the node's caption says H too.
+TEST_F(WindowTest, TpInfoUpdateCaptionsABlankPolarityAsTheListWritesIt) {
+  openList();
+  click(at(0, 0));
+  ui.ComboBox8->setCurrentIndex(-1);
+  ui.Button5->click();
+  const TTpRecord& tp = window->tree().satellite(0).Children[0].Record;
+  EXPECT_EQ(tp.Polarity, -1);
+  EXPECT_EQ(at(0, 0).data().toString().split(' ').value(1), "H");
+}
+
 TEST_F(WindowTest, TpInfoUpdateBuildsTheCaptionFromTheRawTexts) {
   openList();
   click(at(0, 0));

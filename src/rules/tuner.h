@@ -1,4 +1,5 @@
-// What the receiver's tuner and the dish's LNB allow, as the checks see it.
+// What the receiver's tuner and the dish's LNB allow: the checks hold each
+// transponder to it, and the chart shows what of the band it reaches.
 //
 // The tuner takes an intermediate frequency (IF) of 950 to 2150 MHz and a
 // symbol rate of 1 to 45 Msym/s, the range that DVB-S/S2 frontends declare.
@@ -12,21 +13,12 @@
 #include "data/records.h"
 #include "rules/lnb.h"
 
-namespace orbilog::check {
+namespace orbilog {
 
 inline constexpr std::int64_t kTunerIfMin = 950;       // MHz
 inline constexpr std::int64_t kTunerIfMax = 2150;      // MHz
 inline constexpr std::int32_t kSymbolRateMin = 1000;   // kS/s
 inline constexpr std::int32_t kSymbolRateMax = 45000;  // kS/s
-inline constexpr std::int32_t kMaxLongitude = 1800;    // tenths of a degree
-
-// ModeOrBand on RX2135S and RX4357S: the window's DiSEqC mode list.
-inline constexpr std::int32_t kModeDiseqc = 0;
-inline constexpr std::int32_t kModeUnicableA = 1;
-inline constexpr std::int32_t kModeUnicableB = 2;
-// ModeOrBand on RX5173K: the window's band type list.
-inline constexpr std::int32_t kBandC = 0;
-inline constexpr std::int32_t kBandKu = 1;
 
 inline bool IfInRange(std::int64_t intermediate) {
   return intermediate >= kTunerIfMin && intermediate <= kTunerIfMax;
@@ -47,4 +39,4 @@ inline bool ReachesTuner(std::int32_t freq, const LocalOscillators& los) {
 // Of the IFs the LOs give, the one nearest the tuner's range.
 std::int64_t NearestIf(std::int32_t freq, const LocalOscillators& los);
 
-}  // namespace orbilog::check
+}  // namespace orbilog

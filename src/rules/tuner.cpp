@@ -1,6 +1,6 @@
 #include "tuner.h"
 
-namespace orbilog::check {
+namespace orbilog {
 namespace {
 
 // How far an IF lies outside the tuner's range; 0 inside it.
@@ -24,4 +24,4 @@ std::int64_t NearestIf(std::int32_t freq, const LocalOscillators& los) {
   return nearest;
 }
 
-}  // namespace orbilog::check
+}  // namespace orbilog
