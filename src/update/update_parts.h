@@ -2,7 +2,7 @@
 //
 // The pieces of the transponder update: grouping the sources by position
 // and band, and matching one satellite's transponders. Internal to
-// src/import.
+// src/update.
 #pragma once
 
 #include <cstddef>
