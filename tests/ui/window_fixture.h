@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QSettings>
 #include <QWindow>
 #include <memory>
 
@@ -23,8 +24,16 @@ inline const std::string kListA =
     "\t10872\t25000\tH\r\n"
     "\r\n";
 
+// Each window test starts as a user who never ran the program: no recent
+// lists, no chosen language, no place of the dish, whatever tests before
+// it left in the settings.
+struct FreshSettings {
+  FreshSettings() { QSettings().clear(); }
+};
+
 class WindowTest : public ::testing::Test {
  protected:
+  FreshSettings settings;
   ScratchDir dir;
   ScriptedPrompts prompts;
   std::unique_ptr<TForm1> window = std::make_unique<TForm1>(&prompts);
