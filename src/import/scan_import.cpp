@@ -5,6 +5,7 @@
 #include "data/byte_order_mark.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "platform/http_client.h"
 #include "platform/native_path.h"
 #include "scan_import.h"
 
@@ -45,13 +46,6 @@ bool LooksLikeXml(const std::string& text) {
   while (i < text.size() && IsXmlBlank(text[i]))
     ++i;
   return i < text.size() && text[i] == '<';
-}
-
-std::vector<ScanSatellite> ReadScanText(const std::string& text, const std::string& path,
-                                        ImportWarnings& warnings) {
-  if (LooksLikeXml(text))
-    return ReadSatellitesXml(text, path, warnings);
-  return ReadDvbScanTable(text, path, warnings);
 }
 
 bool HasTransponder(const std::vector<ScanSatellite>& satellites) {
@@ -108,6 +102,13 @@ bool ReadSkippable(const std::string& file, bool named, std::vector<ScanSatellit
 
 }  // namespace
 
+std::vector<ScanSatellite> ReadScanText(const std::string& text, const std::string& path,
+                                        ImportWarnings& warnings) {
+  if (LooksLikeXml(text))
+    return ReadSatellitesXml(text, path, warnings);
+  return ReadDvbScanTable(text, path, warnings);
+}
+
 std::vector<std::string> ListScanFiles(const std::vector<std::string>& paths) {
   std::vector<std::string> files;
   for (const std::string& path : paths) {
@@ -124,16 +125,20 @@ std::vector<ScanSatellite> ReadScanFile(const std::string& path, ImportWarnings&
 }
 
 std::vector<ScanSatellite> ReadScanPaths(const std::vector<std::string>& paths,
-                                         ImportWarnings& warnings) {
+                                         ImportWarnings& warnings, const ReadAddress& readAddress) {
   std::vector<ScanSatellite> all;
   std::vector<std::string> skipped;
   for (const std::string& path : paths) {
-    const bool named = !std::filesystem::is_directory(NativePath(path));
-    for (const std::string& file : ListScanFiles({path})) {
+    const bool address = readAddress && IsWebAddress(path);
+    const bool named = address || !std::filesystem::is_directory(NativePath(path));
+    for (const std::string& file :
+         address ? std::vector<std::string>{path} : ListScanFiles({path})) {
       // The warnings of a file that is skipped would only be noise.
       ImportWarnings fileWarnings;
       std::vector<ScanSatellite> satellites;
-      if (!ReadSkippable(file, named, satellites, fileWarnings)) {
+      const bool taken = address ? HasTransponder(satellites = readAddress(file, fileWarnings))
+                                 : ReadSkippable(file, named, satellites, fileWarnings);
+      if (!taken) {
         skipped.push_back(file);
         continue;
       }

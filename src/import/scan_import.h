@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,12 @@ inline constexpr std::size_t kMaxSourceBytes = std::size_t{128} << 20;
 // The satellites of one file, of whichever format it is.
 std::vector<ScanSatellite> ReadScanFile(const std::string& path, ImportWarnings& warnings);
 
+// The same for the bytes of a file or a download; path names them in
+// messages, and its last part is the file name a scan table's satellite
+// is named after.
+std::vector<ScanSatellite> ReadScanText(const std::string& text, const std::string& path,
+                                        ImportWarnings& warnings);
+
 // The same for text already read; path names the file in messages.
 std::vector<ScanSatellite> ReadDvbScanTable(const std::string& text, const std::string& path,
                                             ImportWarnings& warnings);
@@ -105,11 +112,18 @@ std::vector<ScanSatellite> ReadSatellitesXml(const std::string& text, const std:
 // folders, read recursively in name order.
 std::vector<std::string> ListScanFiles(const std::vector<std::string>& paths);
 
-// The satellites of ListScanFiles(paths), in that order. A file without a
-// DVB-S transponder is skipped with a warning (one warning for many such
-// files), as is a file found in a folder that is no scan table at all.
+// Reads the satellites at a web address, for ReadScanPaths.
+using ReadAddress =
+    std::function<std::vector<ScanSatellite>(const std::string& address, ImportWarnings& warnings)>;
+
+// The satellites of ListScanFiles(paths), in that order; where readAddress
+// is given, each web address among paths is read by it and taken as a
+// file of its bytes. A file without a DVB-S transponder is skipped with a
+// warning (one warning for many such files), as is a file found in a
+// folder that is no scan table at all.
 std::vector<ScanSatellite> ReadScanPaths(const std::vector<std::string>& paths,
-                                         ImportWarnings& warnings);
+                                         ImportWarnings& warnings,
+                                         const ReadAddress& readAddress = nullptr);
 
 // Appends the satellites to tree in the editor's units: MHz, kS/s, tenths
 // with a hemisphere, names of at most 15 characters, LNB values by band;

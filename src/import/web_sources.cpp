@@ -1,0 +1,64 @@
+// The default addresses, and the user's own from a settings file.
+#include "web_sources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "platform/error.h"
+#include "platform/file_system.h"
+#include "platform/http_client.h"
+#include "platform/native_path.h"
+
+namespace orbilog {
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(line)};
+  for (std::string word; in >> word;)
+    words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+std::vector<WebSource> DefaultWebSources() {
+  return {
+      {"openpli", "https://raw.githubusercontent.com/OpenPLi/tuxbox-xml/master/xml/satellites.xml"},
+      {"oe-alliance",
+       "https://raw.githubusercontent.com/oe-alliance/oe-alliance-tuxbox-common/master/src/"
+       "satellites.xml"},
+  };
+}
+
+std::vector<WebSource> ParseWebSources(std::string_view text, const std::string& path) {
+  std::vector<WebSource> sources;
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::vector<std::string> words = Words(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (words.empty() || words.front().front() == '#')
+      continue;
+    const std::string& address = words.back();
+    if (words.size() > 2 || !IsWebAddress(address))
+      throw Error::QuotingPath("", path,
+                               ":" + std::to_string(number) +
+                                   ": not a source: give a name and an http:// or https:// "
+                                   "address, or the address alone");
+    sources.push_back({words.size() == 2 ? words.front() : "", address});
+  }
+  return sources;
+}
+
+std::vector<WebSource> CurrentWebSources(const std::string& path) {
+  std::error_code error;
+  if (path.empty() || !std::filesystem::exists(NativePath(path), error))
+    return DefaultWebSources();
+  return ParseWebSources(ReadWholeFile(path, 1 << 20), path);
+}
+
+}  // namespace orbilog
