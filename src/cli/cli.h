@@ -33,6 +33,8 @@ class Validator;
 
 namespace orbilog::cli {
 
+struct WebAccess;  // downloads.h
+
 enum ExitCode { kSuccess = 0, kFailure = 1, kUsage = 2 };
 
 // A command line that does not fit its command.
@@ -62,9 +64,9 @@ Command AddConvertCommand(CLI::App& app);
 Command AddDiffCommand(CLI::App& app);
 Command AddExportCommand(CLI::App& app);
 Command AddDumpCommand(CLI::App& app);
-Command AddImportCommand(CLI::App& app);
+Command AddImportCommand(CLI::App& app, const WebAccess& web);
 Command AddLintCommand(CLI::App& app);
-Command AddUpdateCommand(CLI::App& app);
+Command AddUpdateCommand(CLI::App& app, const WebAccess& web);
 
 enum class Case { Exact, Either };
 
@@ -161,7 +163,9 @@ int LostOutputExitCode(const Args& args, int error, std::ostream& err);
 void KeepUntilExit(ChannelList list);
 
 // Runs one command line (without the program name); returns the exit code.
+// Downloads go through web, by default the user's own (UserWebAccess).
 int RunCli(Args args, std::ostream& out, std::ostream& err);
+int RunCli(Args args, const WebAccess& web, std::ostream& out, std::ostream& err);
 
 // What the program's command line knows: each command with the options it
 // takes, each by its long name or else its short one ("-o", "--only",

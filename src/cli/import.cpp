@@ -1,4 +1,4 @@
-// orbilog-cli import --model ID FILE... -o LIST [--only POS,...] [--merge]
+// orbilog-cli import --model ID FILE... -o LIST [--only POS,...] [--merge] [--timeout SECONDS]
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
@@ -7,9 +7,11 @@
 
 #include "cli.h"
 #include "data/number_conversion.h"
+#include "downloads.h"
 #include "export/list_export.h"
 #include "import/scan_import.h"
 #include "list/channel_list.h"
+#include "platform/http_client.h"
 #include "rules/position.h"
 
 namespace orbilog::cli {
@@ -22,6 +24,7 @@ struct ImportOptions {
   std::vector<std::int32_t> Only;
   bool HasOnly = false;
   bool Merge = false;
+  int Timeout = kDefaultTimeout;
 };
 
 // A list exported as CSV comes back as it was, every value its own: it is
@@ -68,20 +71,23 @@ void WarnMissingPositions(const std::vector<ScanSatellite>& satellites,
   }
 }
 
-int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
+int Import(const ImportOptions& options, const WebAccess& web, std::ostream& out,
+           std::ostream& err) {
   ImportWarnings warnings;
   SatelliteTree tree;
   try {
     std::vector<std::string> scans;
     std::vector<std::string> csvs;
-    for (const std::string& file : options.Files)
-      (HasCsvName(file) ? csvs : scans).push_back(file);
-    std::vector<std::string> inputs = ListScanFiles(scans);
+    // An address is a scan table or satellites.xml whatever it ends in.
+    for (const std::string& file : ExpandSources(options.Files, web))
+      (HasCsvName(file) && !IsWebAddress(file) ? csvs : scans).push_back(file);
+    std::vector<std::string> inputs = SourceFiles(scans);
     inputs.insert(inputs.end(), csvs.begin(), csvs.end());
     if (RefuseOverwrite(options.Output, inputs, err))
       return kFailure;
     std::vector<ScanSatellite> satellites =
-        scans.empty() ? std::vector<ScanSatellite>{} : ReadScanPaths(scans, warnings);
+        scans.empty() ? std::vector<ScanSatellite>{}
+                      : ReadScanSources(scans, web, options.Timeout, warnings);
     if (options.HasOnly)
       WarnMissingPositions(satellites, options.Only, warnings);
     if (options.Merge) {
@@ -116,7 +122,7 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-Command AddImportCommand(CLI::App& app) {
+Command AddImportCommand(CLI::App& app, const WebAccess& web) {
   auto options = std::make_shared<ImportOptions>();
   CLI::App* command = app.add_subcommand(
       "import",
@@ -124,7 +130,8 @@ Command AddImportCommand(CLI::App& app) {
       "CSV lists.");
   command
       ->add_option("FILE", options->Files,
-                   "scan tables, folders, satellites.xml files and CSV lists (.csv)")
+                   "scan tables, folders, satellites.xml files, CSV lists (.csv), web addresses, "
+                   "and current for the list of addresses")
       ->required();
   AddModelOption(*command, options->Model)->required();
   AddOutputOption(*command, options->Output, "the list to write")->required();
@@ -140,8 +147,11 @@ Command AddImportCommand(CLI::App& app) {
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   command->add_flag("--merge", options->Merge,
                     "make one satellite of all those at one position and band");
+  AddTimeoutOption(*command, options->Timeout);
   return {command, "import needs --model ID, at least one FILE and -o LIST",
-          [options](std::ostream& out, std::ostream& err) { return Import(*options, out, err); }};
+          [options, web](std::ostream& out, std::ostream& err) {
+            return Import(*options, web, out, err);
+          }};
 }
 
 }  // namespace orbilog::cli

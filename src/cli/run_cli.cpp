@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli.h"
+#include "downloads.h"
 
 namespace orbilog::cli {
 namespace {
@@ -23,9 +24,11 @@ constexpr const char* kHelp =
     "                                 read an image back into a list\n"
     "  import --model ID FILE... -o LIST [--only POS,...]\n"
     "                                 build a list from DVB-S scan tables and satellites.xml\n"
+    "                                 (files, folders, http:// and https:// addresses)\n"
     "  update LIST --from SOURCE... -o OUT [--only POS,...] [--add-new] [--keep-missing]\n"
     "         [--dry-run]             bring LIST's transponders up to date from the same\n"
-    "                                 sources, keeping each satellite's own settings\n"
+    "                                 sources, keeping each satellite's own settings;\n"
+    "                                 --from current downloads today's satellites.xml\n"
     "  export LIST --to satellites.xml|csv -o OUT\n"
     "                                 write LIST for other tools and spreadsheets\n"
     "  diff OLD NEW [--model ID] [--brief]\n"
@@ -40,11 +43,6 @@ constexpr const char* kHelp =
     "  --version    show the version\n";
 
 constexpr const char* kShortUsage = "usage: orbilog-cli COMMAND [ARGS]  (see orbilog-cli --help)\n";
-
-using AddCommand = Command (*)(CLI::App&);
-constexpr AddCommand kCommands[] = {
-    AddCheckCommand, AddFormatCommand, AddConvertCommand, AddDumpCommand,   AddImportCommand,
-    AddLintCommand,  AddUpdateCommand, AddDiffCommand,    AddExportCommand, AddAnglesCommand};
 
 const Command* FindCommand(const std::vector<Command>& commands, const std::string& name) {
   auto it = std::find_if(commands.begin(), commands.end(),
@@ -128,13 +126,16 @@ int RunCommand(CLI::App& app, const Command& command, Args args, std::ostream& o
   }
 }
 
-// The commands, with their options, on app.
-std::vector<Command> AddCommands(CLI::App& app) {
-  std::vector<Command> commands;
-  for (AddCommand add : kCommands) {
-    commands.push_back(add(app));
-    commands.back().App->allow_extras();
-  }
+// The commands, with their options, on app; those that read sources reach
+// the web through web.
+std::vector<Command> AddCommands(CLI::App& app, const WebAccess& web) {
+  std::vector<Command> commands = {AddCheckCommand(app),       AddFormatCommand(app),
+                                   AddConvertCommand(app),     AddDumpCommand(app),
+                                   AddImportCommand(app, web), AddLintCommand(app),
+                                   AddUpdateCommand(app, web), AddDiffCommand(app),
+                                   AddExportCommand(app),      AddAnglesCommand(app)};
+  for (Command& command : commands)
+    command.App->allow_extras();
   return commands;
 }
 
@@ -159,7 +160,7 @@ const char* HelpText() {
 std::vector<CommandSummary> CommandList() {
   CLI::App app;
   std::vector<CommandSummary> list;
-  for (const Command& command : AddCommands(app))
+  for (const Command& command : AddCommands(app, WebAccess{}))
     list.push_back({command.App->get_name(), OptionNames(*command.App)});
   return list;
 }
@@ -169,12 +170,16 @@ int LostOutputExitCode(const Args& args, int error, std::ostream& err) {
   if (args.empty())
     return kFailure;
   CLI::App app;
-  const std::vector<Command> commands = AddCommands(app);
+  const std::vector<Command> commands = AddCommands(app, WebAccess{});
   const Command* command = FindCommand(commands, args.front());
   return command != nullptr ? command->Trouble : kFailure;
 }
 
 int RunCli(Args args, std::ostream& out, std::ostream& err) {
+  return RunCli(std::move(args), UserWebAccess(), out, err);
+}
+
+int RunCli(Args args, const WebAccess& web, std::ostream& out, std::ostream& err) {
   StartRun();
   if (args.empty()) {
     err << kHelp;
@@ -193,7 +198,7 @@ int RunCli(Args args, std::ostream& out, std::ostream& err) {
   app.require_subcommand(1, 1);
   // On Windows CLI11 would take "/x" for an option; a path is a path there too.
   app.allow_windows_style_options(false);
-  const std::vector<Command> commands = AddCommands(app);
+  const std::vector<Command> commands = AddCommands(app, web);
   const Command* command = FindCommand(commands, first);
   if (command == nullptr) {
     err << "orbilog-cli: unknown command '" << Quoted(first) << "'\n" << kShortUsage;

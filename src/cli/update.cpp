@@ -1,5 +1,5 @@
 // orbilog-cli update LIST --from SOURCE... -o OUT [--only POS,...]
-//                        [--add-new] [--keep-missing] [--dry-run]
+//                        [--add-new] [--keep-missing] [--dry-run] [--timeout SECONDS]
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "cli.h"
+#include "downloads.h"
 #include "import/scan_import.h"
 #include "list/channel_list.h"
 #include "rules/position.h"
@@ -22,14 +23,16 @@ struct UpdateCommandOptions {
   std::string Output;
   UpdateOptions Update;
   bool DryRun = false;
+  int Timeout = kDefaultTimeout;
 };
 
 // The source satellites; none when no source reads or none holds one.
 std::optional<std::vector<ScanSatellite>> ReadSources(const std::vector<std::string>& paths,
+                                                      const WebAccess& web, int timeout,
                                                       ImportWarnings& warnings, std::ostream& err) {
   std::vector<ScanSatellite> sources;
   try {
-    sources = ReadScanPaths(paths, warnings);
+    sources = ReadScanSources(paths, web, timeout, warnings);
   } catch (const Error& e) {
     err << e.shown(kTerminalQuoteLimit, true) << '\n';
     return std::nullopt;
@@ -64,13 +67,19 @@ void WarnMissingPositions(const UpdateReport& report, const std::vector<std::int
   }
 }
 
-int Update(const UpdateCommandOptions& options, std::ostream& out, std::ostream& err) {
+int Update(const UpdateCommandOptions& options, const WebAccess& web, std::ostream& out,
+           std::ostream& err) {
   // Rewriting the list itself is what an update in place means; a source
   // is never overwritten.
   const bool writes = !options.DryRun;
+  std::vector<std::string> sourcePaths;
   try {
-    if (writes && RefuseOverwrite(options.Output, ListScanFiles(options.Sources), err))
+    sourcePaths = ExpandSources(options.Sources, web);
+    if (writes && RefuseOverwrite(options.Output, SourceFiles(sourcePaths), err))
       return kFailure;
+  } catch (const Error& e) {
+    err << e.shown(kTerminalQuoteLimit, true) << '\n';
+    return kFailure;
   } catch (const std::filesystem::filesystem_error& e) {
     err << EscapeControls(e.what()) << '\n';
     return kFailure;
@@ -81,7 +90,7 @@ int Update(const UpdateCommandOptions& options, std::ostream& out, std::ostream&
        RefuseOverwrite(options.Output, {options.List}, err)))
     return kFailure;
   ImportWarnings readWarnings;
-  auto sources = ReadSources(options.Sources, readWarnings, err);
+  auto sources = ReadSources(sourcePaths, web, options.Timeout, readWarnings, err);
   PrintImportWarnings(readWarnings, err);
   if (!sources)
     return kFailure;
@@ -99,12 +108,15 @@ int Update(const UpdateCommandOptions& options, std::ostream& out, std::ostream&
 
 }  // namespace
 
-Command AddUpdateCommand(CLI::App& app) {
+Command AddUpdateCommand(CLI::App& app, const WebAccess& web) {
   auto options = std::make_shared<UpdateCommandOptions>();
   CLI::App* command = app.add_subcommand(
       "update", "Bring the transponders of LIST's satellites up to date from scan tables.");
   command->add_option("LIST", options->List, "the list to update")->required();
-  command->add_option("--from", options->Sources, "scan tables, folders and satellites.xml files")
+  command
+      ->add_option("--from", options->Sources,
+                   "scan tables, folders, satellites.xml files, web addresses, and current for "
+                   "the list of addresses")
       ->type_name("SOURCE...")
       ->required();
   AddOutputOption(*command, options->Output, "the list to write (may be LIST itself)");
@@ -120,13 +132,16 @@ Command AddUpdateCommand(CLI::App& app) {
   command->add_flag("--keep-missing", options->Update.KeepMissing,
                     "keep the transponders that no source has");
   command->add_flag("--dry-run", options->DryRun, "print the report and write nothing");
+  AddTimeoutOption(*command, options->Timeout);
   // Only a run that writes needs somewhere to write to.
   command->callback([options] {
     if (options->Output.empty() && !options->DryRun)
       throw CLI::RequiredError("-o");
   });
   return {command, "update needs LIST, --from SOURCE... and -o OUT",
-          [options](std::ostream& out, std::ostream& err) { return Update(*options, out, err); }};
+          [options, web](std::ostream& out, std::ostream& err) {
+            return Update(*options, web, out, err);
+          }};
 }
 
 }  // namespace orbilog::cli
