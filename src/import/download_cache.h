@@ -56,6 +56,7 @@ class DownloadCache {
   // is the warning "using the copy of DATE; the download failed: MESSAGE";
   // without a copy, that Error stands. A copy that cannot be kept gives
   // the warning "not kept for later: MESSAGE". Empty when all went well.
+  // A DownloadCancelled from fetch passes through, and nothing changes.
   std::string get(HttpRequest request, const Fetch& fetch, const ReadBody& read);
 
   // The description of the copy kept for address, if there is one.

@@ -169,7 +169,8 @@ TEST_F(DownloadCliTest, TheProgramsOwnFetchTellsOfTheAddressItCouldNotReach) {
   const std::string refused = "http://127.0.0.1:1/satellites.xml";
   const WebAccess own{WebFetch(), dir.file("cache"), dir.file("sources.txt")};
   EXPECT_EQ(RunCli({"update", list, "--from", refused, "-o", list}, own, out, err), 1);
-  EXPECT_EQ(err.str().rfind(refused + ": ", 0), 0u) << err.str();
+  EXPECT_NE(err.str().find(refused), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find("Cannot open file"), std::string::npos) << "taken for a file";
   EXPECT_EQ(orbilog::testing::ReadFile(list), kList);
   EXPECT_FALSE(std::filesystem::exists(dir.file("cache")));
 }
