@@ -135,6 +135,17 @@ TEST_F(DownloadCacheTest, ABodyThatIsNoScanTableIsRefusedAndTheCopyStaysWhole) {
   }
 }
 
+// A cache that cannot be written (here a file stands where its folder
+// would) costs the next run its copy, not this run its data.
+TEST_F(DownloadCacheTest, ADownloadThatCannotBeKeptIsStillUsed) {
+  orbilog::testing::WriteFile(dir.file("downloads"), "");
+  server.answers = {Ok(Xml("11362000"), "\"v1\"")};
+  const auto [frequency, warning] = Download();
+  EXPECT_EQ(frequency, 11362000);
+  EXPECT_EQ(warning.rfind("not kept for later: ", 0), 0u) << warning;
+  EXPECT_FALSE(cache.kept(kUrl));
+}
+
 TEST(WebSources, TheSettingsFileNamesTheSources) {
   const std::string text =
       "# mine\r\n"
