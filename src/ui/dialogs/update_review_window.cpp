@@ -32,7 +32,7 @@ UpdateReviewWindow::UpdateReviewWindow(ListHost host, SatelliteTree after, const
   takeOver_ =
       new QPushButton(QCoreApplication::translate("orbilog::CompareWindow", "Take Over"), this);
   takeOver_->setToolTip(tr("Apply the chosen changes to this list"));
-  takeOver_->setEnabled(!differences_.same());
+  takeOver_->setEnabled(!list_->chosen().empty());
   cancel_ = new QPushButton(QCoreApplication::translate("ScanCommands", "Cancel"), this);
   LayOutDifferences(this, summary_, list_, takeOver_)->addWidget(cancel_);
   setTabOrder(list_, takeOver_);
