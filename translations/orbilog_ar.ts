@@ -186,15 +186,6 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <translation>جداول المسح وملفات satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... و%1 من الأقمار الصناعية الأخرى</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>هل تريد تطبيق التحديث؟</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>جارٍ قراءة جداول المسح...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>إضافة الأقمار الصناعية الموجودة في المصادر فقط</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>ملخص التحديث</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>تغييرات التحديث</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>طبّق التغييرات المختارة على هذه القائمة</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>غير موجود في المصادر: يُترك كما هو</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>بعد التحديث</translation>
     </message>
 </context>
 </TS>

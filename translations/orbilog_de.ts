@@ -186,15 +186,6 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
         <translation>Suchlauftabellen und satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... und %1 weitere Satelliten</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>Aktualisierung übernehmen?</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>Suchlauftabellen werden gelesen...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>Satelliten hinzufügen, die nur in den Quellen vorkommen</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>Zusammenfassung der Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>Änderungen der Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>Die gewählten Änderungen in diese Liste übernehmen</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>Nicht in den Quellen: bleibt, wie er ist</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>Nach der Aktualisierung</translation>
     </message>
 </context>
 </TS>

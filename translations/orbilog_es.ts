@@ -186,15 +186,6 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
         <translation>Tablas de escaneo y satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... y %1 satélites más</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>¿Aplicar la actualización?</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>Leyendo las tablas de escaneo...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>Añadir los satélites que solo están en las fuentes</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>Resumen de la actualización</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>Cambios de la actualización</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>Aplicar los cambios elegidos a esta lista</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>No está en las fuentes: se deja como está</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>Después de la actualización</translation>
     </message>
 </context>
 </TS>

@@ -186,15 +186,6 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <translation>جدول‌های اسکن و فایل‌های satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... و %1 ماهوارهٔ دیگر</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>به‌روزرسانی اعمال شود؟</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>در حال خواندن جدول‌های اسکن...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>افزودن ماهواره‌هایی که فقط در منابع هستند</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>خلاصهٔ به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>تغییرات به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>اعمال تغییرات انتخاب‌شده بر این فهرست</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>در منابع نیست: همان‌طور که هست می‌ماند</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>پس از به‌روزرسانی</translation>
     </message>
 </context>
 </TS>

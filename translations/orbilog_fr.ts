@@ -186,15 +186,6 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
         <translation>Tables de scan et satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... et %1 autres satellites</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>Appliquer la mise à jour&#xa0;?</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>Lecture des tables de scan...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>Ajouter les satellites présents uniquement dans les sources</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>Résumé de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>Modifications de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>Appliquer les modifications choisies à cette liste</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>Absent des sources : laissé tel quel</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>Après la mise à jour</translation>
     </message>
 </context>
 </TS>

@@ -186,15 +186,6 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
         <translation>Tabelle di scansione e satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... e altri %1 satelliti</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>Applicare l&apos;aggiornamento?</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>Lettura delle tabelle di scansione...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>Aggiungi i satelliti presenti solo nelle fonti</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>Riepilogo dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>Modifiche dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>Applica le modifiche scelte a questa lista</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>Non presente nelle fonti: lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>Dopo l&apos;aggiornamento</translation>
     </message>
 </context>
 </TS>

@@ -186,15 +186,6 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
         <translation>Scantabellen en satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... en nog %1 satellieten</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>De update toepassen?</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>Scantabellen lezen...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>Satellieten toevoegen die alleen de bronnen hebben</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>Samenvatting van de update</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>Wijzigingen van de update</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>De gekozen wijzigingen op deze lijst toepassen</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>Niet in de bronnen: blijft zoals hij is</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>Na de update</translation>
     </message>
 </context>
 </TS>

@@ -186,15 +186,6 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
         <translation>Tabele skanowania i satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... i pozostałe satelity (%1)</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>Zastosować aktualizację?</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>Wczytywanie tabel skanowania...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>Dodaj satelity, które są tylko w źródłach</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>Podsumowanie aktualizacji</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>Zmiany aktualizacji</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>Zastosuj wybrane zmiany do tej listy</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>Brak w źródłach: pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>Po aktualizacji</translation>
     </message>
 </context>
 </TS>

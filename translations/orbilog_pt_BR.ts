@@ -186,15 +186,6 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
         <translation>Tabelas de busca e satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... e mais %1 satélites</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>Aplicar a atualização?</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>Lendo as tabelas de busca...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>Adicionar os satélites que só as fontes têm</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>Resumo da atualização</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>Alterações da atualização</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>Aplicar as alterações escolhidas a esta lista</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>Não está nas fontes: fica como está</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>Depois da atualização</translation>
     </message>
 </context>
 </TS>

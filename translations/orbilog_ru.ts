@@ -186,15 +186,6 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <translation>Таблицы сканирования и satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... и ещё спутников: %1</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>Применить обновление?</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>Чтение таблиц сканирования...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>Добавить спутники, которые есть только в источниках</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>Сводка обновления</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>Изменения обновления</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>Применить выбранные изменения к этому списку</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>Нет в источниках: остаётся как есть</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>После обновления</translation>
     </message>
 </context>
 </TS>

@@ -186,15 +186,6 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
         <translation>Tarama tabloları ve satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... ve %1 uydu daha</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>Güncelleme uygulansın mı?</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>Tarama tabloları okunuyor...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>Yalnızca kaynaklarda olan uyduları ekle</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>Güncellemenin özeti</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>Güncellemenin değişiklikleri</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>Seçilen değişiklikleri bu listeye uygula</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>Kaynaklarda yok: olduğu gibi bırakılır</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>Güncellemeden sonra</translation>
     </message>
 </context>
 </TS>

@@ -186,15 +186,6 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <translation>Таблиці сканування та satellites.xml(*)|*</translation>
     </message>
     <message>
-        <source>... and %1 more satellites</source>
-        <extracomment>%1 is a count of satellites, always more than 1</extracomment>
-        <translation>... і ще супутників: %1</translation>
-    </message>
-    <message>
-        <source>Apply the update?</source>
-        <translation>Застосувати оновлення?</translation>
-    </message>
-    <message>
         <source>Reading scan tables...</source>
         <translation>Читання таблиць сканування...</translation>
     </message>
@@ -1007,6 +998,29 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Add satellites that only the sources have</source>
         <translation>Додати супутники, які є лише в джерелах</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::UpdateReviewWindow</name>
+    <message>
+        <source>Summary of the update</source>
+        <translation>Підсумок оновлення</translation>
+    </message>
+    <message>
+        <source>Changes of the update</source>
+        <translation>Зміни оновлення</translation>
+    </message>
+    <message>
+        <source>Apply the chosen changes to this list</source>
+        <translation>Застосувати вибрані зміни до цього списку</translation>
+    </message>
+    <message>
+        <source>Not in the sources: left as it is</source>
+        <translation>Немає в джерелах: залишається як є</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>Після оновлення</translation>
     </message>
 </context>
 </TS>

@@ -67,4 +67,29 @@ struct TakeOverPlan {
 // not).
 TakeOverPlan PlanTakeOver(const ListDifferences& differences, const std::vector<TakenPart>& parts);
 
+// A take-over that leaves transponders in the other list's order, as an
+// update leaves them. Of a satellite both lists have that a part names,
+// the transponders become the other's, in its order, but for the
+// differences not chosen: an addition is left out, a change keeps this
+// list's record where the other's stands, and a removal keeps this list's
+// transponder, after the rest in this list's order. So a satellite taken
+// whole is the other's exactly; one whose transponders change neither in
+// what is chosen nor in order is left out. Satellites only the other list has are
+// added as PlanTakeOver adds them; values of satellites, and satellites
+// only this list has, are not taken.
+struct InOrderTakeOver {
+  struct Satellite {
+    std::size_t OldRow = kNotThere;  // the satellite in this list
+    std::vector<TpNode> Transponders;
+  };
+  std::vector<Satellite> Changed;            // in the order of the differences
+  std::vector<std::size_t> AddedSatellites;  // rows of the other list, the first first
+};
+
+// The differences are those from mine to theirs (std::out_of_range for a
+// part that indexes none).
+InOrderTakeOver PlanTakeOverInOrder(const SatelliteTree& mine, const SatelliteTree& theirs,
+                                    const ListDifferences& differences,
+                                    const std::vector<TakenPart>& parts);
+
 }  // namespace orbilog

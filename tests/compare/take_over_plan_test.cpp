@@ -177,5 +177,55 @@ TEST(PlanTakeOver, RefusesADifferenceThatIsNotThere) {
                std::out_of_range);
 }
 
+// An in-order take-over in words: "row: transponders" of each satellite
+// changed, then "+row" of each added.
+std::string InOrderText(const InOrderTakeOver& plan) {
+  std::string text;
+  for (const InOrderTakeOver::Satellite& sat : plan.Changed) {
+    text += std::to_string(sat.OldRow) + ":";
+    for (const TpNode& tp : sat.Transponders)
+      text.append(" ").append(tp.text());
+    text += "; ";
+  }
+  for (std::size_t row : plan.AddedSatellites)
+    text += "+" + std::to_string(row) + " ";
+  return text;
+}
+
+struct InOrderCase {
+  const char* name;
+  std::vector<TakenPart> parts;
+  const char* plan;
+};
+
+class PlanTakeOverInOrderTest : public ::testing::TestWithParam<InOrderCase> {};
+
+TEST_P(PlanTakeOverInOrderTest, LeavesTheirOrderAndWhatIsNotChosenAsItWas) {
+  const SatelliteTree mine = Tree(kOld);
+  const SatelliteTree theirs = Tree(kNew);
+  const ListDifferences differences = CompareLists(mine, theirs);
+  EXPECT_EQ(InOrderText(PlanTakeOverInOrder(mine, theirs, differences, GetParam().parts)),
+            GetParam().plan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanTakeOverInOrderTest,
+    ::testing::Values(
+        InOrderCase{"WholeIsTheirsExactly",
+                    {Whole(kAstra), Whole(kHotbird), Whole(kHispasat), Whole(kTurksat)},
+                    "0: 10900 V 22000 11362 H 27500 12000 V 27500 12500 H 27500; "
+                    "1: 10800 V 27500 10700 V 27500; +2 +4 "},
+        InOrderCase{"AnAdditionAloneKeepsTheRestAsItWas",
+                    {Tp(kAstra, k10900Added)},
+                    "0: 10900 V 22000 11362 H 22000 12000 V 27500 11778 V 27500 12100 H 27500; "},
+        InOrderCase{"AChangeAloneStandsWhereTheirsStands",
+                    {Tp(kAstra, k11362Changed), Tp(kAstra, k12100Removed)},
+                    "0: 11362 H 27500 12000 V 27500 11778 V 27500; "},
+        InOrderCase{"ValuesAndSatellitesOfThisListAloneAreNotTaken",
+                    {Field(kAstra, kName), Whole(kThor), Whole(kSirius)},
+                    ""},
+        InOrderCase{"NothingChosen", {}, ""}),
+    [](const ::testing::TestParamInfo<InOrderCase>& c) { return std::string(c.param.name); });
+
 }  // namespace
 }  // namespace orbilog

@@ -70,4 +70,11 @@ class WindowTest : public ::testing::Test {
   }
 };
 
+// A DVB-S channel of a scan table.
+inline std::string ScanEntry(int khz, const char* polarization, int rate) {
+  return "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS2\n\tFREQUENCY = " + std::to_string(khz) +
+         "\n\tPOLARIZATION = " + polarization + "\n\tSYMBOL_RATE = " + std::to_string(rate) +
+         "\n\n";
+}
+
 }  // namespace orbilog::testing

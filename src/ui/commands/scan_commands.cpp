@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QProgressDialog>
 #include <QUndoCommand>
+#include <memory>
 
 #include "import/scan_import.h"
 #include "pictures/byte_text.h"
+#include "ui/base/tool_window.h"
+#include "ui/dialogs/update_review_window.h"
 #include "update/transponder_update.h"
 
 namespace orbilog {
@@ -17,21 +20,17 @@ constexpr const char* kScanFilter =
     QT_TRANSLATE_NOOP("ScanCommands", "Scan tables and satellites.xml(*)|*");
 constexpr const char* kScanFolder = "/usr/share/dvb/dvb-s";
 
-constexpr std::size_t kReportLines = 20;
-
-// The report as the question before the update: a line a satellite (the
-// first few), and the totals.
-QString ReportText(const UpdateReport& report) {
-  QStringList lines;
-  for (std::size_t i = 0; i < report.Satellites.size() && i < kReportLines; ++i)
-    lines << BytesToText(ReportLine(report.Satellites[i], report.KeepMissing));
-  if (report.Satellites.size() > kReportLines)
-    //: %1 is a count of satellites, always more than 1
-    lines << QCoreApplication::translate("ScanCommands", "... and %1 more satellites")
-                 .arg(report.Satellites.size() - kReportLines);
-  lines << "" << BytesToText(TotalsLine(report)) << ""
-        << QCoreApplication::translate("ScanCommands", "Apply the update?");
-  return lines.join('\n');
+// The list as the update would leave it; the plan's transponders and new
+// satellites go into it.
+SatelliteTree UpdatedCopy(const SatelliteTree& tree, UpdatePlan& plan) {
+  SatelliteTree after;
+  for (std::size_t row = 0; row < tree.satelliteCount(); ++row)
+    after.insertSatellite(row, std::make_unique<SatNode>(tree.satellite(row)));
+  for (SatelliteUpdate& update : plan.Updates)
+    ApplyUpdate(after, update);
+  for (NewSatellite& sat : plan.NewSatellites)
+    after.insertSatellite(after.satelliteCount(), std::move(sat.Node));
+  return after;
 }
 
 // With the selected satellite only, the plan keeps just its row.
@@ -156,23 +155,12 @@ void UpdateTransponders(const ListHost& host) {
   UpdatePlan plan = PlanUpdate(*host.Tree, host.Device(), *sources, options);
   if (choice->SelectedOnly)
     KeepOnly(plan, node.Sat->row());
-  UpdateReport report = ReportPlan(*host.Tree, plan, options.KeepMissing);
-  if (host.tell(ReportText(report),
-                QCoreApplication::translate("ScanCommands", "Update Transponders"),
-                Icon::Information, Buttons::OkCancel) != Answer::Ok) {
-    return;
-  }
-  auto step = std::make_unique<QUndoCommand>();
-  for (SatelliteUpdate& update : plan.Updates) {
-    new ReplaceTranspondersStep(host.Steps(), host.Tree->satellite(update.Row),
-                                std::move(update.Transponders), step.get());
-  }
-  int row = static_cast<int>(host.Tree->satelliteCount());
-  for (NewSatellite& sat : plan.NewSatellites)
-    new SatelliteStep(host.Steps(), row++, std::move(sat.Node), "", step.get());
-  if (step->childCount() > 0)
-    host.Push(step.release(),
-              {"ScanCommands", QT_TRANSLATE_NOOP("ScanCommands", "Update Transponders")});
+  const UpdateReport report = ReportPlan(*host.Tree, plan, options.KeepMissing);
+  auto* review = new UpdateReviewWindow(host, UpdatedCopy(*host.Tree, plan),
+                                        BytesToText(TotalsLine(report)), plan.WithoutSource);
+  review->setObjectName("updateReviewWindow");
+  OpenBeside(review, host.Window);
+  review->open();
 }
 
 }  // namespace orbilog

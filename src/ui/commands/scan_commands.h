@@ -13,7 +13,8 @@ namespace orbilog {
 void ImportSatellites(const ListHost& host);
 
 // Asks for the files and whether the selected satellite alone is meant,
-// shows the report of what would change, and applies it when agreed.
+// and opens the review of what would change (UpdateReviewWindow), which
+// applies what the user chooses.
 void UpdateTransponders(const ListHost& host);
 
 }  // namespace orbilog

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "compare/list_compare.h"
+#include "difference_tree.h"
 #include "ui/editing/take_over.h"
 #include "ui/host/list_host.h"
 
 class QLabel;
 class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace orbilog {
@@ -29,7 +29,7 @@ class CompareWindow : public QWidget {
   CompareWindow(ListHost host, SatelliteTree other, const QString& otherName,
                 const QString& note = {});
 
-  QTreeWidget* list() const { return list_; }
+  DifferenceTree* list() const { return list_; }
   QPushButton* takeOverButton() const { return takeOver_; }
   const ListDifferences& differences() const { return differences_; }
   // Compares again, as the list is now; scheduled, once the events of the
@@ -39,17 +39,14 @@ class CompareWindow : public QWidget {
   void takeOverSelected();
 
  private:
-  void addSatellite(std::size_t index);
   void choose(QTreeWidgetItem* item);
-  TakenPart partOf(const QTreeWidgetItem* item) const;
 
   ListHost host_;
   SatelliteTree other_;
   ListDifferences differences_;
   QLabel* summary_;
-  QTreeWidget* list_;
+  DifferenceTree* list_;
   QPushButton* takeOver_;
-  std::vector<TakenPart> parts_;  // each row's, by its UserRole number
   bool pending_ = false;
   QString note_;
 };

@@ -24,6 +24,14 @@ void TakeOverSatellite(const StepView& view, SatNode& sat, const SatNode& theirs
     new TransponderStep(view, sat, row++, theirs.Children[theirRow], "", step);
 }
 
+// Copies of the other's satellites, one after another from row on.
+void AddSatellites(const StepView& view, std::size_t row, const SatelliteTree& other,
+                   const std::vector<std::size_t>& theirRows, QUndoCommand* step) {
+  for (std::size_t theirRow : theirRows)
+    new SatelliteStep(view, static_cast<int>(row++),
+                      std::make_unique<SatNode>(other.satellite(theirRow)), "", step);
+}
+
 }  // namespace
 
 QUndoCommand* TakeOverStep(StepView view, SatelliteTree& tree, const SatelliteTree& other,
@@ -38,10 +46,22 @@ QUndoCommand* TakeOverStep(StepView view, SatelliteTree& tree, const SatelliteTr
                       step.get());
   for (std::size_t row : plan.RemovedSatellites)
     new SatelliteStep(view, static_cast<int>(row), "", step.get());
-  int row = static_cast<int>(tree.satelliteCount() - plan.RemovedSatellites.size());
-  for (std::size_t theirRow : plan.AddedSatellites)
-    new SatelliteStep(view, row++, std::make_unique<SatNode>(other.satellite(theirRow)), "",
-                      step.get());
+  AddSatellites(view, tree.satelliteCount() - plan.RemovedSatellites.size(), other,
+                plan.AddedSatellites, step.get());
+  return step.release();
+}
+
+QUndoCommand* TakeOverInOrderStep(StepView view, SatelliteTree& tree, const SatelliteTree& other,
+                                  const ListDifferences& differences,
+                                  const std::vector<TakenPart>& parts) {
+  InOrderTakeOver plan = PlanTakeOverInOrder(tree, other, differences, parts);
+  if (plan.Changed.empty() && plan.AddedSatellites.empty())
+    return nullptr;
+  auto step = std::make_unique<QUndoCommand>();
+  for (InOrderTakeOver::Satellite& sat : plan.Changed)
+    new ReplaceTranspondersStep(view, tree.satellite(sat.OldRow), std::move(sat.Transponders),
+                                step.get());
+  AddSatellites(view, tree.satelliteCount(), other, plan.AddedSatellites, step.get());
   return step.release();
 }
 

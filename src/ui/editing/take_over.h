@@ -21,4 +21,10 @@ namespace orbilog {
 QUndoCommand* TakeOverStep(StepView view, SatelliteTree& tree, const SatelliteTree& other,
                            const ListDifferences& differences, const std::vector<TakenPart>& parts);
 
+// The same for a take-over that leaves transponders in the other list's
+// order (PlanTakeOverInOrder); none when the parts change nothing.
+QUndoCommand* TakeOverInOrderStep(StepView view, SatelliteTree& tree, const SatelliteTree& other,
+                                  const ListDifferences& differences,
+                                  const std::vector<TakenPart>& parts);
+
 }  // namespace orbilog

@@ -4,18 +4,22 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
 #include "list/channel_list.h"
 #include "ui/dialogs/check_list_window.h"
+#include "ui/dialogs/update_review_window.h"
 #include "ui/prompts/satellite_chooser.h"
 #include "ui/window_fixture.h"
 
 namespace orbilog {
 namespace {
 
+using testing::ScanEntry;
 using testing::WindowTest;
 using Mark = NodeMarks::Mark;
 
@@ -150,12 +154,6 @@ TEST_F(ChecksTest, ImportPutsTheChosenSatellitesAfterTheSelectedOneAsOneStep) {
   EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()), before);
 }
 
-std::string ScanEntry(int khz, const char* polarization, int rate) {
-  return "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS2\n\tFREQUENCY = " + std::to_string(khz) +
-         "\n\tPOLARIZATION = " + polarization + "\n\tSYMBOL_RATE = " + std::to_string(rate) +
-         "\n\n";
-}
-
 // Two tables of one place: one satellite unless the box is cleared.
 TEST_F(ChecksTest, ImportMakesOneSatelliteOfAPlaceUnlessTheBoxIsCleared) {
   const QString astra =
@@ -236,23 +234,26 @@ TEST_F(ChecksTest, AnUpdateShowsItsReportFirstAndIsOneStep) {
   const std::string before = FormatChannelList(window->tree(), window->deviceModel());
   const TSatRecord astra = window->tree().satellite(0).Record;
   click(at(0));
-  auto update = [&](Answer answer) {
+  auto update = [&](bool takeOver) {
     prompts.fileLists = {{QString::fromStdString(source)}};
     prompts.updateChoices = {UpdateChoice{false, false, false}};
-    prompts.answers = {answer};
     window->findChild<QAction*>("actionUpdate")->trigger();
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].buttons, Buttons::OkCancel);
-    EXPECT_TRUE(prompts.shown[0].text.contains("1 kept, 1 changed, 1 added, 1 removed"))
-        << prompts.shown[0].text.toStdString();
-    EXPECT_TRUE(prompts.shown[0].text.contains("Thor")) << "the satellite without a source";
-    prompts.shown.clear();
+    prompts.expectNone();
+    auto* review = window->findChild<UpdateReviewWindow*>("updateReviewWindow");
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->summary()->text().contains("1 kept, 1 changed, 1 added, 1 removed"))
+        << review->summary()->text().toStdString();
+    ASSERT_EQ(review->list()->topLevelItemCount(), 2);
+    EXPECT_TRUE(review->list()->topLevelItem(1)->text(0).contains("Thor"))
+        << "the satellite without a source";
+    (takeOver ? review->takeOverButton() : review->cancelButton())->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   };
-  update(Answer::Cancel);
+  update(false);
   EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()), before);
   EXPECT_EQ(window->undoStack().count(), 0);
 
-  update(Answer::Ok);
+  update(true);
   std::string tps;
   for (const TpNode& tp : window->tree().satellite(0).Children)
     tps.append(tp.text()).append(",");
