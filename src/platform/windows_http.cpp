@@ -87,6 +87,10 @@ void CALLBACK OnStatus(HINTERNET, DWORD_PTR context, DWORD status, void* info, D
     case ERROR_WINHTTP_SECURE_FAILURE:
       throw HttpFailure(request.Url,
                         "certificate problem: " + CertificateCause(transfer.CertificateFlags));
+    case ERROR_WINHTTP_SECURE_CHANNEL_ERROR:
+      // wine's, for a certificate it does not trust, too.
+      throw HttpFailure(request.Url,
+                        "the secure connection failed: no TLS session could be set up");
     case ERROR_WINHTTP_REDIRECT_FAILED:
       throw HttpFailure(request.Url, "more than " + std::to_string(kMaxRedirects) + " redirects");
     case ERROR_WINHTTP_CONNECTION_ERROR:
