@@ -25,7 +25,7 @@ struct HttpRequest {
   std::string Url;                        // http:// or https://
   std::string IfNoneMatch;                // an ETag of an earlier answer, or empty
   std::string IfModifiedSince;            // a Last-Modified of an earlier answer, or empty
-  int StallSeconds = 30;                  // no byte for this long: the download fails
+  int StallSeconds = 30;                  // no byte for this long (1 or more): the download fails
   std::uint64_t MaxBytes = 256ull << 20;  // a larger body fails
   // A PEM file trusted instead of the system's store (tests). On Windows
   // WinHTTP takes only the system's store: there a request naming a file

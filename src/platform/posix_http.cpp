@@ -3,9 +3,11 @@
 // the request names a file.
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "platform/http_client.h"
@@ -18,10 +20,9 @@ namespace {
 constexpr long kMaxRedirects = 5;
 
 // libcurl's global set-up is not thread-safe itself; a local static is.
-void InitialiseCurlOnce() {
+bool CurlStarted() {
   static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (result != CURLE_OK)
-    throw Error("the download library could not start");
+  return result == CURLE_OK;
 }
 
 struct CurlDeleter {
@@ -44,8 +45,9 @@ struct Transfer {
   char ErrorText[CURL_ERROR_SIZE] = {};
 };
 
-std::size_t OnBody(char* data, std::size_t, std::size_t size, void* context) {
+std::size_t OnBody(char* data, std::size_t one, std::size_t count, void* context) {
   auto& transfer = *static_cast<Transfer*>(context);
+  const std::size_t size = one * count;  // one is always 1
   return transfer.Body.append(data, size) ? size : 0;
 }
 
@@ -102,7 +104,8 @@ bool SetOptions(CURL* curl, Transfer& transfer, curl_slist* headers) {
   set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.StallSeconds));
   set(CURLOPT_LOW_SPEED_LIMIT, 1L);
   set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.StallSeconds));
-  set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBytes));
+  constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<curl_off_t>::max());
+  set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min(request.MaxBytes, kLargest)));
   set(CURLOPT_USERAGENT, "Orbilog");
   set(CURLOPT_HTTPHEADER, headers);
   set(CURLOPT_ERRORBUFFER, transfer.ErrorText);
@@ -191,8 +194,7 @@ std::string HeaderValue(CURL* curl, const char* name) {
 }  // namespace
 
 HttpResponse HttpGet(const HttpRequest& request) {
-  InitialiseCurlOnce();
-  const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  const std::unique_ptr<CURL, CurlDeleter> curl(CurlStarted() ? curl_easy_init() : nullptr);
   if (!curl)
     throw HttpFailure(request.Url, "the download library could not start");
   HeaderList headers;

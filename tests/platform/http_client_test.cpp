@@ -248,6 +248,25 @@ TEST_F(HttpClientTest, ProgressCancelsMidway) {
   EXPECT_THROW(HttpGet(request), DownloadCancelled);
 }
 
+TEST(WebAddressTest, IsHttpOrHttpsInAnyCase) {
+  const struct {
+    const char* Text;
+    bool IsAddress;
+  } cases[] = {
+      {"http://127.0.0.1/satellites.xml", true},
+      {"HTTPS://example.org/x.xml", true},
+      {"Http://x", true},
+      {"ftp://example.org/x.xml", false},
+      {"https:/x", false},
+      {"httpx://x", false},
+      {"satellites.xml", false},
+      {"./http://x", false},
+      {"", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsWebAddress(c.Text), c.IsAddress) << c.Text;
+}
+
 #ifndef _WIN32
 // libcurl takes the proxy from the environment: the request goes to the
 // proxy (here the loopback server) in its absolute form.
