@@ -123,9 +123,9 @@ bool WaitForCertificate(const std::string& path) {
 
 class HttpsClientTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!HostHasOpenssl())
-      GTEST_SKIP() << "no openssl";
+  // Each test serves first: a skipped one starts no server, which would
+  // keep its test run waiting until the server ends.
+  void Serve() {
 #ifndef _WIN32
     setenv("no_proxy", "127.0.0.1", 1);
 #endif
@@ -175,8 +175,11 @@ class HttpsClientTest : public ::testing::Test {
 };
 
 TEST_F(HttpsClientTest, TrustedCertificateGivesTheBody) {
+  if (!HostHasOpenssl())
+    GTEST_SKIP() << "no openssl";
   if (RunningUnderWine())
     GTEST_SKIP() << "WinHTTP trusts only the system's store";
+  ASSERT_NO_FATAL_FAILURE(Serve());
   HttpRequest request = Request();
   request.TrustedCertificates = folder_ + "/cert.pem";
   const HttpResponse response = HttpGet(request);
@@ -185,6 +188,9 @@ TEST_F(HttpsClientTest, TrustedCertificateGivesTheBody) {
 }
 
 TEST_F(HttpsClientTest, CertificateOutsideTheStoreIsACertificateProblem) {
+  if (!HostHasOpenssl())
+    GTEST_SKIP() << "no openssl";
+  ASSERT_NO_FATAL_FAILURE(Serve());
   const HttpRequest request = Request();
   const std::string failure = test::FailureOf(request);
   if (RunningUnderWine()) {
