@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "platform/error.h"
@@ -128,6 +128,11 @@ struct BodyCase {
   const char* Path;
 };
 
+// Named in the test's list by its name rather than its bytes.
+void PrintTo(const BodyCase& c, std::ostream* out) {
+  *out << c.Name;
+}
+
 class HttpBodyTest : public HttpClientTest, public ::testing::WithParamInterface<BodyCase> {};
 
 TEST_P(HttpBodyTest, ArrivesWhole) {
@@ -190,6 +195,10 @@ struct FailureCase {
   std::uint64_t MaxBytes;
   const char* Cause;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 class HttpFailureTest : public HttpClientTest, public ::testing::WithParamInterface<FailureCase> {};
 
