@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 set(system_dlls
   advapi32 bcrypt comctl32 comdlg32 crypt32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32
   kernel32 msvcrt netapi32 ole32 oleaut32 setupapi shcore shell32 shlwapi user32
-  userenv uxtheme version winmm ws2_32 wtsapi32 d2d1 authz mpr)
+  userenv uxtheme version winhttp winmm ws2_32 wtsapi32 d2d1 authz mpr)
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
