@@ -124,7 +124,9 @@ Command AddImportCommand(CLI::App& app) {
       "CSV lists.");
   command
       ->add_option("FILE", options->Files,
-                   "scan tables, folders, satellites.xml files and CSV lists (.csv)")
+                   "scan tables, folders, satellites.xml files and CSV lists (.csv); shipped for "
+                   "the scan tables that come with Orbilog")
+      ->transform(ShippedTablesWord())
       ->required();
   AddModelOption(*command, options->Model)->required();
   AddOutputOption(*command, options->Output, "the list to write")->required();

@@ -104,7 +104,11 @@ Command AddUpdateCommand(CLI::App& app) {
   CLI::App* command = app.add_subcommand(
       "update", "Bring the transponders of LIST's satellites up to date from scan tables.");
   command->add_option("LIST", options->List, "the list to update")->required();
-  command->add_option("--from", options->Sources, "scan tables, folders and satellites.xml files")
+  command
+      ->add_option("--from", options->Sources,
+                   "scan tables, folders and satellites.xml files; shipped for the scan tables "
+                   "that come with Orbilog")
+      ->transform(ShippedTablesWord())
       ->type_name("SOURCE...")
       ->required();
   AddOutputOption(*command, options->Output, "the list to write (may be LIST itself)");
