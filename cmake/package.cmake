@@ -11,6 +11,17 @@ set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
   install(FILES README.md LICENSE DESTINATION .)
+  # Windows has no package of current scan tables: the programs carry
+  # Debian's DVB-S tables, with their copyright and version
+  # (src/import/shipped_tables.h says how the folder is laid out).
+  if(NOT IS_DIRECTORY /usr/share/dvb/dvb-s)
+    message(FATAL_ERROR "The Windows packages carry Debian's dtv-scan-tables: install it "
+                        "(scripts/install-deps.sh)")
+  endif()
+  install(DIRECTORY /usr/share/dvb/dvb-s/ DESTINATION scan-tables/dvb-s)
+  install(FILES /usr/share/doc/dtv-scan-tables/copyright DESTINATION scan-tables
+          RENAME copyright.txt)
+  install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/scan_tables_version.cmake)
   # A portable ZIP, and an installer made from our own NSIS script.
   set(CPACK_GENERATOR ZIP NSIS)
   set(CPACK_PACKAGE_FILE_NAME orbilog-${PROJECT_VERSION}-windows-x86_64)
@@ -43,7 +54,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS dtv-scan-tables)
+# Import and Update offer its tables as the ones that come with Orbilog.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS dtv-scan-tables)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -18,6 +18,11 @@ desktop-file-validate data/io.github.orbilog.Orbilog.desktop
 appstreamcli validate --no-net data/io.github.orbilog.Orbilog.metainfo.xml
 lintian --fail-on error "$deb"
 echo "$deb: $(dpkg-deb -f "$deb" Depends)"
+# Import and Update offer the scan tables of this package as Orbilog's own.
+dpkg-deb -f "$deb" Recommends | grep -qw dtv-scan-tables || {
+  echo "$deb does not recommend dtv-scan-tables"
+  exit 1
+}
 [ "${1:-}" = --trial ] || exit 0
 
 sudo_cmd=()

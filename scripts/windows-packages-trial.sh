@@ -6,7 +6,8 @@
 # list of installed programs), the copy of the example in the user's own
 # Documents\Orbilog, used there and kept by a second install, the installed
 # orbilog-cli.exe run, and the silent uninstall shown to leave none of it
-# behind but the user's own files.
+# behind but the user's own files. Both carry Debian's DVB-S scan tables,
+# which orbilog-cli.exe finds beside itself.
 #
 #   scripts/windows-packages-trial.sh BUILD
 set -euo pipefail
@@ -29,6 +30,24 @@ wine=/usr/lib/wine/wine64
 wineserver="$(dirname "$wine")/wineserver"
 fail() { echo "windows packages trial: $*" >&2; exit 1; }
 
+# The scan tables in FOLDER are Debian's, whole, with their copyright and
+# the version of the package they came from; orbilog-cli.exe there takes
+# them as the word shipped.
+tables_version="$(dpkg-query -W -f='${Version}' dtv-scan-tables)"
+check_scan_tables() {
+  local folder="$1" what="$2"
+  diff -r /usr/share/dvb/dvb-s "$folder/scan-tables/dvb-s" >/dev/null ||
+    fail "$what does not carry Debian's DVB-S scan tables as they are"
+  cmp -s /usr/share/doc/dtv-scan-tables/copyright "$folder/scan-tables/copyright.txt" ||
+    fail "$what lacks the scan tables' copyright"
+  [ "$(tr -d '\r\n' <"$folder/scan-tables/version.txt")" = "$tables_version" ] ||
+    fail "$what does not say the scan tables' version $tables_version"
+  "$wine" "$folder/orbilog-cli.exe" import --model RX2135S shipped --only 19.2E \
+    -o "$work/shipped.obw" 2>/dev/null | grep -q '^Imported [1-9][0-9]* satellites' ||
+    fail "orbilog-cli.exe of $what does not import the scan tables beside it"
+  rm -f "$work/shipped.obw"
+}
+
 echo "== the portable ZIP: $zip"
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
@@ -43,6 +62,7 @@ export WINEPREFIX="$work/prefix"
 "$wine" "$folder/orbilog.exe" --orbit "$folder/channels.obw" -o "$folder/orbit.png"
 [ -s "$folder/orbit.png" ] || fail "the unpacked orbilog.exe drew no picture"
 echo "$("$wine" "$folder/orbilog-cli.exe" --version), $("$wine" "$folder/orbilog.exe" --version)"
+check_scan_tables "$folder" "the ZIP"
 
 echo "== the installer: $setup"
 "$wine" "$setup" /S
@@ -68,6 +88,7 @@ query "$uninstall_key" /v UninstallString | grep -qF 'Uninstall.exe' ||
   fail "no entry in the list of installed programs"
 "$wine" "$installed/orbilog-cli.exe" --version | grep -q '^orbilog-cli ' ||
   fail "the installed orbilog-cli.exe does not run"
+check_scan_tables "$installed" "the installer"
 
 # The example the finish page opens is the user's own copy, and what is
 # made of it stays beside it.
@@ -89,6 +110,7 @@ cmp -s "$work/edited.obw" "$documents/channels.obw" || fail "a second install re
 
 "$wine" "$installed/Uninstall.exe" /S
 "$wineserver" -w
+[ ! -e "$installed/scan-tables" ] || fail "the uninstall left the scan tables"
 [ ! -e "$installed" ] || fail "the uninstall left $(ls "$installed")"
 cmp -s "$work/edited.obw" "$documents/channels.obw" || fail "the uninstall took the user's list"
 [ -s "$documents/RX2135S.BIN" ] || fail "the uninstall took the user's image"

@@ -177,6 +177,20 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
         <extracomment>The title of Export&apos;s file dialog</extracomment>
         <translation>Exportieren</translation>
     </message>
+    <message>
+        <source>Read the scan tables that come with Orbilog?</source>
+        <translation>Die mit Orbilog gelieferten Suchlauftabellen lesen?</translation>
+    </message>
+    <message>
+        <source>&amp;Read Them</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Lesen</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Files...</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Dateien wählen...</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -204,6 +218,16 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
     <message>
         <source>Update Transponders</source>
         <translation>Transponder aktualisieren</translation>
+    </message>
+    <message>
+        <source>Dated %1</source>
+        <extracomment>%1 is the date (2024-03-01) of the newest scan table that comes with Orbilog</extracomment>
+        <translation>Stand %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,20 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
         <extracomment>The title of Export&apos;s file dialog</extracomment>
         <translation>Exportar</translation>
     </message>
+    <message>
+        <source>Read the scan tables that come with Orbilog?</source>
+        <translation>¿Leer las tablas de escaneo que vienen con Orbilog?</translation>
+    </message>
+    <message>
+        <source>&amp;Read Them</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Leerlas</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Files...</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>Elegir &amp;archivos...</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -204,6 +218,16 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
     <message>
         <source>Update Transponders</source>
         <translation>Actualizar transpondedores</translation>
+    </message>
+    <message>
+        <source>Dated %1</source>
+        <extracomment>%1 is the date (2024-03-01) of the newest scan table that comes with Orbilog</extracomment>
+        <translation>Del %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>

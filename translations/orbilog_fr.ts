@@ -177,6 +177,20 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
         <extracomment>The title of Export&apos;s file dialog</extracomment>
         <translation>Exporter</translation>
     </message>
+    <message>
+        <source>Read the scan tables that come with Orbilog?</source>
+        <translation>Lire les tables de scan fournies avec Orbilog ?</translation>
+    </message>
+    <message>
+        <source>&amp;Read Them</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Les lire</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Files...</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>Choisir des &amp;fichiers...</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -204,6 +218,16 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
     <message>
         <source>Update Transponders</source>
         <translation>Mettre à jour les transpondeurs</translation>
+    </message>
+    <message>
+        <source>Dated %1</source>
+        <extracomment>%1 is the date (2024-03-01) of the newest scan table that comes with Orbilog</extracomment>
+        <translation>Du %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

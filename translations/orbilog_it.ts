@@ -177,6 +177,20 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
         <extracomment>The title of Export&apos;s file dialog</extracomment>
         <translation>Esporta</translation>
     </message>
+    <message>
+        <source>Read the scan tables that come with Orbilog?</source>
+        <translation>Leggere le tabelle di scansione fornite con Orbilog?</translation>
+    </message>
+    <message>
+        <source>&amp;Read Them</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Leggile</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Files...</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>Scegli &amp;file...</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -204,6 +218,16 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
     <message>
         <source>Update Transponders</source>
         <translation>Aggiorna transponder</translation>
+    </message>
+    <message>
+        <source>Dated %1</source>
+        <extracomment>%1 is the date (2024-03-01) of the newest scan table that comes with Orbilog</extracomment>
+        <translation>Del %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
+        <translation>Versione %1</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,20 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
         <extracomment>The title of Export&apos;s file dialog</extracomment>
         <translation>Exporteren</translation>
     </message>
+    <message>
+        <source>Read the scan tables that come with Orbilog?</source>
+        <translation>De scantabellen lezen die met Orbilog worden meegeleverd?</translation>
+    </message>
+    <message>
+        <source>&amp;Read Them</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Lezen</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Files...</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Bestanden kiezen...</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -204,6 +218,16 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
     <message>
         <source>Update Transponders</source>
         <translation>Transponders bijwerken</translation>
+    </message>
+    <message>
+        <source>Dated %1</source>
+        <extracomment>%1 is the date (2024-03-01) of the newest scan table that comes with Orbilog</extracomment>
+        <translation>Van %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
+        <translation>Versie %1</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,20 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
         <extracomment>The title of Export&apos;s file dialog</extracomment>
         <translation>Exportar</translation>
     </message>
+    <message>
+        <source>Read the scan tables that come with Orbilog?</source>
+        <translation>Ler as tabelas de busca que vêm com o Orbilog?</translation>
+    </message>
+    <message>
+        <source>&amp;Read Them</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Ler</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Files...</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>Escolher &amp;arquivos...</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -204,6 +218,16 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
     <message>
         <source>Update Transponders</source>
         <translation>Atualizar transponders</translation>
+    </message>
+    <message>
+        <source>Dated %1</source>
+        <extracomment>%1 is the date (2024-03-01) of the newest scan table that comes with Orbilog</extracomment>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>

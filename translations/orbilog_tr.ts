@@ -177,6 +177,20 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
         <extracomment>The title of Export&apos;s file dialog</extracomment>
         <translation>Dışa Aktar</translation>
     </message>
+    <message>
+        <source>Read the scan tables that come with Orbilog?</source>
+        <translation>Orbilog ile gelen tarama tabloları okunsun mu?</translation>
+    </message>
+    <message>
+        <source>&amp;Read Them</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Oku</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Files...</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Dosya seç...</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -204,6 +218,16 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
     <message>
         <source>Update Transponders</source>
         <translation>Transponderleri Güncelle</translation>
+    </message>
+    <message>
+        <source>Dated %1</source>
+        <extracomment>%1 is the date (2024-03-01) of the newest scan table that comes with Orbilog</extracomment>
+        <translation>%1 tarihli</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
+        <translation>Sürüm %1</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,20 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <extracomment>The title of Export&apos;s file dialog</extracomment>
         <translation>Експорт</translation>
     </message>
+    <message>
+        <source>Read the scan tables that come with Orbilog?</source>
+        <translation>Прочитати таблиці сканування, що постачаються з Orbilog?</translation>
+    </message>
+    <message>
+        <source>&amp;Read Them</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>&amp;Прочитати</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Files...</source>
+        <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
+        <translation>Вибрати &amp;файли...</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -204,6 +218,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     <message>
         <source>Update Transponders</source>
         <translation>Оновлення транспондерів</translation>
+    </message>
+    <message>
+        <source>Dated %1</source>
+        <extracomment>%1 is the date (2024-03-01) of the newest scan table that comes with Orbilog</extracomment>
+        <translation>Від %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
+        <translation>Версія %1</translation>
     </message>
 </context>
 <context>

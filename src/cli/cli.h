@@ -77,6 +77,11 @@ enum class Case { Exact, Either };
 CLI::Validator OneOf(std::vector<std::string> names, const std::string& what,
                      const std::string& choices, Case letters = Case::Exact);
 
+// A transform for where scan tables are taken: the word "shipped" (unless
+// a file of that name is there) becomes the folder of the scan tables that
+// come with Orbilog; it fails where none come with the program.
+CLI::Validator ShippedTablesWord();
+
 // Options several commands share. Each may be given once.
 CLI::Option* AddOutputOption(CLI::App& command, std::string& path, const std::string& what);
 CLI::Option* AddModelOption(CLI::App& command, DeviceModel& model);

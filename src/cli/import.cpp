@@ -131,7 +131,9 @@ Command AddImportCommand(CLI::App& app, const WebAccess& web) {
   command
       ->add_option("FILE", options->Files,
                    "scan tables, folders, satellites.xml files, CSV lists (.csv), web addresses, "
-                   "and current for the list of addresses")
+                   "current for the list of addresses, and shipped for the scan tables that "
+                   "come with Orbilog")
+      ->transform(ShippedTablesWord())
       ->required();
   AddModelOption(*command, options->Model)->required();
   AddOutputOption(*command, options->Output, "the list to write")->required();

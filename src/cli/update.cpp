@@ -115,8 +115,9 @@ Command AddUpdateCommand(CLI::App& app, const WebAccess& web) {
   command->add_option("LIST", options->List, "the list to update")->required();
   command
       ->add_option("--from", options->Sources,
-                   "scan tables, folders, satellites.xml files, web addresses, and current for "
-                   "the list of addresses")
+                   "scan tables, folders, satellites.xml files, web addresses, current for the "
+                   "list of addresses, and shipped for the scan tables that come with Orbilog")
+      ->transform(ShippedTablesWord())
       ->type_name("SOURCE...")
       ->required();
   AddOutputOption(*command, options->Output, "the list to write (may be LIST itself)");

@@ -4,6 +4,7 @@
 // What the program may need to know of the system it runs on.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace orbilog {
@@ -25,5 +26,14 @@ std::string_view FolderPart(std::string_view path);
 // Its system libraries differ from Windows' own in a few places that the
 // program works around; false on every other system.
 bool RunningUnderWine();
+
+// The folder of the running program's executable, as a prefix that a name
+// can follow (FolderPart of its path): from /proc/self/exe on Linux, from
+// GetModuleFileNameW on Windows. Empty when the system does not say.
+std::string ProgramFolder();
+
+// Where the system keeps the data its packages share ("/usr/share" on
+// POSIX); empty on Windows, where a program carries its data with it.
+std::string SharedDataFolder();
 
 }  // namespace orbilog

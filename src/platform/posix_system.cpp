@@ -27,6 +27,16 @@ bool IsPathSeparator(char c) {
   return c == '/';
 }
 
+std::string ProgramFolder() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : std::string(FolderPart(self.string()));
+}
+
+std::string SharedDataFolder() {
+  return "/usr/share";
+}
+
 std::string SystemErrorText(int error) {
   return std::strerror(error);
 }

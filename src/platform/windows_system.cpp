@@ -23,6 +23,26 @@ bool IsPathSeparator(char c) {
   return c == '\\' || c == ':' || c == '/';
 }
 
+std::string ProgramFolder() {
+  // Long paths need more than MAX_PATH: the buffer grows until the name fits.
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD got = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (got == 0)
+      return {};
+    if (got < path.size()) {
+      path.resize(got);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  return std::string(FolderPart(Narrow(path)));
+}
+
+std::string SharedDataFolder() {
+  return {};
+}
+
 std::string SystemErrorText(int error) {
   wchar_t* text = nullptr;
   const DWORD size = FormatMessageW(

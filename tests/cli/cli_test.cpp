@@ -9,6 +9,7 @@
 #include "cli_fixture.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
+#include "import/shipped_tables.h"
 #include "list/channel_list.h"
 #include "test_support.h"
 
@@ -322,6 +323,29 @@ TEST_F(CliTest, ImportOfDebiansDvbTTablesFindsNoSatellite) {
   EXPECT_EQ(Run({"import", "--model", "RX2135S", "/usr/share/dvb", "--only", "19.2E", "-o", list}),
             0);
   EXPECT_EQ(out.str().rfind("Imported ", 0), 0u) << err.str();
+}
+
+// "shipped" stands for the scan tables that come with Orbilog, wherever
+// they are (here Debian's, as nothing lies beside the tests), in import
+// and update alike.
+TEST_F(CliTest, ShippedIsTheScanTablesThatComeWithOrbilog) {
+  const std::optional<ShippedTables> tables = FindShippedTables(ShippedPlacesHere());
+  if (!tables)
+    GTEST_SKIP() << "no scan tables come with Orbilog here (dtv-scan-tables)";
+  const std::string byWord = dir.file("word.obw");
+  const std::string byFolder = dir.file("folder.obw");
+  ASSERT_EQ(Run({"import", "--model", "RX2135S", "shipped", "--only", "19.2E", "-o", byWord}), 0)
+      << err.str();
+  const std::string imported = out.str();
+  ASSERT_EQ(
+      Run({"import", "--model", "RX2135S", tables->Folder, "--only", "19.2E", "-o", byFolder}), 0);
+  EXPECT_EQ(out.str(), imported);
+  EXPECT_EQ(testing::ReadFile(byWord), testing::ReadFile(byFolder));
+  ASSERT_EQ(Run({"update", byFolder, "--from", tables->Folder, "--keep-missing", "--dry-run"}), 0);
+  const std::string report = out.str();
+  ASSERT_EQ(Run({"update", byFolder, "--from", "shipped", "--keep-missing", "--dry-run"}), 0)
+      << err.str();
+  EXPECT_EQ(out.str(), report);
 }
 
 }  // namespace

@@ -343,9 +343,12 @@ TEST_F(LoadChannelListTest, TellsWhereANulEndedTheList) {
 // Devices that never end: the read stops at what the first line tells.
 TEST_F(LoadChannelListTest, EndlessDevicesEndAtTheirFirstLine) {
   EXPECT_STREQ(LoadError("/dev/zero").what(), "List index out of bounds (0)");
-  const Error random = LoadError("/dev/urandom");
-  EXPECT_EQ(std::string(random.what()).rfind("Unkown Device Type!: the first line is \"", 0), 0u)
-      << random.what();
+  // A random first byte is NUL one time in 256, and a list that starts
+  // with NUL is refused as /dev/zero is.
+  const std::string random = LoadError("/dev/urandom").what();
+  EXPECT_TRUE(random.rfind("Unkown Device Type!: the first line is \"", 0) == 0 ||
+              random == "List index out of bounds (0)")
+      << random;
 }
 #endif
 

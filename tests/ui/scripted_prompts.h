@@ -60,29 +60,28 @@ class ScriptedPrompts : public Prompts {
   std::vector<std::string> offered;                    // the names chooseSatellites was shown
   std::deque<std::optional<UpdateChoice>> updateChoices;
   std::optional<UpdateChoice> chooseUpdate(bool) override {
-    if (updateChoices.empty()) {
-      ADD_FAILURE() << "unexpected update choice";
-      return std::nullopt;
-    }
-    auto choice = updateChoices.front();
-    updateChoices.pop_front();
-    return choice;
+    return nextAnswer(updateChoices, "unexpected update choice");
   }
   std::deque<std::optional<DeviceModel>> models;  // for chooseModel, in order
   std::vector<DeviceModel> proposedModels;
   std::optional<DeviceModel> chooseModel(DeviceModel proposed) override {
     proposedModels.push_back(proposed);
-    if (models.empty()) {
-      ADD_FAILURE() << "unexpected model choice";
-      return std::nullopt;
-    }
-    auto model = models.front();
-    models.pop_front();
-    return model;
+    return nextAnswer(models, "unexpected model choice");
+  }
+  std::deque<std::optional<ScanSource>> scanSources;  // for chooseScanSource, in order
+  std::vector<QString> sourceCaptions;                // what chooseScanSource was asked
+  std::vector<QString> sourceAbouts;
+  std::optional<ScanSource> chooseScanSource(const QString& caption,
+                                             const QString& about) override {
+    sourceCaptions.push_back(caption);
+    sourceAbouts.push_back(about);
+    return nextAnswer(scanSources, "unexpected scan source question");
   }
   std::vector<QString> saveStarts;
-  std::vector<QString> openFileNames(const QString& filter, const QString&) override {
+  std::vector<QString> openFolders;  // where each openFileNames dialog started
+  std::vector<QString> openFileNames(const QString& filter, const QString& folder) override {
     filters.push_back(filter);
+    openFolders.push_back(folder);
     if (fileLists.empty()) {
       ADD_FAILURE() << "unexpected file dialog";
       return {};
@@ -138,6 +137,19 @@ class ScriptedPrompts : public Prompts {
   }
 
  private:
+  // The answer given in advance to a choice, taken; none, and a failure,
+  // when the test gave none.
+  template <class T>
+  static std::optional<T> nextAnswer(std::deque<std::optional<T>>& answers,
+                                     const char* unexpected) {
+    if (answers.empty()) {
+      ADD_FAILURE() << unexpected;
+      return std::nullopt;
+    }
+    std::optional<T> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
   std::optional<QString> nextFile(const QString& filter) {
     filters.push_back(filter);
     if (files.empty()) {

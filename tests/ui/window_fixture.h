@@ -39,6 +39,10 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<TForm1> window = std::make_unique<TForm1>(&prompts);
   Ui::TForm1& ui = window->ui();
 
+  // No test meets the scan tables that come with Orbilog on the machine it
+  // runs on; a test that wants some makes its own.
+  WindowTest() { window->setShippedPlaces({}); }
+
   std::string put(const std::string& name, const std::string& bytes) {
     std::string path = dir.file(name);
     WriteFile(path, bytes);

@@ -18,7 +18,6 @@ namespace {
 //: The file dialog's filter: keep "satellites.xml", "|" and the pattern
 constexpr const char* kScanFilter =
     QT_TRANSLATE_NOOP("ScanCommands", "Scan tables and satellites.xml(*)|*");
-constexpr const char* kScanFolder = "/usr/share/dvb/dvb-s";
 
 // The list as the update would leave it; the plan's transponders and new
 // satellites go into it.
@@ -47,13 +46,47 @@ QString WarningsText(const ImportWarnings& warnings) {
   return lines.join('\n');
 }
 
-QString ScanFolder() {
-  return QDir(kScanFolder).exists() ? QString(kScanFolder) : QString();
+// A version or date kept whole from left to right within a sentence of a
+// language written from right to left, where "0+git2024" would otherwise
+// come apart at its "+".
+QString LeftToRight(const std::string& text) {
+  return QChar(0x2066) + SystemText(text) + QChar(0x2069);
 }
 
-std::vector<QString> AskScanFiles(const ListHost& host) {
+// What the question says of the scan tables that come with Orbilog: their
+// version, or their date where none is known, and on a line of its own,
+// where they are.
+QString ShippedAbout(const ShippedTables& tables) {
+  const QString folder = QDir::toNativeSeparators(SystemText(tables.Folder));
+  if (tables.Version.empty())
+    //: %1 is the date (2024-03-01) of the newest scan table that comes with Orbilog
+    return QCoreApplication::translate("ScanCommands", "Dated %1").arg(LeftToRight(tables.Date)) +
+           '\n' + folder;
+  //: %1 is the version of the scan tables that come with Orbilog
+  return QCoreApplication::translate("ScanCommands", "Version %1")
+             .arg(LeftToRight(tables.Version)) +
+         '\n' + folder;
+}
+
+// The files to read: the scan tables that come with Orbilog where there
+// are some and the user takes them, else the files chosen in the file
+// dialog, which starts in their folder. None when cancelled.
+std::vector<QString> AskScanFiles(const ListHost& host, const char* caption) {
+  const std::optional<ShippedTables> shipped = host.Shipped ? host.Shipped() : std::nullopt;
+  if (shipped) {
+    const std::optional<ScanSource> source = host.Ask->chooseScanSource(
+        QCoreApplication::translate("ScanCommands", caption), ShippedAbout(*shipped));
+    if (!source)
+      return {};
+    if (*source == ScanSource::Shipped) {
+      std::vector<QString> files;
+      for (const std::string& file : ListScanFiles({shipped->Folder}))
+        files.push_back(SystemText(file));
+      return files;
+    }
+  }
   return host.Ask->openFileNames(QCoreApplication::translate("ScanCommands", kScanFilter),
-                                 ScanFolder());
+                                 shipped ? SystemText(shipped->Folder) : QString());
 }
 
 // Reads the files one by one so that the user can stop a long read; a
@@ -83,7 +116,8 @@ std::optional<std::vector<ScanSatellite>> ReadScanFiles(const ListHost& host,
 }  // namespace
 
 void ImportSatellites(const ListHost& host) {
-  std::vector<QString> files = AskScanFiles(host);
+  std::vector<QString> files =
+      AskScanFiles(host, QT_TRANSLATE_NOOP("ScanCommands", "Import Satellites"));
   if (files.empty())
     return;
   ImportWarnings warnings;
@@ -133,7 +167,8 @@ void ImportSatellites(const ListHost& host) {
 }
 
 void UpdateTransponders(const ListHost& host) {
-  std::vector<QString> files = AskScanFiles(host);
+  std::vector<QString> files =
+      AskScanFiles(host, QT_TRANSLATE_NOOP("ScanCommands", "Update Transponders"));
   if (files.empty())
     return;
   NodeRef node = host.Selected();

@@ -10,8 +10,10 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "data/satellite_tree.h"
+#include "import/shipped_tables.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/editing/step_names.h"
 #include "ui/model/list_marks.h"
@@ -44,6 +46,9 @@ struct ListHost {
   // Does the step, as one that undo can take back, under its name.
   std::function<void(QUndoCommand*, const StepName&)> Push;
   std::function<StepView()> Steps;
+  // The scan tables that come with Orbilog, looked for where the window
+  // was told to look; none when there are none.
+  std::function<std::optional<ShippedTables>()> Shipped;
   // Where the window's panels are, in global coordinates.
   std::function<QRect()> Panels;
 

@@ -207,6 +207,37 @@ std::optional<UpdateChoice> QtPrompts::chooseUpdate(bool hasSelection) {
   return chooser.choice();
 }
 
+std::unique_ptr<QMessageBox> MakeScanSourceBox(const QString& caption, const QString& about,
+                                               QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Question, caption,
+      QCoreApplication::translate("Prompts", "Read the scan tables that come with Orbilog?"),
+      QMessageBox::Cancel, parent);
+  box->setInformativeText(about);
+  //: A button of the question whether to read the scan tables that come with Orbilog
+  QPushButton* shipped =
+      box->addButton(QCoreApplication::translate("Prompts", "&Read Them"), QMessageBox::YesRole);
+  //: A button of the question whether to read the scan tables that come with Orbilog
+  box->addButton(QCoreApplication::translate("Prompts", "Choose &Files..."), QMessageBox::NoRole);
+  box->setDefaultButton(shipped);
+  box->setEscapeButton(QMessageBox::Cancel);
+  return box;
+}
+
+std::optional<ScanSource> QtPrompts::chooseScanSource(const QString& caption,
+                                                      const QString& about) {
+  std::unique_ptr<QMessageBox> box = MakeScanSourceBox(caption, about, window_);
+  box->exec();
+  switch (box->buttonRole(box->clickedButton())) {
+    case QMessageBox::YesRole:
+      return ScanSource::Shipped;
+    case QMessageBox::NoRole:
+      return ScanSource::Files;
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<QString> QtPrompts::saveFileName(const QString& filter, const QString& start) {
   std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(filter, start, window_);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())

@@ -45,6 +45,10 @@ struct ImportChoice {
   std::vector<bool> Picks;  // in the order of the tree chosen
 };
 
+// Where Import and Update read: the scan tables that come with Orbilog,
+// or files the user chooses.
+enum class ScanSource { Shipped, Files };
+
 // Who owns a box: the main window and the application block the window
 // while the box is open; a box without an owner leaves the window usable.
 enum class Owner { MainWindow, Application, None };
@@ -69,6 +73,11 @@ class Prompts {
   virtual std::optional<ImportChoice> chooseSatellites(const ImportFound& found) = 0;
   // How to update; nothing when cancelled.
   virtual std::optional<UpdateChoice> chooseUpdate(bool hasSelection) = 0;
+  // Whether to read the scan tables that come with Orbilog, which about
+  // describes (their version and folder), or files; caption is the
+  // command's. Nothing when cancelled.
+  virtual std::optional<ScanSource> chooseScanSource(const QString& caption,
+                                                     const QString& about) = 0;
   // start is where the dialog begins: a folder and a file name in it.
   virtual std::optional<QString> saveFileName(const QString& filter, const QString& start = {}) = 0;
   // A file to write in another program's format, starting at start; the
@@ -106,6 +115,11 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString
 std::unique_ptr<QFileDialog> MakeExportDialog(const QString& filter, const QString& start,
                                               QWidget* parent);
 
+// The question whether to read the scan tables that come with Orbilog:
+// Read Them (the default, Enter), Choose Files... and Cancel (Escape).
+std::unique_ptr<QMessageBox> MakeScanSourceBox(const QString& caption, const QString& about,
+                                               QWidget* parent);
+
 // Message boxes and the standard file dialogs of Qt.
 class QtPrompts : public Prompts {
  public:
@@ -118,6 +132,7 @@ class QtPrompts : public Prompts {
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
   std::optional<UpdateChoice> chooseUpdate(bool hasSelection) override;
+  std::optional<ScanSource> chooseScanSource(const QString& caption, const QString& about) override;
   std::optional<ImportChoice> chooseSatellites(const ImportFound& found) override;
   std::optional<DeviceModel> chooseModel(DeviceModel proposed) override;
   std::optional<QString> exportFileName(const QString& filter, const QString& start) override;

@@ -19,6 +19,7 @@
 
 #include "data/satellite_tree.h"
 #include "image/image_builder.h"
+#include "import/shipped_tables.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/editing/step_names.h"
 #include "ui/model/list_marks.h"
@@ -65,6 +66,8 @@ class TForm1 : public QWidget {
   int releasedTransponders() const { return releasedTps_; }
 
   void setImageAllocator(ImageAllocator allocate) { allocate_ = allocate; }
+  // Where Import and Update look for the scan tables that come with Orbilog.
+  void setShippedPlaces(ShippedPlaces places) { shipped_ = std::move(places); }
 
   // Opens a list as "Open" does once a path is chosen (the command line).
   void openFromCommandLine(const QString& path);
@@ -165,6 +168,7 @@ class TForm1 : public QWidget {
   SatelliteTree tree_;
   SatelliteModel model_;
   ImageAllocator allocate_ = AllocateImage;
+  ShippedPlaces shipped_ = ShippedPlacesHere();
   QString SourcePath;
   QString ConvertPath;
   // Before the undo stack, whose last signals, as it goes, reach the commands.

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <chrono>
+#include <filesystem>
 
 #include "list/channel_list.h"
 #include "ui/dialogs/check_list_window.h"
@@ -265,6 +267,101 @@ TEST_F(ChecksTest, AnUpdateShowsItsReportFirstAndIsOneStep) {
   ASSERT_EQ(window->undoStack().count(), 1);
   window->undoStack().undo();
   EXPECT_EQ(FormatChannelList(window->tree(), window->deviceModel()), before);
+}
+
+// A version or date as the question shows it: kept left to right in a
+// sentence of a language written from right to left.
+QString Isolated(const char* text) {
+  return QChar(0x2066) + QString(text) + QChar(0x2069);
+}
+
+// The scan tables that come with Orbilog, in a folder beside a program
+// made for the test: Import and Update offer them, with their version, and
+// read them all, or let the user choose files, starting in their folder.
+class ShippedTablesTest : public ChecksTest {
+ protected:
+  std::string folder;
+  void SetUp() override {
+    std::filesystem::create_directories(NativePath(dir.file("bin/scan-tables/dvb-s")));
+    put("bin/scan-tables/dvb-s/Astra-19.2E",
+        ScanEntry(11362000, "HORIZONTAL", 22000000) + ScanEntry(12000000, "VERTICAL", 27500000));
+    put("bin/scan-tables/dvb-s/Hotbird-13.0E", ScanEntry(10971000, "HORIZONTAL", 29700000));
+    put("bin/scan-tables/version.txt", "0+git20240304.4b9a9f7-1\n");
+    folder = dir.file("bin/scan-tables/dvb-s");
+    window->setShippedPlaces({dir.file("bin"), "", ""});
+  }
+  void expectOffered(const char* caption) {
+    ASSERT_EQ(prompts.sourceCaptions.size(), 1u);
+    EXPECT_EQ(prompts.sourceCaptions[0], caption);
+    EXPECT_EQ(prompts.sourceAbouts[0], "Version " + Isolated("0+git20240304.4b9a9f7-1") + "\n" +
+                                           QString::fromStdString(folder));
+    prompts.sourceCaptions.clear();
+    prompts.sourceAbouts.clear();
+  }
+};
+
+TEST_F(ShippedTablesTest, ImportOffersThemAndReadsThemAllOrTheFilesChosen) {
+  openList("RX2135S\r\n");
+  prompts.scanSources = {ScanSource::Shipped};
+  prompts.picks = {std::vector<bool>{true, false}};
+  trigger("actionImport");
+  expectOffered("Import Satellites");
+  EXPECT_TRUE(prompts.openFolders.empty()) << "no file dialog";
+  EXPECT_EQ(prompts.offered, (std::vector<std::string>{"Astra", "Hotbird"}));
+  ASSERT_EQ(window->tree().satelliteCount(), 1u);
+  EXPECT_EQ(window->tree().satellite(0).Children.size(), 2u);
+
+  prompts.scanSources = {ScanSource::Files};
+  prompts.fileLists = {{QString::fromStdString(dir.file("bin/scan-tables/dvb-s/Hotbird-13.0E"))}};
+  prompts.picks = {std::vector<bool>{true}};
+  trigger("actionImport");
+  expectOffered("Import Satellites");
+  EXPECT_EQ(prompts.openFolders, (std::vector<QString>{QString::fromStdString(folder)}));
+  EXPECT_EQ(prompts.offered, (std::vector<std::string>{"Hotbird"}));
+  EXPECT_EQ(window->tree().satelliteCount(), 2u);
+
+  prompts.scanSources = {std::nullopt};  // cancelled: nothing more is asked
+  trigger("actionImport");
+  expectOffered("Import Satellites");
+  EXPECT_EQ(window->tree().satelliteCount(), 2u);
+  EXPECT_EQ(window->undoStack().count(), 2);
+  prompts.expectNone();
+}
+
+TEST_F(ShippedTablesTest, UpdateReadsThemWhenTaken) {
+  openList(
+      "RX2135S\r\nAstra\t9750\t10600\t19.2E\t1\t2\t3\t16\t7\t1210\r\n"
+      "\t11362\t22000\tH\r\n\t10714\t22000\tH\r\n");
+  click(at(0));
+  prompts.scanSources = {ScanSource::Shipped};
+  prompts.updateChoices = {UpdateChoice{false, false, false}};
+  window->findChild<QAction*>("actionUpdate")->trigger();
+  expectOffered("Update Transponders");
+  auto* review = window->findChild<UpdateReviewWindow*>("updateReviewWindow");
+  ASSERT_NE(review, nullptr);
+  EXPECT_TRUE(review->summary()->text().contains("1 kept, 0 changed, 1 added, 1 removed"))
+      << review->summary()->text().toStdString();
+  review->takeOverButton()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  std::string tps;
+  for (const TpNode& tp : window->tree().satellite(0).Children)
+    tps.append(tp.text()).append(",");
+  EXPECT_EQ(tps, "11362 H 22000,12000 V 27500,");
+}
+
+// Dated by their newest table where no version is known.
+TEST_F(ShippedTablesTest, WithoutAVersionTheirDateIsShown) {
+  using namespace std::chrono;
+  std::filesystem::remove(NativePath(dir.file("bin/scan-tables/version.txt")));
+  std::filesystem::last_write_time(
+      NativePath(folder + "/Astra-19.2E"),
+      file_clock::from_sys(sys_seconds(sys_days(2031y / 7 / 9) + 12h)));
+  openList("RX2135S\r\n");
+  prompts.scanSources = {std::nullopt};
+  trigger("actionImport");
+  ASSERT_EQ(prompts.sourceAbouts.size(), 1u);
+  EXPECT_EQ(prompts.sourceAbouts[0],
+            "Dated " + Isolated("2031-07-09") + "\n" + QString::fromStdString(folder));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/prompts/update_chooser.h"
@@ -42,6 +45,42 @@ TEST(QtPrompts, ABoxWithoutAnOwnerLeavesTheWindowUsable) {
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   box->close();
+}
+
+// The question whether to read the scan tables that come with Orbilog:
+// Enter reads them, Escape cancels, and the other button chooses files.
+TEST(QtPrompts, TheScanSourceQuestionReadsTheShippedTablesOnEnter) {
+  const struct {
+    const char* press;  // a key, or the text of the button clicked
+    std::optional<ScanSource> answer;
+  } cases[] = {{"Return", ScanSource::Shipped},
+               {"Escape", std::nullopt},
+               {"Choose &Files...", ScanSource::Files},
+               {"&Read Them", ScanSource::Shipped}};
+  QWidget window;
+  QtPrompts prompts(&window);
+  for (const auto& c : cases) {
+    QString title, informative;
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = OpenBox();
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      informative = box->informativeText();
+      const QString press = c.press;
+      if (press == "Return" || press == "Escape") {
+        QTest::keyClick(box, press == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+        return;
+      }
+      for (QAbstractButton* button : box->buttons())
+        if (button->text() == press)
+          button->click();
+    });
+    EXPECT_EQ(prompts.chooseScanSource("Update Transponders", "Version 1.2-3\nC:\\Orbilog"),
+              c.answer)
+        << c.press;
+    EXPECT_EQ(title, "Update Transponders");
+    EXPECT_EQ(informative, "Version 1.2-3\nC:\\Orbilog");
+  }
 }
 
 // Selected or all is one choice of two, shown as the round buttons that say
