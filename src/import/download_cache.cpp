@@ -18,6 +18,13 @@
 namespace orbilog {
 namespace {
 
+// The failure's cause alone, where its message starts with the address:
+// the warning stands under the address already.
+std::string WithoutAddress(const std::string& message, const std::string& address) {
+  const std::string prefix = address + ": ";
+  return message.rfind(prefix, 0) == 0 ? message.substr(prefix.size()) : message;
+}
+
 // FNV-1a: a name for an address that any file system takes.
 std::string HashName(std::string_view address) {
   std::uint64_t hash = 14695981039346656037ull;
@@ -130,7 +137,8 @@ std::string DownloadCache::get(HttpRequest request, const Fetch& fetch, const Re
     if (!copy)
       throw;
     read(ReadWholeFile(bodyPath(request.Url), kMaxSourceBytes));
-    return "using the copy of " + copy->Date + "; the download failed: " + e.what();
+    return "using the copy of " + copy->Date +
+           "; the download failed: " + WithoutAddress(e.what(), request.Url);
   }
   if (response.Status == 304 && copy) {
     read(ReadWholeFile(bodyPath(request.Url), kMaxSourceBytes));

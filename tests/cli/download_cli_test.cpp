@@ -116,8 +116,8 @@ TEST_F(DownloadCliTest, AFailedDownloadTakesTheKeptCopyAndSaysSo) {
   today = "2026-12-18";
   server.answers = {kUrl + ": connection refused"};
   EXPECT_EQ(RunWeb({"update", list, "--from", kUrl, "-o", list}), 0) << err.str();
-  EXPECT_NE(err.str().find(kUrl + ": warning: using the copy of 2026-12-10; the download failed: " +
-                           kUrl + ": connection refused\n"),
+  EXPECT_NE(err.str().find(kUrl + ": warning: using the copy of 2026-12-10; the download failed: "
+                                  "connection refused\n"),
             std::string::npos)
       << err.str();
   EXPECT_NE(orbilog::testing::ReadFile(list), kList) << "the update went on";
