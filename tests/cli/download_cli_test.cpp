@@ -1,11 +1,16 @@
 // update and import with web addresses among their sources, downloaded
-// through a scripted fetch into a cache in the scratch folder.
+// through a scripted fetch into a cache in the scratch folder, and once
+// with the program's own client from a server the test starts on
+// 127.0.0.1.
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "cli/downloads.h"
 #include "cli_fixture.h"
 #include "import/fake_fetch.h"
 #include "import/web_sources.h"
+#include "platform/loopback_server.h"
 
 namespace orbilog::cli {
 namespace {
@@ -173,6 +178,55 @@ TEST_F(DownloadCliTest, TheProgramsOwnFetchTellsOfTheAddressItCouldNotReach) {
   EXPECT_EQ(err.str().find("Cannot open file"), std::string::npos) << "taken for a file";
   EXPECT_EQ(orbilog::testing::ReadFile(list), kList);
   EXPECT_FALSE(std::filesystem::exists(dir.file("cache")));
+}
+
+// The program's own client, from a server on 127.0.0.1: the same list as
+// a file of the same bytes gives, the server asked again with its
+// validator, and the kept copy used once the server is gone.
+constexpr const char kETag[] = "\"x1\"";
+
+class LoopbackDownloadTest : public CliTest {
+ protected:
+  std::unique_ptr<orbilog::test::LoopbackServer> server =
+      std::make_unique<orbilog::test::LoopbackServer>(
+          std::map<std::string, orbilog::test::LoopbackServer::Route>{
+              {"/satellites.xml", [](const std::string& asked) {
+                 if (asked.find(std::string("If-None-Match: ") + kETag) != std::string::npos)
+                   return orbilog::test::Answer("304 Not Modified",
+                                                std::string("ETag: ") + kETag + "\r\n", "", false);
+                 return orbilog::test::Answer("200 OK", std::string("ETag: ") + kETag + "\r\n",
+                                              kXml);
+               }}});
+  std::string url = server->url("/satellites.xml");
+  WebAccess web{WebFetch(), dir.file("cache"), dir.file("sources.txt")};
+
+  // The list an update of kList from source writes, and what it said.
+  std::string update(const std::string& source, const std::string& name) {
+    const std::string list = Put(name, kList);
+    out.str("");
+    err.str("");
+    EXPECT_EQ(RunCli({"update", list, "--from", source, "-o", list}, web, out, err), 0)
+        << err.str();
+    return orbilog::testing::ReadFile(list);
+  }
+};
+
+TEST_F(LoopbackDownloadTest, AnAddressUpdatesAsAFileOfItsBytesDoesAndIsAskedAgainWithItsETag) {
+  const std::string fromFile = update(Put("satellites.xml", kXml), "file.obw");
+  const std::string fileReport = out.str();
+  ASSERT_NE(fromFile, kList) << "the update changes the list";
+
+  EXPECT_EQ(update(url, "web.obw"), fromFile);
+  EXPECT_EQ(out.str(), fileReport);
+  EXPECT_EQ(update(url, "again.obw"), fromFile) << "304: the kept copy";
+  const std::vector<std::string> requests = server->requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_NE(requests[1].find(std::string("If-None-Match: ") + kETag), std::string::npos)
+      << requests[1];
+
+  server.reset();
+  EXPECT_EQ(update(url, "offline.obw"), fromFile);
+  EXPECT_NE(err.str().find(url + ": warning: using the copy of "), std::string::npos) << err.str();
 }
 
 }  // namespace
