@@ -1000,6 +1000,10 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <extracomment>%1 is the list&apos;s path</extracomment>
         <translation>حُفظت %1 دون نسخة احتياطية: اسمها أطول من أن يتسع لاسم نسخة احتياطية بجانبها.</translation>
     </message>
+    <message>
+        <source>Download Addresses...</source>
+        <translation>عناوين التنزيل...</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>
@@ -1045,6 +1049,21 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>After the update</source>
         <translation>بعد التحديث</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::WebSourcesEditor</name>
+    <message>
+        <source>Download Addresses</source>
+        <translation>عناوين التنزيل</translation>
+    </message>
+    <message>
+        <source>The satellites.xml files and scan tables to download, one a line: a name and its address, or the address alone. Lines that begin with # are passed over.</source>
+        <translation>ملفات satellites.xml وجداول المسح المراد تنزيلها، واحد في كل سطر: اسم وعنوانه، أو العنوان وحده. تُتجاوز الأسطر التي تبدأ بـ #.</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>العناوين</translation>
     </message>
 </context>
 </TS>

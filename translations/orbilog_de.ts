@@ -1000,6 +1000,10 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <extracomment>%1 is the list&apos;s path</extracomment>
         <translation>%1 ist ohne Sicherungskopie gespeichert: Der Name ist zu lang für den Namen einer Sicherungskopie daneben.</translation>
     </message>
+    <message>
+        <source>Download Addresses...</source>
+        <translation>Download-Adressen...</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>
@@ -1045,6 +1049,21 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>After the update</source>
         <translation>Nach der Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::WebSourcesEditor</name>
+    <message>
+        <source>Download Addresses</source>
+        <translation>Download-Adressen</translation>
+    </message>
+    <message>
+        <source>The satellites.xml files and scan tables to download, one a line: a name and its address, or the address alone. Lines that begin with # are passed over.</source>
+        <translation>Die satellites.xml-Dateien und Scan-Tabellen zum Herunterladen, eine je Zeile: ein Name und seine Adresse oder nur die Adresse. Zeilen, die mit # beginnen, werden übergangen.</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
     </message>
 </context>
 </TS>

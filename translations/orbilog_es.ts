@@ -1000,6 +1000,10 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <extracomment>%1 is the list&apos;s path</extracomment>
         <translation>%1 se ha guardado sin copia de seguridad: su nombre es demasiado largo para el nombre de una copia de seguridad a su lado.</translation>
     </message>
+    <message>
+        <source>Download Addresses...</source>
+        <translation>Direcciones de descarga...</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>
@@ -1045,6 +1049,21 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>After the update</source>
         <translation>Después de la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::WebSourcesEditor</name>
+    <message>
+        <source>Download Addresses</source>
+        <translation>Direcciones de descarga</translation>
+    </message>
+    <message>
+        <source>The satellites.xml files and scan tables to download, one a line: a name and its address, or the address alone. Lines that begin with # are passed over.</source>
+        <translation>Los archivos satellites.xml y las tablas de escaneo que se descargan, uno por línea: un nombre y su dirección, o solo la dirección. Las líneas que empiezan por # se omiten.</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
     </message>
 </context>
 </TS>

@@ -1000,6 +1000,10 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <extracomment>%1 is the list&apos;s path</extracomment>
         <translation>%1 بدون نسخهٔ پشتیبان ذخیره شد: نامش برای نام یک نسخهٔ پشتیبان در کنارش بیش از حد بلند است.</translation>
     </message>
+    <message>
+        <source>Download Addresses...</source>
+        <translation>نشانی‌های دانلود...</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>
@@ -1045,6 +1049,21 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>After the update</source>
         <translation>پس از به‌روزرسانی</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::WebSourcesEditor</name>
+    <message>
+        <source>Download Addresses</source>
+        <translation>نشانی‌های دانلود</translation>
+    </message>
+    <message>
+        <source>The satellites.xml files and scan tables to download, one a line: a name and its address, or the address alone. Lines that begin with # are passed over.</source>
+        <translation>فایل‌های satellites.xml و جدول‌های اسکن برای دانلود، هر کدام در یک خط: یک نام و نشانی آن، یا فقط نشانی. خط‌هایی که با # شروع می‌شوند نادیده گرفته می‌شوند.</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>نشانی‌ها</translation>
     </message>
 </context>
 </TS>

@@ -1000,6 +1000,10 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <extracomment>%1 is the list&apos;s path</extracomment>
         <translation>%1 est enregistrée sans copie de sauvegarde&#xa0;: son nom est trop long pour le nom d’une sauvegarde à côté d’elle.</translation>
     </message>
+    <message>
+        <source>Download Addresses...</source>
+        <translation>Adresses de téléchargement...</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>
@@ -1045,6 +1049,21 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>After the update</source>
         <translation>Après la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::WebSourcesEditor</name>
+    <message>
+        <source>Download Addresses</source>
+        <translation>Adresses de téléchargement</translation>
+    </message>
+    <message>
+        <source>The satellites.xml files and scan tables to download, one a line: a name and its address, or the address alone. Lines that begin with # are passed over.</source>
+        <translation>Les fichiers satellites.xml et les tables de balayage à télécharger, un par ligne : un nom et son adresse, ou l’adresse seule. Les lignes qui commencent par # sont ignorées.</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresses</translation>
     </message>
 </context>
 </TS>

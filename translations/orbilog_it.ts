@@ -1000,6 +1000,10 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <extracomment>%1 is the list&apos;s path</extracomment>
         <translation>%1 è stato salvato senza copia di backup: il suo nome è troppo lungo per il nome di un backup accanto.</translation>
     </message>
+    <message>
+        <source>Download Addresses...</source>
+        <translation>Indirizzi di download...</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>
@@ -1045,6 +1049,21 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>After the update</source>
         <translation>Dopo l&apos;aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::WebSourcesEditor</name>
+    <message>
+        <source>Download Addresses</source>
+        <translation>Indirizzi di download</translation>
+    </message>
+    <message>
+        <source>The satellites.xml files and scan tables to download, one a line: a name and its address, or the address alone. Lines that begin with # are passed over.</source>
+        <translation>I file satellites.xml e le tabelle di scansione da scaricare, uno per riga: un nome e il suo indirizzo, o solo l’indirizzo. Le righe che iniziano con # vengono saltate.</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Indirizzi</translation>
     </message>
 </context>
 </TS>

@@ -1000,6 +1000,10 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <extracomment>%1 is the list&apos;s path</extracomment>
         <translation>%1 zapisano bez kopii zapasowej: nazwa jest za długa na nazwę kopii zapasowej obok.</translation>
     </message>
+    <message>
+        <source>Download Addresses...</source>
+        <translation>Adresy pobierania...</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>
@@ -1045,6 +1049,21 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>After the update</source>
         <translation>Po aktualizacji</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::WebSourcesEditor</name>
+    <message>
+        <source>Download Addresses</source>
+        <translation>Adresy pobierania</translation>
+    </message>
+    <message>
+        <source>The satellites.xml files and scan tables to download, one a line: a name and its address, or the address alone. Lines that begin with # are passed over.</source>
+        <translation>Pliki satellites.xml i tabele skanowania do pobrania, po jednym w wierszu: nazwa i jej adres albo sam adres. Wiersze zaczynające się od # są pomijane.</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresy</translation>
     </message>
 </context>
 </TS>

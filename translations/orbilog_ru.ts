@@ -1000,6 +1000,10 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <extracomment>%1 is the list&apos;s path</extracomment>
         <translation>%1 сохранён без резервной копии: имя слишком длинное для имени резервной копии рядом.</translation>
     </message>
+    <message>
+        <source>Download Addresses...</source>
+        <translation>Адреса загрузки...</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>
@@ -1045,6 +1049,21 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>After the update</source>
         <translation>После обновления</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::WebSourcesEditor</name>
+    <message>
+        <source>Download Addresses</source>
+        <translation>Адреса загрузки</translation>
+    </message>
+    <message>
+        <source>The satellites.xml files and scan tables to download, one a line: a name and its address, or the address alone. Lines that begin with # are passed over.</source>
+        <translation>Файлы satellites.xml и таблицы сканирования для загрузки, по одному в строке: имя и его адрес или только адрес. Строки, начинающиеся с #, пропускаются.</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Адреса</translation>
     </message>
 </context>
 </TS>

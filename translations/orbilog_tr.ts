@@ -1000,6 +1000,10 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
         <extracomment>%1 is the list&apos;s path</extracomment>
         <translation>%1 yedeksiz kaydedildi: adı, yanındaki bir yedeğin adı için fazla uzun.</translation>
     </message>
+    <message>
+        <source>Download Addresses...</source>
+        <translation>İndirme Adresleri...</translation>
+    </message>
 </context>
 <context>
     <name>orbilog::UpdateChooser</name>
@@ -1045,6 +1049,21 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>After the update</source>
         <translation>Güncellemeden sonra</translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::WebSourcesEditor</name>
+    <message>
+        <source>Download Addresses</source>
+        <translation>İndirme Adresleri</translation>
+    </message>
+    <message>
+        <source>The satellites.xml files and scan tables to download, one a line: a name and its address, or the address alone. Lines that begin with # are passed over.</source>
+        <translation>İndirilecek satellites.xml dosyaları ve tarama tabloları, her satırda bir tane: bir ad ve adresi ya da yalnızca adres. # ile başlayan satırlar atlanır.</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresler</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,7 @@ Fetch WebFetch() {
 }
 
 WebAccess UserWebAccess() {
-  return {WebFetch(), OwnPath(UserCacheFolder(), "downloads"),
-          OwnPath(UserSettingsFolder(), "sources.txt")};
+  return {WebFetch(), OwnPath(UserCacheFolder(), "downloads"), UserWebSourcesFile()};
 }
 
 CLI::Option* AddTimeoutOption(CLI::App& command, int& seconds) {

@@ -10,6 +10,8 @@
 #include "platform/file_system.h"
 #include "platform/http_client.h"
 #include "platform/native_path.h"
+#include "platform/user_folders.h"
+#include "platform/whole_file_writer.h"
 
 namespace orbilog {
 namespace {
@@ -21,6 +23,9 @@ std::vector<std::string> Words(std::string_view line) {
     words.push_back(word);
   return words;
 }
+
+// Far more than any list of addresses a person keeps.
+constexpr std::size_t kMostSettingsBytes = 1 << 20;
 
 }  // namespace
 
@@ -58,7 +63,33 @@ std::vector<WebSource> CurrentWebSources(const std::string& path) {
   std::error_code error;
   if (path.empty() || !std::filesystem::exists(NativePath(path), error))
     return DefaultWebSources();
-  return ParseWebSources(ReadWholeFile(path, 1 << 20), path);
+  return ParseWebSources(ReadWholeFile(path, kMostSettingsBytes), path);
+}
+
+std::string UserWebSourcesFile() {
+  const std::string folder = UserSettingsFolder();
+  if (folder.empty())
+    return "";
+  return PathText(NativePath(folder) / "orbilog" / "sources.txt");
+}
+
+std::string WebSourcesText(const std::string& path) {
+  std::error_code error;
+  if (!path.empty() && std::filesystem::exists(NativePath(path), error))
+    return ReadWholeFile(path, kMostSettingsBytes);
+  std::string text;
+  for (const WebSource& source : DefaultWebSources())
+    text += source.Name + " " + source.Address + "\n";
+  return text;
+}
+
+void SaveWebSources(const std::string& path, std::string_view text) {
+  ParseWebSources(text, path);
+  std::error_code error;
+  std::filesystem::create_directories(NativePath(path).parent_path(), error);
+  if (error)
+    throw Error::QuotingPath("Cannot make the folder of ", path, ": " + error.message());
+  WriteWholeFile(path, text);
 }
 
 }  // namespace orbilog

@@ -34,4 +34,17 @@ std::vector<WebSource> ParseWebSources(std::string_view text, const std::string&
 // defaults. Throws Error where the file cannot be read or parsed.
 std::vector<WebSource> CurrentWebSources(const std::string& path);
 
+// The user's settings file: UserSettingsFolder()/orbilog/sources.txt, as
+// the system spells paths; empty where the system names no such folder.
+std::string UserWebSourcesFile();
+
+// The text of the settings file at path where it exists, else the
+// defaults as such a file writes them, one "name address" a line.
+std::string WebSourcesText(const std::string& path);
+
+// Writes text as the settings file at path, making its folder where it is
+// missing; first reads it as ParseWebSources does, so that a text it
+// refuses throws that Error and leaves the file as it was.
+void SaveWebSources(const std::string& path, std::string_view text);
+
 }  // namespace orbilog

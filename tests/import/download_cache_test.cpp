@@ -189,5 +189,27 @@ TEST(WebSources, TheSettingsFileTakesThePlaceOfTheDefaults) {
   EXPECT_EQ(own[0].Address, "https://example.org/satellites.xml");
 }
 
+// What the window's editor of addresses starts from and writes: the
+// defaults as a file would hold them, saved into a folder not yet made,
+// and a text the reader refuses saved nowhere.
+TEST(WebSources, TheEditedTextIsSavedOnlyWhereItReadsBack) {
+  orbilog::testing::ScratchDir dir;
+  const std::string path = dir.file("config/orbilog/sources.txt");
+  const std::string defaults = WebSourcesText(path);
+  const std::vector<WebSource> read = ParseWebSources(defaults, path);
+  ASSERT_EQ(read.size(), DefaultWebSources().size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].Name, DefaultWebSources()[i].Name);
+    EXPECT_EQ(read[i].Address, DefaultWebSources()[i].Address);
+  }
+
+  SaveWebSources(path, "club https://example.org/club.xml\n");
+  EXPECT_EQ(orbilog::testing::ReadFile(path), "club https://example.org/club.xml\n");
+  EXPECT_EQ(WebSourcesText(path), "club https://example.org/club.xml\n");
+  EXPECT_THROW(SaveWebSources(path, "club\n"), Error);
+  EXPECT_EQ(orbilog::testing::ReadFile(path), "club https://example.org/club.xml\n")
+      << "a refused text leaves the file as it was";
+}
+
 }  // namespace
 }  // namespace orbilog

@@ -68,6 +68,14 @@ class ScriptedPrompts : public Prompts {
     proposedModels.push_back(proposed);
     return nextAnswer(models, "unexpected model choice");
   }
+  std::deque<std::optional<QString>> webSources;  // for editWebSources, in order
+  std::vector<QString> webSourcesShown;           // the text each editor started with
+  QString webDefaults;
+  std::optional<QString> editWebSources(const QString& text, const QString& defaults) override {
+    webSourcesShown.push_back(text);
+    webDefaults = defaults;
+    return nextAnswer(webSources, "unexpected editor of addresses");
+  }
   std::deque<std::optional<ScanSource>> scanSources;  // for chooseScanSource, in order
   std::vector<QString> sourceCaptions;                // what chooseScanSource was asked
   std::vector<QString> sourceAbouts;

@@ -15,6 +15,7 @@
 #include "satellite_chooser.h"
 #include "ui/base/tool_window.h"
 #include "update_chooser.h"
+#include "web_sources_editor.h"
 
 namespace orbilog {
 namespace {
@@ -205,6 +206,13 @@ std::optional<UpdateChoice> QtPrompts::chooseUpdate(bool hasSelection) {
   if (chooser.exec() != QDialog::Accepted)
     return std::nullopt;
   return chooser.choice();
+}
+
+std::optional<QString> QtPrompts::editWebSources(const QString& text, const QString& defaults) {
+  WebSourcesEditor editor(text, defaults, window_);
+  if (editor.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return editor.text();
 }
 
 std::unique_ptr<QMessageBox> MakeScanSourceBox(const QString& caption, const QString& about,

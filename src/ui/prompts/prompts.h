@@ -73,6 +73,9 @@ class Prompts {
   virtual std::optional<ImportChoice> chooseSatellites(const ImportFound& found) = 0;
   // How to update; nothing when cancelled.
   virtual std::optional<UpdateChoice> chooseUpdate(bool hasSelection) = 0;
+  // The addresses to download from, edited from text (defaults at hand);
+  // nothing when cancelled.
+  virtual std::optional<QString> editWebSources(const QString& text, const QString& defaults) = 0;
   // Whether to read the scan tables that come with Orbilog, which about
   // describes (their version and folder), or files; caption is the
   // command's. Nothing when cancelled.
@@ -132,6 +135,7 @@ class QtPrompts : public Prompts {
   std::optional<QString> saveFileName(const QString& filter, const QString& start) override;
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
   std::optional<UpdateChoice> chooseUpdate(bool hasSelection) override;
+  std::optional<QString> editWebSources(const QString& text, const QString& defaults) override;
   std::optional<ScanSource> chooseScanSource(const QString& caption, const QString& about) override;
   std::optional<ImportChoice> chooseSatellites(const ImportFound& found) override;
   std::optional<DeviceModel> chooseModel(DeviceModel proposed) override;

@@ -10,6 +10,7 @@
 #include "ui/commands/list_exchange.h"
 #include "ui/commands/list_tools.h"
 #include "ui/commands/scan_commands.h"
+#include "ui/commands/web_sources_command.h"
 #include "ui/editing/undo_actions.h"
 #include "ui_mainStart.h"
 
@@ -119,6 +120,9 @@ void TForm1::setupCommands() {
        .Text = QT_TR_NOOP("Update Transponders..."),
        .Run = on(UpdateTransponders),
        .NeedsList = true},
+      {.Name = "actionDownloadAddresses",
+       .Text = QT_TR_NOOP("Download Addresses..."),
+       .Run = on(EditWebSources)},
       {.Name = "actionCompare",
        .Text = QT_TR_NOOP("Compare With..."),
        .Run = on(CompareWith),
