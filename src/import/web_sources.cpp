@@ -10,9 +10,18 @@
 #include "platform/file_system.h"
 #include "platform/http_client.h"
 #include "platform/native_path.h"
+#include "platform/user_folders.h"
 
 namespace orbilog {
 namespace {
+
+// folder/orbilog/name, spelled as the system spells paths; empty where
+// folder is.
+std::string OwnPath(const std::string& folder, const char* name) {
+  if (folder.empty())
+    return "";
+  return PathText(NativePath(folder) / "orbilog" / name);
+}
 
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words;
@@ -59,6 +68,14 @@ std::vector<WebSource> CurrentWebSources(const std::string& path) {
   if (path.empty() || !std::filesystem::exists(NativePath(path), error))
     return DefaultWebSources();
   return ParseWebSources(ReadWholeFile(path, 1 << 20), path);
+}
+
+std::string UserSourcesFile() {
+  return OwnPath(UserSettingsFolder(), "sources.txt");
+}
+
+std::string UserDownloadFolder() {
+  return OwnPath(UserCacheFolder(), "downloads");
 }
 
 }  // namespace orbilog
