@@ -191,6 +191,15 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
         <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
         <translation>&amp;Dateien wählen...</translation>
     </message>
+    <message>
+        <source>Download current data from the list of addresses, or choose files?</source>
+        <translation>Aktuelle Daten von der Adressliste herunterladen oder Dateien wählen?</translation>
+    </message>
+    <message>
+        <source>Download Current Data</source>
+        <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
+        <translation>Aktuelle Daten herunterladen</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -228,6 +237,15 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
         <source>Version %1</source>
         <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <extracomment>%1 is a number of bytes, such as 1,234,567</extracomment>
+        <translation>%1 Bytes empfangen</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,15 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
         <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
         <translation>Elegir &amp;archivos...</translation>
     </message>
+    <message>
+        <source>Download current data from the list of addresses, or choose files?</source>
+        <translation>¿Descargar los datos actuales de la lista de direcciones o elegir archivos?</translation>
+    </message>
+    <message>
+        <source>Download Current Data</source>
+        <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
+        <translation>Descargar datos actuales</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -228,6 +237,15 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
         <source>Version %1</source>
         <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
         <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <extracomment>%1 is a number of bytes, such as 1,234,567</extracomment>
+        <translation>%1 bytes recibidos</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,15 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
         <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
         <translation>Choisir des &amp;fichiers...</translation>
     </message>
+    <message>
+        <source>Download current data from the list of addresses, or choose files?</source>
+        <translation>Télécharger les données actuelles depuis la liste d’adresses, ou choisir des fichiers ?</translation>
+    </message>
+    <message>
+        <source>Download Current Data</source>
+        <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
+        <translation>Télécharger les données actuelles</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -228,6 +237,15 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
         <source>Version %1</source>
         <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <extracomment>%1 is a number of bytes, such as 1,234,567</extracomment>
+        <translation>%1 octets reçus</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,15 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
         <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
         <translation>Scegli &amp;file...</translation>
     </message>
+    <message>
+        <source>Download current data from the list of addresses, or choose files?</source>
+        <translation>Scaricare i dati attuali dall’elenco di indirizzi o scegliere dei file?</translation>
+    </message>
+    <message>
+        <source>Download Current Data</source>
+        <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
+        <translation>Scarica dati attuali</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -228,6 +237,15 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
         <source>Version %1</source>
         <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
         <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Download in corso...</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <extracomment>%1 is a number of bytes, such as 1,234,567</extracomment>
+        <translation>%1 byte ricevuti</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,15 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
         <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
         <translation>&amp;Bestanden kiezen...</translation>
     </message>
+    <message>
+        <source>Download current data from the list of addresses, or choose files?</source>
+        <translation>Actuele gegevens downloaden van de adressenlijst, of bestanden kiezen?</translation>
+    </message>
+    <message>
+        <source>Download Current Data</source>
+        <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
+        <translation>Actuele gegevens downloaden</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -228,6 +237,15 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
         <source>Version %1</source>
         <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
         <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Bezig met downloaden...</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <extracomment>%1 is a number of bytes, such as 1,234,567</extracomment>
+        <translation>%1 bytes ontvangen</translation>
     </message>
 </context>
 <context>

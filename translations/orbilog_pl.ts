@@ -191,6 +191,15 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
         <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
         <translation>Wybierz &amp;pliki...</translation>
     </message>
+    <message>
+        <source>Download current data from the list of addresses, or choose files?</source>
+        <translation>Pobrać aktualne dane z listy adresów czy wybrać pliki?</translation>
+    </message>
+    <message>
+        <source>Download Current Data</source>
+        <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
+        <translation>Pobierz aktualne dane</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -228,6 +237,15 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
         <source>Version %1</source>
         <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
         <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Pobieranie...</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <extracomment>%1 is a number of bytes, such as 1,234,567</extracomment>
+        <translation>Odebrano bajtów: %1</translation>
     </message>
 </context>
 <context>

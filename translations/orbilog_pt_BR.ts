@@ -191,6 +191,15 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
         <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
         <translation>Escolher &amp;arquivos...</translation>
     </message>
+    <message>
+        <source>Download current data from the list of addresses, or choose files?</source>
+        <translation>Baixar os dados atuais da lista de endereços ou escolher arquivos?</translation>
+    </message>
+    <message>
+        <source>Download Current Data</source>
+        <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
+        <translation>Baixar dados atuais</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -228,6 +237,15 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
         <source>Version %1</source>
         <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
         <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Baixando...</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <extracomment>%1 is a number of bytes, such as 1,234,567</extracomment>
+        <translation>%1 bytes recebidos</translation>
     </message>
 </context>
 <context>

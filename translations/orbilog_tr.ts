@@ -191,6 +191,15 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
         <extracomment>A button of the question whether to read the scan tables that come with Orbilog</extracomment>
         <translation>&amp;Dosya seç...</translation>
     </message>
+    <message>
+        <source>Download current data from the list of addresses, or choose files?</source>
+        <translation>Güncel veriler adres listesinden indirilsin mi, yoksa dosya mı seçilsin?</translation>
+    </message>
+    <message>
+        <source>Download Current Data</source>
+        <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
+        <translation>Güncel Verileri İndir</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommands</name>
@@ -228,6 +237,15 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
         <source>Version %1</source>
         <extracomment>%1 is the version of the scan tables that come with Orbilog</extracomment>
         <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>İndiriliyor...</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <extracomment>%1 is a number of bytes, such as 1,234,567</extracomment>
+        <translation>%1 bayt alındı</translation>
     </message>
 </context>
 <context>

@@ -6,28 +6,15 @@
 #include "import/web_sources.h"
 #include "platform/error.h"
 #include "platform/http_client.h"
-#include "platform/native_path.h"
-#include "platform/user_folders.h"
 
 namespace orbilog::cli {
-namespace {
-
-// folder/orbilog/name, spelled as the system spells paths; empty where
-// folder is.
-std::string OwnPath(const std::string& folder, const char* name) {
-  if (folder.empty())
-    return "";
-  return PathText(NativePath(folder) / "orbilog" / name);
-}
-
-}  // namespace
 
 Fetch WebFetch() {
   return HttpGet;
 }
 
 WebAccess UserWebAccess() {
-  return {WebFetch(), OwnPath(UserCacheFolder(), "downloads"), UserWebSourcesFile()};
+  return {WebFetch(), UserDownloadFolder(), UserSourcesFile()};
 }
 
 CLI::Option* AddTimeoutOption(CLI::App& command, int& seconds) {

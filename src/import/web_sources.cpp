@@ -16,6 +16,14 @@
 namespace orbilog {
 namespace {
 
+// folder/orbilog/name, spelled as the system spells paths; empty where
+// folder is.
+std::string OwnPath(const std::string& folder, const char* name) {
+  if (folder.empty())
+    return "";
+  return PathText(NativePath(folder) / "orbilog" / name);
+}
+
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words;
   std::istringstream in{std::string(line)};
@@ -66,13 +74,6 @@ std::vector<WebSource> CurrentWebSources(const std::string& path) {
   return ParseWebSources(ReadWholeFile(path, kMostSettingsBytes), path);
 }
 
-std::string UserWebSourcesFile() {
-  const std::string folder = UserSettingsFolder();
-  if (folder.empty())
-    return "";
-  return PathText(NativePath(folder) / "orbilog" / "sources.txt");
-}
-
 std::string WebSourcesText(const std::string& path) {
   std::error_code error;
   if (!path.empty() && std::filesystem::exists(NativePath(path), error))
@@ -90,6 +91,14 @@ void SaveWebSources(const std::string& path, std::string_view text) {
   if (error)
     throw Error::QuotingPath("Cannot make the folder of ", path, ": " + error.message());
   WriteWholeFile(path, text);
+}
+
+std::string UserSourcesFile() {
+  return OwnPath(UserSettingsFolder(), "sources.txt");
+}
+
+std::string UserDownloadFolder() {
+  return OwnPath(UserCacheFolder(), "downloads");
 }
 
 }  // namespace orbilog

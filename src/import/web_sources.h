@@ -34,9 +34,13 @@ std::vector<WebSource> ParseWebSources(std::string_view text, const std::string&
 // defaults. Throws Error where the file cannot be read or parsed.
 std::vector<WebSource> CurrentWebSources(const std::string& path);
 
-// The user's settings file: UserSettingsFolder()/orbilog/sources.txt, as
-// the system spells paths; empty where the system names no such folder.
-std::string UserWebSourcesFile();
+// The user's settings file of addresses, UserSettingsFolder()/orbilog/
+// sources.txt, and the folder downloads are kept in, UserCacheFolder()/
+// orbilog/downloads: one of each for the command line and the window, so
+// that a copy either downloaded serves the other. Empty where the system
+// names no such folder.
+std::string UserSourcesFile();
+std::string UserDownloadFolder();
 
 // The text of the settings file at path where it exists, else the
 // defaults as such a file writes them, one "name address" a line.

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <iostream>
 
+#include "import/web_sources.h"
 #include "platform/host_system.h"
+#include "platform/http_client.h"
 #include "platform/signal_cleanup.h"
 #include "ui/base/app_icon.h"
 #include "ui/picture_windows/picture_command.h"
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
       orbilog::LanguageFor(orbilog::ChosenLanguage(), QLocale::system().uiLanguages()));
   orbilog::TForm1 window;
   orbilog::Form1 = &window;
+  window.setDownloads(
+      {orbilog::HttpGet, orbilog::UserDownloadFolder(), orbilog::UserSourcesFile()});
   window.show();
   const QStringList args = QApplication::arguments();
   bool recovered = false;

@@ -79,10 +79,12 @@ class ScriptedPrompts : public Prompts {
   std::deque<std::optional<ScanSource>> scanSources;  // for chooseScanSource, in order
   std::vector<QString> sourceCaptions;                // what chooseScanSource was asked
   std::vector<QString> sourceAbouts;
-  std::optional<ScanSource> chooseScanSource(const QString& caption,
-                                             const QString& about) override {
+  std::vector<std::pair<bool, bool>> sourceOffers;  // shipped and web, as asked
+  std::optional<ScanSource> chooseScanSource(const QString& caption, const QString& about,
+                                             bool shipped, bool web) override {
     sourceCaptions.push_back(caption);
     sourceAbouts.push_back(about);
+    sourceOffers.emplace_back(shipped, web);
     return nextAnswer(scanSources, "unexpected scan source question");
   }
   std::vector<QString> saveStarts;

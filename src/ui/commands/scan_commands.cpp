@@ -8,6 +8,7 @@
 
 #include "import/scan_import.h"
 #include "pictures/byte_text.h"
+#include "scan_downloads.h"
 #include "ui/base/tool_window.h"
 #include "ui/dialogs/update_review_window.h"
 #include "update/transponder_update.h"
@@ -39,13 +40,6 @@ void KeepOnly(UpdatePlan& plan, std::size_t row) {
   plan.NewSatellites.clear();
 }
 
-QString WarningsText(const ImportWarnings& warnings) {
-  QStringList lines;
-  for (const ImportWarning& w : warnings)
-    lines << SystemText(w.where) + ": " + BytesToText(w.message);
-  return lines.join('\n');
-}
-
 // A version or date kept whole from left to right within a sentence of a
 // language written from right to left, where "0+git2024" would otherwise
 // come apart at its "+".
@@ -68,25 +62,38 @@ QString ShippedAbout(const ShippedTables& tables) {
          '\n' + folder;
 }
 
-// The files to read: the scan tables that come with Orbilog where there
-// are some and the user takes them, else the files chosen in the file
-// dialog, which starts in their folder. None when cancelled.
-std::vector<QString> AskScanFiles(const ListHost& host, const char* caption) {
+// What Import and Update read: the scan tables that come with Orbilog
+// or the files chosen, or today's data from the web.
+struct ScanChoice {
+  std::vector<QString> Files;
+  bool Web = false;
+  bool chosen() const { return Web || !Files.empty(); }
+};
+
+// The source to read, asked where there is more than files to offer: the
+// scan tables that come with Orbilog where there are some, current data
+// where the user's list holds addresses; else the files chosen in the
+// file dialog, which starts in the tables' folder. Nothing when cancelled.
+ScanChoice AskScanSource(const ListHost& host, const char* caption) {
   const std::optional<ShippedTables> shipped = host.Shipped ? host.Shipped() : std::nullopt;
-  if (shipped) {
+  const bool web = OffersDownloads(host);
+  if (shipped || web) {
     const std::optional<ScanSource> source = host.Ask->chooseScanSource(
-        QCoreApplication::translate("ScanCommands", caption), ShippedAbout(*shipped));
+        QCoreApplication::translate("ScanCommands", caption),
+        shipped ? ShippedAbout(*shipped) : QString(), bool(shipped), web);
     if (!source)
       return {};
+    if (*source == ScanSource::Web)
+      return {{}, true};
     if (*source == ScanSource::Shipped) {
-      std::vector<QString> files;
+      ScanChoice choice;
       for (const std::string& file : ListScanFiles({shipped->Folder}))
-        files.push_back(SystemText(file));
-      return files;
+        choice.Files.push_back(SystemText(file));
+      return choice;
     }
   }
-  return host.Ask->openFileNames(QCoreApplication::translate("ScanCommands", kScanFilter),
-                                 shipped ? SystemText(shipped->Folder) : QString());
+  return {host.Ask->openFileNames(QCoreApplication::translate("ScanCommands", kScanFilter),
+                                  shipped ? SystemText(shipped->Folder) : QString())};
 }
 
 // Reads the files one by one so that the user can stop a long read; a
@@ -113,15 +120,21 @@ std::optional<std::vector<ScanSatellite>> ReadScanFiles(const ListHost& host,
   return read;
 }
 
+// The satellites of what was chosen; nothing when cancelled.
+std::optional<std::vector<ScanSatellite>> ReadScans(const ListHost& host, const ScanChoice& choice,
+                                                    ImportWarnings& warnings) {
+  return choice.Web ? DownloadScans(host, warnings) : ReadScanFiles(host, choice.Files, warnings);
+}
+
 }  // namespace
 
 void ImportSatellites(const ListHost& host) {
-  std::vector<QString> files =
-      AskScanFiles(host, QT_TRANSLATE_NOOP("ScanCommands", "Import Satellites"));
-  if (files.empty())
+  const ScanChoice source =
+      AskScanSource(host, QT_TRANSLATE_NOOP("ScanCommands", "Import Satellites"));
+  if (!source.chosen())
     return;
   ImportWarnings warnings;
-  std::optional<std::vector<ScanSatellite>> read = ReadScanFiles(host, files, warnings);
+  std::optional<std::vector<ScanSatellite>> read = ReadScans(host, source, warnings);
   if (!read)
     return;
   // Both ways at once, so that the dialog's box switches between them.
@@ -167,9 +180,9 @@ void ImportSatellites(const ListHost& host) {
 }
 
 void UpdateTransponders(const ListHost& host) {
-  std::vector<QString> files =
-      AskScanFiles(host, QT_TRANSLATE_NOOP("ScanCommands", "Update Transponders"));
-  if (files.empty())
+  const ScanChoice source =
+      AskScanSource(host, QT_TRANSLATE_NOOP("ScanCommands", "Update Transponders"));
+  if (!source.chosen())
     return;
   NodeRef node = host.Selected();
   std::optional<UpdateChoice> choice = host.Ask->chooseUpdate(bool(node));
@@ -181,7 +194,7 @@ void UpdateTransponders(const ListHost& host) {
     return;
   }
   ImportWarnings warnings;
-  std::optional<std::vector<ScanSatellite>> sources = ReadScanFiles(host, files, warnings);
+  std::optional<std::vector<ScanSatellite>> sources = ReadScans(host, source, warnings);
   if (!sources)
     return;
   UpdateOptions options;

@@ -9,7 +9,7 @@
 namespace orbilog {
 
 void EditWebSources(const ListHost& host) {
-  const std::string path = UserWebSourcesFile();
+  const std::string path = UserSourcesFile();
   if (path.empty())
     throw Error("The system names no folder for settings");
   // The file is text the user writes, UTF-8 on every system.

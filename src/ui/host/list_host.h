@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "data/satellite_tree.h"
+#include "import/download_cache.h"
 #include "import/shipped_tables.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/editing/step_names.h"
@@ -26,6 +27,13 @@ class QUndoCommand;
 class QWidget;
 
 namespace orbilog {
+
+// How the window downloads current data: Get empty where it does not.
+struct WebDownloads {
+  Fetch Get;
+  std::string Folder;       // where downloads are kept
+  std::string SourcesFile;  // the user's list of addresses, which may not exist
+};
 
 struct ListHost {
   QWidget* Window = nullptr;
@@ -49,6 +57,7 @@ struct ListHost {
   // The scan tables that come with Orbilog, looked for where the window
   // was told to look; none when there are none.
   std::function<std::optional<ShippedTables>()> Shipped;
+  WebDownloads Downloads;
   // Where the window's panels are, in global coordinates.
   std::function<QRect()> Panels;
 

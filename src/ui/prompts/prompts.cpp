@@ -216,29 +216,43 @@ std::optional<QString> QtPrompts::editWebSources(const QString& text, const QStr
 }
 
 std::unique_ptr<QMessageBox> MakeScanSourceBox(const QString& caption, const QString& about,
-                                               QWidget* parent) {
+                                               bool shipped, bool web, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(
       QMessageBox::Question, caption,
-      QCoreApplication::translate("Prompts", "Read the scan tables that come with Orbilog?"),
+      shipped
+          ? QCoreApplication::translate("Prompts", "Read the scan tables that come with Orbilog?")
+          : QCoreApplication::translate(
+                "Prompts", "Download current data from the list of addresses, or choose files?"),
       QMessageBox::Cancel, parent);
   box->setInformativeText(about);
-  //: A button of the question whether to read the scan tables that come with Orbilog
-  QPushButton* shipped =
-      box->addButton(QCoreApplication::translate("Prompts", "&Read Them"), QMessageBox::YesRole);
+  QPushButton* first = nullptr;
+  if (shipped)
+    //: A button of the question whether to read the scan tables that come with Orbilog
+    first =
+        box->addButton(QCoreApplication::translate("Prompts", "&Read Them"), QMessageBox::YesRole);
+  if (web) {
+    //: A button of the question where to read scan tables: download today's satellites.xml
+    QPushButton* download = box->addButton(
+        QCoreApplication::translate("Prompts", "Download Current Data"), QMessageBox::ActionRole);
+    if (!first)
+      first = download;
+  }
   //: A button of the question whether to read the scan tables that come with Orbilog
   box->addButton(QCoreApplication::translate("Prompts", "Choose &Files..."), QMessageBox::NoRole);
-  box->setDefaultButton(shipped);
+  box->setDefaultButton(first);
   box->setEscapeButton(QMessageBox::Cancel);
   return box;
 }
 
-std::optional<ScanSource> QtPrompts::chooseScanSource(const QString& caption,
-                                                      const QString& about) {
-  std::unique_ptr<QMessageBox> box = MakeScanSourceBox(caption, about, window_);
+std::optional<ScanSource> QtPrompts::chooseScanSource(const QString& caption, const QString& about,
+                                                      bool shipped, bool web) {
+  std::unique_ptr<QMessageBox> box = MakeScanSourceBox(caption, about, shipped, web, window_);
   box->exec();
   switch (box->buttonRole(box->clickedButton())) {
     case QMessageBox::YesRole:
       return ScanSource::Shipped;
+    case QMessageBox::ActionRole:
+      return ScanSource::Web;
     case QMessageBox::NoRole:
       return ScanSource::Files;
     default:

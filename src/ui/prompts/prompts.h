@@ -46,8 +46,9 @@ struct ImportChoice {
 };
 
 // Where Import and Update read: the scan tables that come with Orbilog,
-// or files the user chooses.
-enum class ScanSource { Shipped, Files };
+// files the user chooses, or today's data downloaded from the user's
+// list of addresses.
+enum class ScanSource { Shipped, Files, Web };
 
 // Who owns a box: the main window and the application block the window
 // while the box is open; a box without an owner leaves the window usable.
@@ -76,11 +77,12 @@ class Prompts {
   // The addresses to download from, edited from text (defaults at hand);
   // nothing when cancelled.
   virtual std::optional<QString> editWebSources(const QString& text, const QString& defaults) = 0;
-  // Whether to read the scan tables that come with Orbilog, which about
-  // describes (their version and folder), or files; caption is the
+  // Whether to read the scan tables that come with Orbilog (where
+  // shipped), which about describes (their version and folder), to
+  // download current data (where web), or to read files; caption is the
   // command's. Nothing when cancelled.
-  virtual std::optional<ScanSource> chooseScanSource(const QString& caption,
-                                                     const QString& about) = 0;
+  virtual std::optional<ScanSource> chooseScanSource(const QString& caption, const QString& about,
+                                                     bool shipped, bool web) = 0;
   // start is where the dialog begins: a folder and a file name in it.
   virtual std::optional<QString> saveFileName(const QString& filter, const QString& start = {}) = 0;
   // A file to write in another program's format, starting at start; the
@@ -118,10 +120,12 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString
 std::unique_ptr<QFileDialog> MakeExportDialog(const QString& filter, const QString& start,
                                               QWidget* parent);
 
-// The question whether to read the scan tables that come with Orbilog:
-// Read Them (the default, Enter), Choose Files... and Cancel (Escape).
+// The question where to read scan tables: with shipped, whether to read
+// the scan tables that come with Orbilog, Read Them (the default, Enter);
+// with web, Download Current Data (the default where not shipped); then
+// Choose Files... and Cancel (Escape).
 std::unique_ptr<QMessageBox> MakeScanSourceBox(const QString& caption, const QString& about,
-                                               QWidget* parent);
+                                               bool shipped, bool web, QWidget* parent);
 
 // Message boxes and the standard file dialogs of Qt.
 class QtPrompts : public Prompts {
@@ -136,7 +140,8 @@ class QtPrompts : public Prompts {
   std::vector<QString> openFileNames(const QString& filter, const QString& folder) override;
   std::optional<UpdateChoice> chooseUpdate(bool hasSelection) override;
   std::optional<QString> editWebSources(const QString& text, const QString& defaults) override;
-  std::optional<ScanSource> chooseScanSource(const QString& caption, const QString& about) override;
+  std::optional<ScanSource> chooseScanSource(const QString& caption, const QString& about,
+                                             bool shipped, bool web) override;
   std::optional<ImportChoice> chooseSatellites(const ImportFound& found) override;
   std::optional<DeviceModel> chooseModel(DeviceModel proposed) override;
   std::optional<QString> exportFileName(const QString& filter, const QString& start) override;

@@ -22,6 +22,7 @@
 #include "import/shipped_tables.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/editing/step_names.h"
+#include "ui/host/list_host.h"
 #include "ui/model/list_marks.h"
 #include "ui/model/satellite_model.h"
 #include "ui/prompts/prompts.h"
@@ -68,6 +69,8 @@ class TForm1 : public QWidget {
   void setImageAllocator(ImageAllocator allocate) { allocate_ = allocate; }
   // Where Import and Update look for the scan tables that come with Orbilog.
   void setShippedPlaces(ShippedPlaces places) { shipped_ = std::move(places); }
+  // How Import and Update download current data; none until set.
+  void setDownloads(WebDownloads downloads) { downloads_ = std::move(downloads); }
 
   // Opens a list as "Open" does once a path is chosen (the command line).
   void openFromCommandLine(const QString& path);
@@ -169,6 +172,7 @@ class TForm1 : public QWidget {
   SatelliteModel model_;
   ImageAllocator allocate_ = AllocateImage;
   ShippedPlaces shipped_ = ShippedPlacesHere();
+  WebDownloads downloads_;
   QString SourcePath;
   QString ConvertPath;
   // Before the undo stack, whose last signals, as it goes, reach the commands.

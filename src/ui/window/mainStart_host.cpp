@@ -28,6 +28,7 @@ ListHost TForm1::host() {
   host.Push = [this](QUndoCommand* step, const StepName& name) { push(step, name); };
   host.Steps = [this] { return stepView(); };
   host.Shipped = [this] { return FindShippedTables(shipped_); };
+  host.Downloads = downloads_;
   host.Panels = [this] {
     // The panels' parent, which scrolls where the screen cannot hold the form.
     const QRect panels = ui_->GroupBox1->geometry().united(ui_->GroupBox2->geometry());

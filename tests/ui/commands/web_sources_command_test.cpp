@@ -26,7 +26,7 @@ class WebSourcesCommandTest : public testing::WindowTest {
       qputenv(name, value);
   }
   void edit() { window->findChild<QAction*>("actionDownloadAddresses")->trigger(); }
-  std::string file() const { return UserWebSourcesFile(); }
+  std::string file() const { return UserSourcesFile(); }
 
   std::vector<std::pair<const char*, QByteArray>> saved;
 };

@@ -48,24 +48,35 @@ TEST(QtPrompts, ABoxWithoutAnOwnerLeavesTheWindowUsable) {
 }
 
 // The question whether to read the scan tables that come with Orbilog:
-// Enter reads them, Escape cancels, and the other button chooses files.
+// Enter reads them, Escape cancels, and the other button chooses files;
+// with downloads offered, a button downloads, which Enter presses where
+// no tables are shipped.
 TEST(QtPrompts, TheScanSourceQuestionReadsTheShippedTablesOnEnter) {
   const struct {
+    bool shipped, web;
     const char* press;  // a key, or the text of the button clicked
     std::optional<ScanSource> answer;
-  } cases[] = {{"Return", ScanSource::Shipped},
-               {"Escape", std::nullopt},
-               {"Choose &Files...", ScanSource::Files},
-               {"&Read Them", ScanSource::Shipped}};
+  } cases[] = {{true, false, "Return", ScanSource::Shipped},
+               {true, false, "Escape", std::nullopt},
+               {true, false, "Choose &Files...", ScanSource::Files},
+               {true, false, "&Read Them", ScanSource::Shipped},
+               {true, true, "Return", ScanSource::Shipped},
+               {true, true, "Download Current Data", ScanSource::Web},
+               {false, true, "Return", ScanSource::Web},
+               {false, true, "Choose &Files...", ScanSource::Files},
+               {false, true, "Escape", std::nullopt}};
   QWidget window;
   QtPrompts prompts(&window);
   for (const auto& c : cases) {
     QString title, informative;
+    QStringList buttons;
     QTimer::singleShot(0, [&] {
       QMessageBox* box = OpenBox();
       ASSERT_NE(box, nullptr);
       title = box->windowTitle();
       informative = box->informativeText();
+      for (QAbstractButton* button : box->buttons())
+        buttons << button->text();
       const QString press = c.press;
       if (press == "Return" || press == "Escape") {
         QTest::keyClick(box, press == "Return" ? Qt::Key_Return : Qt::Key_Escape);
@@ -75,9 +86,12 @@ TEST(QtPrompts, TheScanSourceQuestionReadsTheShippedTablesOnEnter) {
         if (button->text() == press)
           button->click();
     });
-    EXPECT_EQ(prompts.chooseScanSource("Update Transponders", "Version 1.2-3\nC:\\Orbilog"),
+    EXPECT_EQ(prompts.chooseScanSource("Update Transponders", "Version 1.2-3\nC:\\Orbilog",
+                                       c.shipped, c.web),
               c.answer)
         << c.press;
+    EXPECT_EQ(buttons.contains("&Read Them"), c.shipped) << c.press;
+    EXPECT_EQ(buttons.contains("Download Current Data"), c.web) << c.press;
     EXPECT_EQ(title, "Update Transponders");
     EXPECT_EQ(informative, "Version 1.2-3\nC:\\Orbilog");
   }
