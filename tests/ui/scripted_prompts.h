@@ -68,13 +68,22 @@ class ScriptedPrompts : public Prompts {
     proposedModels.push_back(proposed);
     return nextAnswer(models, "unexpected model choice");
   }
-  std::deque<std::optional<QString>> webSources;  // for editWebSources, in order
-  std::vector<QString> webSourcesShown;           // the text each editor started with
+  // For editWebSources, in order; a null QString cancels the editor.
+  std::deque<QString> webSources;
+  std::vector<QString> webSourcesShown;  // the text each editor started with
   QString webDefaults;
   std::optional<QString> editWebSources(const QString& text, const QString& defaults) override {
     webSourcesShown.push_back(text);
     webDefaults = defaults;
-    return nextAnswer(webSources, "unexpected editor of addresses");
+    if (webSources.empty()) {
+      ADD_FAILURE() << "unexpected editor of addresses";
+      return std::nullopt;
+    }
+    const QString answer = webSources.front();
+    webSources.pop_front();
+    if (answer.isNull())
+      return std::nullopt;
+    return answer;
   }
   std::deque<std::optional<ScanSource>> scanSources;  // for chooseScanSource, in order
   std::vector<QString> sourceCaptions;                // what chooseScanSource was asked

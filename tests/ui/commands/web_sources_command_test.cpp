@@ -42,7 +42,7 @@ TEST_F(WebSourcesCommandTest, StartsFromTheDefaultsAndSavesWhatReadsBack) {
   EXPECT_EQ(orbilog::testing::ReadFile(file()), "club https://example.org/club.xml\n");
   prompts.expectNone();
 
-  prompts.webSources = {std::nullopt};
+  prompts.webSources = {QString()};
   edit();
   EXPECT_EQ(prompts.webSourcesShown.back(), "club https://example.org/club.xml\n")
       << "the file's own text";
@@ -50,7 +50,7 @@ TEST_F(WebSourcesCommandTest, StartsFromTheDefaultsAndSavesWhatReadsBack) {
 }
 
 TEST_F(WebSourcesCommandTest, ALineThatIsNoSourceIsRefusedAndAskedAgain) {
-  prompts.webSources = {QString("club\n"), std::nullopt};
+  prompts.webSources = {QString("club\n"), QString()};
   edit();
   ASSERT_EQ(prompts.webSourcesShown.size(), 2u);
   EXPECT_EQ(prompts.webSourcesShown[1], "club\n") << "the text stays to be mended";
