@@ -20,24 +20,12 @@
 #include "list/channel_list.h"
 #include "ui/dialogs/find_box.h"
 #include "ui/files/recent_lists.h"
-#include "ui/window_fixture.h"
+#include "ui/list_commands_fixture.h"
 
 namespace orbilog {
 namespace {
 
-using testing::WindowTest;
-
-class ArrangeTest : public WindowTest {
- protected:
-  std::string list() { return FormatChannelList(window->tree(), window->deviceModel()); }
-  QString current() { return ui.TreeView1->currentIndex().data().toString(); }
-  void trigger(const char* action) { window->findChild<QAction*>(action)->trigger(); }
-  void showActive() {
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-};
+using ArrangeTest = testing::ListCommandsTest;
 
 // A duplicate repeats frequency, polarisation and symbol rate; another
 // symbol rate at the same frequency is another transponder and stays.
