@@ -9,7 +9,9 @@ cd "$(dirname "$0")/.."
 
 # Builds expat and Qt for Windows on first use; later runs reuse them.
 scripts/install-deps.sh windows
-libs="$(scripts/build-expat-windows.sh | tail -1);$(scripts/build-qt-windows.sh | tail -1)"
+qt="$(scripts/build-qt-windows.sh | tail -1)"
+qt="$(scripts/build-qt-printsupport-windows.sh "$qt" | tail -1)"
+libs="$(scripts/build-expat-windows.sh | tail -1);$qt"
 cmake --preset windows-cross -DORBILOG_WINDOWS_LIBS="$libs" >/dev/null
 cmake --build --preset windows-cross
 # wine's own server now and then drops a starting program ("recvmsg:
