@@ -10,19 +10,18 @@
 #include <vector>
 
 #include "check.h"
+#include "rules/mode_or_band.h"
 #include "rules/tuner.h"
 
 namespace orbilog::check {
 
 inline constexpr std::int32_t kMaxLongitude = 1800;  // tenths of a degree
 
-// ModeOrBand on RX2135S and RX4357S: the window's DiSEqC mode list.
-inline constexpr std::int32_t kModeDiseqc = 0;
-inline constexpr std::int32_t kModeUnicableA = 1;
-inline constexpr std::int32_t kModeUnicableB = 2;
-// ModeOrBand on RX5173K: the window's band type list.
-inline constexpr std::int32_t kBandC = 0;
-inline constexpr std::int32_t kBandKu = 1;
+using orbilog::kBandC;
+using orbilog::kBandKu;
+using orbilog::kModeDiseqc;
+using orbilog::kModeUnicableA;
+using orbilog::kModeUnicableB;
 
 // Where the rules of one satellite put their findings.
 class Report {

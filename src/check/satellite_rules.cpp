@@ -96,8 +96,7 @@ void CheckBandType(const TSatRecord& sat, const SatelliteFacts& facts, Report& r
 }
 
 void CheckUnicable(const TSatRecord& sat, const SatelliteFacts& facts, Report& report) {
-  if (!report.wants(CheckCode::Unicable) || facts.Model == DeviceModel::RX5173K ||
-      (sat.ModeOrBand != kModeUnicableA && sat.ModeOrBand != kModeUnicableB) ||
+  if (!report.wants(CheckCode::Unicable) || !IsUnicable(sat, facts.Model) ||
       IfInRange(sat.CenterFreq))
     return;
   report.add(-1, CheckCode::Unicable,

@@ -22,13 +22,10 @@ struct AnglesOptions {
   Place At;
 };
 
-// One decimal, with no "-0.0" for a value that rounds to nothing.
-std::string OneDecimal(double value, int width) {
-  if (std::fabs(value) < 0.05)
-    value = 0.0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%*.1f", width, value);
-  return text;
+// AngleText, right-aligned in width.
+std::string OneDecimal(double value, std::size_t width) {
+  const std::string text = AngleText(value);
+  return std::string(text.size() < width ? width - text.size() : 0, ' ') + text;
 }
 
 // The name for a terminal: UTF-8, with control characters (C1 ones

@@ -32,6 +32,15 @@ bool RunningUnderWine();
 // GetModuleFileNameW on Windows. Empty when the system does not say.
 std::string ProgramFolder();
 
+// The paper the user's locale prints on: LC_PAPER's size on POSIX
+// systems that have it, the user's locale's paper on Windows.
+enum class SystemPaper { A4, Letter };
+SystemPaper UsersPaper();
+
+// Makes standard output take bytes as they are: on Windows it would turn
+// each line feed into two bytes. Nothing elsewhere.
+void UseBinaryStandardOutput();
+
 // Where the system keeps the data its packages share ("/usr/share" on
 // POSIX); empty on Windows, where a program carries its data with it.
 std::string SharedDataFolder();

@@ -1,10 +1,13 @@
 // Error texts and whole-file reads on POSIX systems.
 #include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +38,23 @@ std::string ProgramFolder() {
 
 std::string SharedDataFolder() {
   return "/usr/share";
+}
+
+void UseBinaryStandardOutput() {}
+
+SystemPaper UsersPaper() {
+#ifdef _NL_PAPER_WIDTH
+  // The user's LC_PAPER, read aside so that the process's locale stays.
+  const locale_t users = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
+  if (users == static_cast<locale_t>(nullptr))
+    return SystemPaper::A4;
+  // glibc gives the width in millimetres as the pointer's value.
+  const auto width = reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, users));
+  freelocale(users);
+  return width == 216 ? SystemPaper::Letter : SystemPaper::A4;
+#else
+  return SystemPaper::A4;
+#endif
 }
 
 std::string SystemErrorText(int error) {

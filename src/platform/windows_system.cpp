@@ -1,7 +1,10 @@
 // Error texts and whole-file reads on Windows, by wide names.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "file_system.h"
 #include "host_system.h"
@@ -41,6 +44,19 @@ std::string ProgramFolder() {
 
 std::string SharedDataFolder() {
   return {};
+}
+
+void UseBinaryStandardOutput() {
+  _setmode(_fileno(stdout), _O_BINARY);
+}
+
+SystemPaper UsersPaper() {
+  DWORD paper = 0;
+  // DMPAPER_LETTER is 1; A4 is 9, and every other paper prints on A4 here.
+  const int got =
+      GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
+                      reinterpret_cast<LPWSTR>(&paper), sizeof paper / sizeof(wchar_t));
+  return got != 0 && paper == 1 ? SystemPaper::Letter : SystemPaper::A4;
 }
 
 std::string SystemErrorText(int error) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace orbilog {
@@ -102,6 +103,14 @@ std::optional<double> Coordinate(std::string_view text, char positive, char nega
 }
 
 }  // namespace
+
+std::string AngleText(double degrees) {
+  if (std::fabs(degrees) < 0.05)
+    degrees = 0.0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", degrees);
+  return text;
+}
 
 std::optional<Place> ParsePlace(std::string_view text) {
   const auto comma = text.find(',');

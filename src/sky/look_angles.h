@@ -33,6 +33,9 @@ struct LookAngles {
 // satelliteLongitude in degrees, east positive.
 LookAngles LookAnglesFrom(const Place& dish, double satelliteLongitude);
 
+// An angle to 0.1°, as every table of them shows it: "-0.0" is "0.0".
+std::string AngleText(double degrees);
+
 // "52.52N,13.40E", "33.9S,151.2E", or signed decimal degrees "52.52,-0.12";
 // latitude first. Nothing when it is no place on earth.
 std::optional<Place> ParsePlace(std::string_view text);

@@ -14,6 +14,7 @@
 #include "platform/signal_cleanup.h"
 #include "ui/base/app_icon.h"
 #include "ui/picture_windows/picture_command.h"
+#include "ui/picture_windows/sheet_command.h"
 #include "ui/window/languages.h"
 #include "ui/window/mainStart.h"
 
@@ -23,11 +24,15 @@ constexpr const char* kHelp =
     "usage: orbilog [LIST]\n"
     "       orbilog --chart POS LIST -o FILE.png|FILE.svg\n"
     "       orbilog --orbit LIST -o FILE.png|FILE.svg [--at LAT,LON]\n"
+    "       orbilog --sheet LIST --at LAT,LON -o FILE.pdf [--paper a4|letter] [--transponders]\n"
+    "                       [--name TEXT] [--date YYYY-MM-DD]\n"
     "\n"
     "Opens the satellite list LIST (.obw or .obd) in the editor window, or an empty window.\n"
     "--chart draws the transponder chart of the satellite at POS (such as 19.2E), and\n"
     "--orbit the orbit view of the whole list, seen from LAT,LON (such as 52.52N,13.40E)\n"
     "when given; both save the picture to FILE without opening a window.\n"
+    "--sheet makes the installer's sheet of a dish at LAT,LON as a PDF file (- for standard\n"
+    "output): every satellite's LNB and switch settings and where to point the dish.\n"
     "\n"
     "options:\n"
     "  --help       show this text\n"
@@ -57,6 +62,17 @@ int main(int argc, char** argv) {
   if (AnswerBeforeTheWindow(argc, argv, result))
     return result;
   orbilog::RemoveTemporariesOnSignals();
+  if (orbilog::IsSheetCommand(argc, argv)) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("Orbilog");
+    QGuiApplication::setOrganizationName("Orbilog");
+    // In the window's language, as the window would print it.
+    orbilog::UseLanguage(
+        orbilog::LanguageFor(orbilog::ChosenLanguage(), QLocale::system().uiLanguages()));
+    return orbilog::RunSheetCommand(QGuiApplication::arguments().mid(1), std::cout, std::cerr);
+  }
   if (orbilog::IsPictureCommand(argc, argv)) {
     // Pictures need fonts but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -123,15 +123,14 @@ void SaveOrbit(const PictureArgs& args, const ChannelList& list, const PictureSt
       args.Output, size, [&](QPainter& painter) { PaintOrbit(painter, scene, style); }, "Orbit");
 }
 
-// "FILE:LINE: message", or "FILE: message" where no line applies.
-void PrintFailure(std::ostream& err, const std::string& file, const Error& e) {
+}  // namespace
+
+void PrintFileFailure(std::ostream& err, const std::string& file, const Error& e) {
   err << EscapeControls(file) << ':';
   if (e.line() > 0)
     err << e.line() << ':';
   err << ' ' << e.shown(kTerminalQuoteLimit, true) << '\n';
 }
-
-}  // namespace
 
 bool IsPictureCommand(int argc, char** argv) {
   return argc >= 2 &&
@@ -163,7 +162,7 @@ int RunPictureCommand(const QStringList& args, std::ostream& err) {
     err << "orbilog: " << EscapeControls(usage.Text) << "\n";
     return 2;
   } catch (const Error& e) {
-    PrintFailure(err, listPath, e);
+    PrintFileFailure(err, listPath, e);
     return 1;
   }
   const PictureStyle style = StyleFrom(QGuiApplication::palette(), PictureFont());
@@ -176,7 +175,7 @@ int RunPictureCommand(const QStringList& args, std::ostream& err) {
     err << "orbilog: " << EscapeControls(usage.Text) << "\n";
     return 2;
   } catch (const Error& e) {
-    PrintFailure(err, outputPath, e);
+    PrintFileFailure(err, outputPath, e);
     return 1;
   }
   return 0;

@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <iosfwd>
+#include <string>
 
 namespace orbilog {
 
@@ -21,5 +22,10 @@ bool IsPictureCommand(int argc, char** argv);
 // QGuiApplication, which need not have a display. Returns the exit status:
 // 0 done, 1 failed, 2 a command line that does not fit.
 int RunPictureCommand(const QStringList& args, std::ostream& err);
+
+class Error;
+
+// "FILE:LINE: message", or "FILE: message" where no line applies.
+void PrintFileFailure(std::ostream& err, const std::string& file, const Error& e);
 
 }  // namespace orbilog
