@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/error.h"
+
 namespace orbilog {
 namespace {
 
@@ -123,12 +125,14 @@ void SheetPages::newPage() {
 
 void SheetPages::paint(QPagedPaintDevice& device,
                        const std::function<void(QPainter&, int, int, double)>& footer) const {
-  QPainter painter(&device);
+  QPainter painter;
+  if (!painter.begin(&device))
+    throw Error("The sheet could not be printed: the printer did not start");
   const double scale = device.logicalDpiX() / 72.0;
   const int count = static_cast<int>(pages_.size());
   for (int page = 0; page < count; ++page) {
-    if (page > 0)
-      device.newPage();
+    if (page > 0 && !device.newPage())
+      throw Error("The sheet could not be printed: the printer took no new page");
     painter.save();
     painter.scale(scale, scale);
     for (const PaintPart& part : pages_[static_cast<std::size_t>(page)])
@@ -139,6 +143,8 @@ void SheetPages::paint(QPagedPaintDevice& device,
     painter.restore();
     painter.restore();
   }
+  if (!painter.end())
+    throw Error("The sheet could not be printed: the printer did not finish");
 }
 
 void FitColumns(std::vector<SheetColumn>& columns, const std::vector<SheetRow>& rows,

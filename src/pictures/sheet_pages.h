@@ -36,6 +36,8 @@ class SheetPages {
   std::size_t pageCount() const { return pages_.size(); }
 
   // Paints every page on the device, footer(page, count) at each foot.
+  // Throws Error where the device does not start, take a page or finish,
+  // as a printer that is gone or a job that was cancelled does.
   void paint(QPagedPaintDevice& device,
              const std::function<void(QPainter&, int, int, double)>& footer) const;
 
