@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "magnetic_model.h"
 #include "rules/lnb.h"
 #include "rules/mode_or_band.h"
 #include "rules/position.h"
@@ -23,8 +24,9 @@ std::int64_t SheetIf(const TSatRecord& sat, std::int32_t freq) {
   return NearestIf(freq, OscillatorsOf(sat));
 }
 
-std::optional<double> DeclinationOn(const Place&, int, int, int) {
-  return std::nullopt;
+std::optional<double> DeclinationOn(const Place& dish, int year, int month, int day) {
+  return MagneticDeclination(WorldMagneticModel2025(), dish.Latitude, dish.Longitude, 0.0,
+                             DecimalYear(year, month, day));
 }
 
 DishSheet MakeDishSheet(const SatelliteTree& tree, DeviceModel model, const Place& dish,
