@@ -101,28 +101,55 @@ void AddSwitchMap(SheetPages& pages, const SatelliteTree& tree, const DishSheet&
   if (lines.empty())
     AddLine(pages, SheetWords::tr("No satellite is on a DiSEqC switch port."), SheetFont(8),
             Qt::black, request.RightToLeft);
-  for (const PortLine& line : lines)
-    AddLine(pages, line.Text, SheetFont(8, line.Warning),
-            line.Warning ? QColor(0xb0, 0x30, 0x00) : QColor(Qt::black), request.RightToLeft);
+  for (const PortLine& line : lines) {
+    if (line.Warning)
+      AddLine(pages, line.Text, SheetFont(8, true), QColor(0xb0, 0x30, 0x00), request.RightToLeft);
+    else
+      AddWrappedItems(pages, line.Text, line.Items, SheetFont(8), Qt::black, request.RightToLeft);
+  }
 }
 
-// The orbit as the dish sees it, scaled down to fit a page where the list
-// is long.
+// Where to end a slice of the orbit that may run to bottom: above any
+// label that the line would cut.
+double CutAbove(const OrbitScene& scene, double bottom) {
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const OrbitLabel& label : scene.Labels) {
+      if (label.Box.top() < bottom && bottom < label.Box.bottom() + 1) {
+        bottom = label.Box.top() - 1;
+        moved = true;
+      }
+    }
+  }
+  return bottom;
+}
+
+// The orbit as the dish sees it, at full size: where a long list's labels
+// make it taller than a page, it runs on over pages, cut between labels.
 void AddOrbit(SheetPages& pages, const SatelliteTree& tree, const DishSheet& sheet,
               const SheetRequest& request) {
   AddHeading(pages, SheetWords::tr("The orbit from the dish"), request);
   const PictureStyle style = PaperStyle();
   auto scene =
       std::make_shared<OrbitScene>(MakeOrbitScene(tree, sheet.Dish, pages.width(), 0, style.Font));
-  double scale = std::min(1.0, pages.room() / scene->Height);
-  if (scale < 0.6) {
+  if (scene->Height > pages.room() && scene->Height <= pages.pageRoom())
     pages.newPage();
-    scale = std::min(1.0, pages.room() / scene->Height);
+  for (double top = 0; top < scene->Height;) {
+    double bottom = std::min(scene->Height, top + pages.room());
+    // The arc stays whole with its scale, and the labels just above it.
+    const double arcTop = scene->ArcY - 24;
+    if (bottom < scene->Height)
+      bottom = std::max(CutAbove(*scene, std::min(bottom, arcTop)), top + 1);
+    const QRectF part(0, top, scene->Width, bottom - top);
+    pages.add(part.height(), [scene, style, part](QPainter& p) {
+      p.setClipRect(QRectF(0, 0, part.width(), part.height()));
+      p.translate(0, -part.top());
+      PaintOrbit(p, *scene, style, {}, part);
+    });
+    top = bottom;
+    if (top < scene->Height)
+      pages.newPage();
   }
-  pages.add(scene->Height * scale, [scene, style, scale](QPainter& p) {
-    p.scale(scale, scale);
-    PaintOrbit(p, *scene, style);
-  });
 }
 
 void AddTransponders(SheetPages& pages, const SatelliteTree& tree, const SheetRequest& request) {

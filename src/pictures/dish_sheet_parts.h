@@ -22,7 +22,8 @@ std::vector<SheetRow> SatelliteRows(const SatelliteTree& tree, const DishSheet& 
 // A line a port in use, and a warning line after each port whose
 // satellites stand at different positions.
 struct PortLine {
-  QString Text;
+  QString Text;       // the port, or the warning
+  QStringList Items;  // the satellites on the port; none for a warning
   bool Warning = false;
 };
 std::vector<PortLine> SwitchMapLines(const SatelliteTree& tree, const DishSheet& sheet);

@@ -105,11 +105,12 @@ std::vector<PortLine> SwitchMapLines(const SatelliteTree& tree, const DishSheet&
     QStringList names;
     for (std::size_t row : use.Satellites)
       names << SatelliteHeading(tree.satellite(row));
-    lines.push_back({PortName(use.Port) + ": " + names.join(", "), false});
+    lines.push_back({PortName(use.Port) + ": ", names, false});
     if (use.MixedPositions) {
       lines.push_back({SheetWords::tr("! %1 is used for satellites at different positions: "
                                       "one LNB sees one position, so check the wiring")
                            .arg(PortName(use.Port)),
+                       {},
                        true});
     }
   }

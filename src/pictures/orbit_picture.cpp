@@ -241,7 +241,9 @@ void PaintOrbit(QPainter& painter, const OrbitScene& scene, const PictureStyle& 
   const QRectF all(0, 0, scene.Width, scene.Height);
   const QRectF visible = part.value_or(all);
   painter.fillRect(visible, style.Background);
-  PaintHeading(painter, scene, style, m);
+  // Only what the part shows: a printed page keeps the text it clips.
+  if (visible.top() < m.Top)
+    PaintHeading(painter, scene, style, m);
   // Leaders cut to the part painted, as solid fills (see Opaque).
   const double lowest = std::min(scene.ArcY, visible.bottom());
   const QColor leader = Opaque(style.Faint, style.Background);
@@ -251,7 +253,8 @@ void PaintOrbit(QPainter& painter, const OrbitScene& scene, const PictureStyle& 
     if (x >= visible.left() - 1 && x <= visible.right() + 1 && top < lowest)
       painter.fillRect(QRectF(x, top, 1, lowest - top), leader);
   }
-  PaintArc(painter, scene, style, m);
+  if (visible.bottom() >= scene.ArcY - 3)
+    PaintArc(painter, scene, style, m);
   for (const OrbitLabel& label : scene.Labels) {
     const double x = MarkX(label.Position, scene.Width);
     const QColor band =

@@ -216,4 +216,41 @@ void AddLine(SheetPages& pages, const QString& text, const QFont& font, const QC
   pages.skip(after);
 }
 
+void AddWrappedItems(SheetPages& pages, const QString& lead, const QStringList& items,
+                     const QFont& font, const QColor& colour, bool rightToLeft) {
+  const QFontMetricsF metrics(font);
+  const double indent = std::min(metrics.horizontalAdvance(lead), pages.width() / 3);
+  QString line = lead;
+  bool first = true;
+  const auto flush = [&] {
+    const double h = LineHeight(font);
+    const double width = pages.width();
+    const double left = first ? 0 : indent;
+    pages.add(h, [=](QPainter& p) {
+      p.setFont(font);
+      p.setPen(colour);
+      const QRectF box =
+          rightToLeft ? QRectF(0, 0, width - left, h) : QRectF(left, 0, width - left, h);
+      p.drawText(
+          box, static_cast<int>((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
+          QFontMetricsF(font).elidedText(line, Qt::ElideRight, box.width()));
+    });
+    first = false;
+  };
+  bool empty = true;  // whether the line holds no item yet
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const QString item = items[i] + (i + 1 < items.size() ? ", " : "");
+    const double room = pages.width() - (first ? 0 : indent);
+    if (!empty && metrics.horizontalAdvance(line + item) > room) {
+      flush();
+      line.clear();
+      empty = true;
+    }
+    line += item;
+    empty = false;
+  }
+  flush();
+  pages.skip(2);
+}
+
 }  // namespace orbilog

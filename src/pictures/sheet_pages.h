@@ -28,6 +28,8 @@ class SheetPages {
   // Where the next part goes down the current page.
   double y() const { return y_; }
   double room() const { return height_ - footer_ - y_; }
+  // What a whole page holds.
+  double pageRoom() const { return height_ - footer_; }
   // A part of height h at y(); a new page first when it does not fit (and
   // the page holds something already).
   void add(double h, PaintPart paint);
@@ -83,5 +85,10 @@ void AddTable(SheetPages& pages, std::vector<SheetColumn> columns, std::vector<S
 // A line of text in font, elided to the pages' width.
 void AddLine(SheetPages& pages, const QString& text, const QFont& font, const QColor& colour,
              bool rightToLeft, double after = 2);
+
+// Items after a lead-in ("Port 1: A, B, C"), as many to a line as fit and
+// the rest on lines indented under the first item, none cut.
+void AddWrappedItems(SheetPages& pages, const QString& lead, const QStringList& items,
+                     const QFont& font, const QColor& colour, bool rightToLeft);
 
 }  // namespace orbilog
