@@ -31,6 +31,12 @@ cp examples/channels.obw "$reference/"
 build/ci/src/cli/orbilog-cli convert "$reference/channels.obw" >/dev/null
 tests/ui/windows_window_trial.sh "$PWD/$build/src/ui/orbilog.exe" "$reference/RX2135S.BIN" \
   examples/channels.obw "$build/window-trial.png"
+# The sheet the Windows program makes reads as the Linux program's.
+if [ ! -x build/ci/src/ui/orbilog ]; then
+  cmake --build --preset ci --target orbilog
+fi
+tests/ui/windows_sheet_trial.sh build/ci/src/ui/orbilog "$PWD/$build/src/ui/orbilog.exe" \
+  examples/channels.obw
 
 (cd "$build" && cpack >/dev/null)
 scripts/windows-packages-trial.sh "$build"
