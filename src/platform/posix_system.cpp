@@ -43,13 +43,15 @@ std::string SharedDataFolder() {
 void UseBinaryStandardOutput() {}
 
 SystemPaper UsersPaper() {
-#ifdef _NL_PAPER_WIDTH
+#ifdef __GLIBC__
   // The user's LC_PAPER, read aside so that the process's locale stays.
   const locale_t users = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
   if (users == static_cast<locale_t>(nullptr))
     return SystemPaper::A4;
-  // glibc gives the width in millimetres as the pointer's value.
-  const auto width = reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, users));
+  // glibc gives the width in millimetres as a word in the place of the
+  // pointer: its low 32 bits, whatever the others hold.
+  const auto width = static_cast<std::uint32_t>(
+      reinterpret_cast<std::uintptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, users)));
   freelocale(users);
   return width == 216 ? SystemPaper::Letter : SystemPaper::A4;
 #else

@@ -253,5 +253,41 @@ TEST_F(SheetCommandTest, NeverReplacesItsListAndWritesToStandardOutput) {
   EXPECT_FALSE(PdfLines(path("piped.pdf")).filter(QRegularExpression("^A 19.2E ")).isEmpty());
 }
 
+#ifndef _WIN32
+// The paper of the user's locale, as a user's session has it: a locale of
+// Letter paper built for the test, since a machine may have none installed.
+TEST_F(SheetCommandTest, ThePaperIsTheUsersLocalesUnlessAsked) {
+  const QString locales = path("locales");
+  std::filesystem::create_directories(dir.file("locales"));
+  QProcess build;
+  build.start("localedef", {"-i", "en_US", "-f", "UTF-8", locales + "/en_US.UTF-8"});
+  if (!build.waitForFinished(60000) || build.exitCode() != 0)
+    GTEST_SKIP() << "localedef cannot build en_US.UTF-8 (Debian's locales package)";
+  const QString list = put("a.obw", "RX2135S\r\nA\t9750\t10600\t19.2E\t1\t0\t1\t0\t0\t0\r\n");
+  struct {
+    QString locale;
+    QStringList paper;
+    const char* size;
+  } cases[] = {
+      {"en_US.UTF-8", {}, "792 x 612 pts (letter)"},
+      {"C.UTF-8", {}, "842 x 595 pts (A4)"},
+      {"en_US.UTF-8", {"--paper", "A4"}, "842 x 595 pts (A4)"},
+  };
+  for (const auto& c : cases) {
+    QProcess sheet;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LOCPATH", locales);
+    env.insert("LC_ALL", c.locale);
+    env.insert("XDG_CONFIG_HOME", path("config"));
+    sheet.setProcessEnvironment(env);
+    const QString pdf = path("paper.pdf");
+    sheet.start(ORBILOG_WINDOW, QStringList{"--sheet", list, "--at", kBerlin, "-o", pdf} + c.paper);
+    ASSERT_TRUE(sheet.waitForFinished(60000));
+    EXPECT_EQ(sheet.exitCode(), 0) << sheet.readAllStandardError().toStdString();
+    EXPECT_EQ(PdfInfo(pdf, "Page size"), c.size) << c.locale.toStdString();
+  }
+}
+#endif
+
 }  // namespace
 }  // namespace orbilog
