@@ -41,6 +41,11 @@ SystemPaper UsersPaper();
 // each line feed into two bytes. Nothing elsewhere.
 void UseBinaryStandardOutput();
 
+// Where the system keeps its fonts as files, for a program that draws
+// without the system's own font engine (Qt's offscreen platform): Windows'
+// Fonts folder; empty on POSIX, where fontconfig finds them.
+std::string SystemFontFolder();
+
 // Where the system keeps the data its packages share ("/usr/share" on
 // POSIX); empty on Windows, where a program carries its data with it.
 std::string SharedDataFolder();

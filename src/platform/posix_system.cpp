@@ -42,6 +42,10 @@ std::string SharedDataFolder() {
 
 void UseBinaryStandardOutput() {}
 
+std::string SystemFontFolder() {
+  return {};
+}
+
 SystemPaper UsersPaper() {
 #ifdef __GLIBC__
   // The user's LC_PAPER, read aside so that the process's locale stays.

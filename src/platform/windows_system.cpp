@@ -46,6 +46,14 @@ std::string SharedDataFolder() {
   return {};
 }
 
+std::string SystemFontFolder() {
+  wchar_t folder[MAX_PATH];
+  const UINT size = GetWindowsDirectoryW(folder, MAX_PATH);
+  if (size == 0 || size >= MAX_PATH)
+    return {};
+  return Narrow(std::wstring_view(folder, size)) + "\\Fonts";
+}
+
 void UseBinaryStandardOutput() {
   _setmode(_fileno(stdout), _O_BINARY);
 }

@@ -55,6 +55,17 @@ bool AnswerBeforeTheWindow(int argc, char** argv, int& result) {
   return false;
 }
 
+// Pictures and sheets need fonts but no display: Qt's offscreen platform,
+// which on Windows reads the fonts from their folder as files.
+void DrawWithoutADisplay() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::string fonts = orbilog::SystemFontFolder();
+  if (!fonts.empty() && qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+    qputenv("QT_QPA_FONTDIR", QByteArray::fromStdString(fonts));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,8 +74,7 @@ int main(int argc, char** argv) {
     return result;
   orbilog::RemoveTemporariesOnSignals();
   if (orbilog::IsSheetCommand(argc, argv)) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
+    DrawWithoutADisplay();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("Orbilog");
     QGuiApplication::setOrganizationName("Orbilog");
@@ -74,9 +84,7 @@ int main(int argc, char** argv) {
     return orbilog::RunSheetCommand(QGuiApplication::arguments().mid(1), std::cout, std::cerr);
   }
   if (orbilog::IsPictureCommand(argc, argv)) {
-    // Pictures need fonts but no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
+    DrawWithoutADisplay();
     QGuiApplication app(argc, argv);
     return orbilog::RunPictureCommand(QGuiApplication::arguments().mid(1), std::cerr);
   }
