@@ -177,15 +177,15 @@ LNB</translation>
     </message>
     <message>
         <source>DiSEqC 1.0 port %1</source>
-        <translation>DiSEqC 1.0 المنفذ %1</translation>
+        <translation>المنفذ %1 في DiSEqC 1.0</translation>
     </message>
     <message>
         <source>DiSEqC 1.1 port %1</source>
-        <translation>DiSEqC 1.1 المنفذ %1</translation>
+        <translation>المنفذ %1 في DiSEqC 1.1</translation>
     </message>
     <message>
         <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
-        <translation>DiSEqC 1.1 المنفذ %1، 1.0 المنفذ %2</translation>
+        <translation>المنفذ %1 في DiSEqC 1.1، والمنفذ %2 في 1.0</translation>
     </message>
     <message>
         <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
@@ -890,16 +890,16 @@ Saving the list leaves them out.</source>
         <translation>خط عرض الطبق</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>خط الطول</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>اسم المكان</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>مكان مثل 52.52N و13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>خط طول الطبق</translation>
     </message>
 </context>
 <context>

@@ -890,16 +890,16 @@ Beim Speichern der Liste werden sie weggelassen.</translation>
         <translation>Breitengrad der Antenne</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>Längengrad</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>Name des Ortes</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>ein Ort wie 52.52N und 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Längengrad der Antenne</translation>
     </message>
 </context>
 <context>

@@ -890,16 +890,16 @@ Al guardar la lista, esas líneas no se incluyen.</translation>
         <translation>Latitud de la antena</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>longitud</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>Nombre del lugar</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>un lugar, p. ej. 52.52N y 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Longitud de la antena</translation>
     </message>
 </context>
 <context>

@@ -177,15 +177,15 @@ LNB</translation>
     </message>
     <message>
         <source>DiSEqC 1.0 port %1</source>
-        <translation>DiSEqC 1.0 درگاه %1</translation>
+        <translation>درگاه %1 در DiSEqC 1.0</translation>
     </message>
     <message>
         <source>DiSEqC 1.1 port %1</source>
-        <translation>DiSEqC 1.1 درگاه %1</translation>
+        <translation>درگاه %1 در DiSEqC 1.1</translation>
     </message>
     <message>
         <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
-        <translation>DiSEqC 1.1 درگاه %1، 1.0 درگاه %2</translation>
+        <translation>درگاه %1 در DiSEqC 1.1، درگاه %2 در 1.0</translation>
     </message>
     <message>
         <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
@@ -890,16 +890,16 @@ Saving the list leaves them out.</source>
         <translation>عرض جغرافیایی دیش</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>طول جغرافیایی</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>نام مکان</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>مکانی مانند 52.52N و 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>طول جغرافیایی دیش</translation>
     </message>
 </context>
 <context>

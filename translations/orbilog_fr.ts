@@ -890,16 +890,16 @@ Elles ne seront pas enregistrées avec la liste.</translation>
         <translation>Latitude de la parabole</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>longitude</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>Nom du lieu</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>un lieu, par exemple 52.52N et 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Longitude de la parabole</translation>
     </message>
 </context>
 <context>

@@ -890,16 +890,16 @@ Non vengono salvate con la lista.</translation>
         <translation>Latitudine della parabola</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>longitudine</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>Nome del luogo</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>un luogo, ad esempio 52.52N e 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Longitudine della parabola</translation>
     </message>
 </context>
 <context>

@@ -890,16 +890,16 @@ Bij het opslaan van de lijst worden ze weggelaten.</translation>
         <translation>Breedtegraad schotel</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>lengtegraad</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>Naam van de plaats</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>een plaats zoals 52.52N en 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Lengtegraad schotel</translation>
     </message>
 </context>
 <context>

@@ -890,16 +890,16 @@ Zapisana lista nie będzie ich zawierać.</translation>
         <translation>Szerokość geogr. anteny</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>długość geogr.</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>Nazwa miejsca</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>miejsce, np. 52.52N i 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Długość geogr. anteny</translation>
     </message>
 </context>
 <context>

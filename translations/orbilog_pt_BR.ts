@@ -890,16 +890,16 @@ Ao salvar a lista, elas ficam de fora.</translation>
         <translation>Latitude da antena</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>longitude</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>Nome do local</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>um local, como 52.52N e 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Longitude da antena</translation>
     </message>
 </context>
 <context>

@@ -890,16 +890,16 @@ Saving the list leaves them out.</source>
         <translation>Широта антенны</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>долгота</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>Название места</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>место, например 52.52N и 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Долгота антенны</translation>
     </message>
 </context>
 <context>

@@ -890,16 +890,16 @@ Liste kaydedilirken bu satırlar dışarıda bırakılır.</translation>
         <translation>Çanak enlemi</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>boylam</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>Yerin adı</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>52.52N ve 13.40E gibi bir konum</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Çanak boylamı</translation>
     </message>
 </context>
 <context>

@@ -890,16 +890,16 @@ Saving the list leaves them out.</source>
         <translation>Широта антени</translation>
     </message>
     <message>
-        <source>longitude</source>
-        <translation>довгота</translation>
-    </message>
-    <message>
         <source>Name of the place</source>
         <translation>Назва місця</translation>
     </message>
     <message>
         <source>a place such as 52.52N and 13.40E</source>
         <translation>місце, наприклад 52.52N і 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Довгота антени</translation>
     </message>
 </context>
 <context>

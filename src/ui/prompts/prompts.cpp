@@ -315,7 +315,8 @@ std::optional<DishChoice> QtPrompts::chooseSheet(const DishChoice& proposed) {
 
 bool QtPrompts::print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
   QPrintPreviewDialog preview(&printer, window_);
-  preview.resize(preview.sizeHint().boundedTo(RoomOnScreen(*preview.screen())));
+  // Its own size shows a page as a stamp: a page of text wants room.
+  preview.resize(QSize(1100, 800).boundedTo(RoomOnScreen(*preview.screen())));
   // An exception may not pass through Qt's event loop: it is kept, the
   // preview closed once the loop runs, and thrown from here.
   std::exception_ptr failure;

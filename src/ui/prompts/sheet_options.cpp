@@ -18,6 +18,8 @@ SheetOptions::SheetOptions(const DishChoice& proposed, QWidget* parent) : QDialo
   latitude_->setObjectName("latitude");
   longitude_->setObjectName("longitude");
   name_->setObjectName("placeName");
+  // Room for a street and a number.
+  name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 32);
   latitude_->setPlaceholderText("52.52N");
   longitude_->setPlaceholderText("13.40E");
   transponders_ = new QCheckBox(tr("Transponders of each satellite"), this);
@@ -27,7 +29,7 @@ SheetOptions::SheetOptions(const DishChoice& proposed, QWidget* parent) : QDialo
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   auto* form = new QFormLayout;
   form->addRow(tr("Dish latitude"), latitude_);
-  form->addRow(tr("longitude"), longitude_);
+  form->addRow(tr("Dish longitude"), longitude_);
   form->addRow(tr("Name of the place"), name_);
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
