@@ -201,6 +201,8 @@ TEST_F(PrintSheetTest, APrinterThatDoesNotStartShowsTheErrorAndChangesNothing) {
   run("actionPrint");
   ASSERT_EQ(prompts.shown.size(), 1u);
   EXPECT_EQ(prompts.shown[0].icon, Icon::Error);
+  EXPECT_TRUE(prompts.shown[0].text.contains("the printer did not start"))
+      << prompts.shown[0].text.toStdString();
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(missing).parent_path()));
   EXPECT_EQ(list(), before);
   EXPECT_FALSE(window->isWindowModified());
