@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Refreshes translations/*.ts from the window's sources: new texts are added
+# Refreshes translations/*.ts from the window's sources and the pictures'
+# (the installer's sheet speaks the window's language): new texts are added
 # unfinished, texts no longer used are dropped. Run after changing a text.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +11,4 @@ files=()
 for language in "${languages[@]}"; do
   files+=("translations/orbilog_$language.ts")
 done
-"$lupdate" -silent -locations none -no-obsolete -extensions cpp,h,ui src/ui -ts "${files[@]}"
+"$lupdate" -silent -locations none -no-obsolete -extensions cpp,h,ui src/ui src/pictures -ts "${files[@]}"

@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>الطبق: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>الانحراف المغناطيسي: غير معروف في %1، إذ لا يغطيه World Magnetic Model 2025 (من 2025 إلى 2029)؛ أُغفلت السموت المغناطيسية</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>الانحراف المغناطيسي: %1° %2 (World Magnetic Model 2025)؛ السمت المغناطيسي = السمت الحقيقي − الانحراف</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>غربًا</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>شرقًا</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>القائمة: %1    جهاز الاستقبال: %2    التاريخ: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>منافذ المبدّل</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>لا يوجد قمر صناعي على منفذ مبدّل DiSEqC.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>المدار كما يُرى من الطبق</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>ترددات %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>ورقة الطبق</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+منخفض</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+مرتفع</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>وضع
+DiSEqC</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>نوع
+النطاق</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>نطاق
+المستخدم</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>المركز
+MHz</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>عدد
+الترددات</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>النطاق</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>السمت
+الحقيقي</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>السمت
+المغناطيسي</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>ميل
+LNB</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>تحت الأفق</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>المنفذ %1 في DiSEqC 1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>المنفذ %1 في DiSEqC 1.1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>المنفذ %1 في DiSEqC 1.1، والمنفذ %2 في 1.0</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! يُستخدم %1 لأقمار في مواقع مختلفة: يرى LNB واحد موقعًا واحدًا، فافحص التوصيلات</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>التردد MHz</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>الاستقطاب</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>معدل الترميز kS/s</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>التردد الوسيط MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>بلا عنوان</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>تعذّر حفظ الورقة في &quot;%1&quot;: إنه القائمة المفتوحة نفسها، وكانت الورقة ستحلّ محلها</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>تنزيل البيانات الحالية</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>حفظ الورقة بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>مستندات PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Saving the list leaves them out.</source>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>ورقة الطبق</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>ترددات كل قمر صناعي</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>خط عرض الطبق</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>اسم المكان</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>مكان مثل 52.52N و13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>خط طول الطبق</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>عناوين التنزيل...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>طباعة...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>حفظ الورقة بصيغة PDF...</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>Antenne: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>Magnetische Deklination: am %1 nicht bekannt, den das World Magnetic Model 2025 nicht abdeckt (2025 bis 2029); die magnetischen Azimute fehlen</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>Magnetische Deklination: %1° %2 (World Magnetic Model 2025); magnetischer Azimut = wahrer Azimut − Deklination</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>Liste: %1    Receiver: %2    Datum: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>Schalter-Ports</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>Kein Satellit liegt an einem Port eines DiSEqC-Schalters.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>Der Orbit von der Antenne aus</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>Transponder von %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Antennen-Datenblatt</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+niedrig</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+hoch</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>DiSEqC-
+Modus</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>Band-
+typ</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>User-
+band</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>Mitte
+MHz</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>Trans-
+ponder</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>Azimut
+wahr</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>Azimut
+magnetisch</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>LNB-
+Skew</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>DiSEqC 1.0 Port %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>DiSEqC 1.1 Port %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>DiSEqC 1.1 Port %1, 1.0 Port %2</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! %1 wird für Satelliten an verschiedenen Positionen verwendet: Ein LNB sieht eine Position, also die Verkabelung prüfen</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>Frequenz MHz</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>Symbolrate kS/s</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>ZF MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Das Datenblatt kann nicht unter „%1“ gespeichert werden: Es ist die geöffnete Liste selbst, die dabei ersetzt würde</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>Aktuelle Daten herunterladen</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>Datenblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>PDF-Dokumente|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Beim Speichern der Liste werden sie weggelassen.</translation>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Antennen-Datenblatt</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>Transponder jedes Satelliten</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Breitengrad der Antenne</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>Name des Ortes</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>ein Ort wie 52.52N und 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Längengrad der Antenne</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>Download-Adressen...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>Datenblatt als PDF speichern...</translation>
     </message>
 </context>
 <context>

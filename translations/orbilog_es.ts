@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>Antena: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>Declinación magnética: desconocida el %1, que el World Magnetic Model 2025 no cubre (2025 a 2029); se omiten los acimutes magnéticos</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>Declinación magnética: %1° %2 (World Magnetic Model 2025); acimut magnético = acimut verdadero − declinación</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>Lista: %1    Receptor: %2    Fecha: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>Puertos del conmutador</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>Ningún satélite está en un puerto de conmutador DiSEqC.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>La órbita vista desde la antena</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>Transpondedores de %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Hoja de la antena</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+baja</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+alta</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>Modo
+DiSEqC</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>Tipo de
+banda</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>Banda de
+usuario</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>Centro
+MHz</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>Transpon-
+dedores</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>Acimut
+verdadero</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>Acimut
+magnético</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevación</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>Inclinación
+del LNB</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>bajo el horizonte</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>DiSEqC 1.0 puerto %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>DiSEqC 1.1 puerto %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>DiSEqC 1.1 puerto %1, 1.0 puerto %2</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! %1 se usa para satélites en posiciones distintas: un LNB ve una sola posición, así que revise el cableado</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>Frecuencia MHz</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polaridad</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>Tasa de símbolos kS/s</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>FI MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>No se puede guardar la hoja en &quot;%1&quot;: es la propia lista abierta, que quedaría reemplazada</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>Descargar datos actuales</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>Guardar hoja como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>Documentos PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Al guardar la lista, esas líneas no se incluyen.</translation>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Hoja de la antena</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>Transpondedores de cada satélite</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Latitud de la antena</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>Nombre del lugar</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>un lugar, p. ej. 52.52N y 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Longitud de la antena</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>Direcciones de descarga...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>Guardar hoja como PDF...</translation>
     </message>
 </context>
 <context>

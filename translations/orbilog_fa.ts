@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>دیش: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>انحراف مغناطیسی: در %1 معلوم نیست، زیرا World Magnetic Model 2025 آن را پوشش نمی‌دهد (2025 تا 2029)؛ آزیموت‌های مغناطیسی حذف شده‌اند</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>انحراف مغناطیسی: %1° %2 (World Magnetic Model 2025)؛ آزیموت مغناطیسی = آزیموت حقیقی − انحراف</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>غربی</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>شرقی</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>فهرست: %1    گیرنده: %2    تاریخ: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>درگاه‌های سوئیچ</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>هیچ ماهواره‌ای روی درگاه سوئیچ DiSEqC نیست.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>مدار از دید دیش</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>ترانسپوندرهای %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>صفحه %1 از %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>برگه دیش</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>ماهواره</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>موقعیت</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+پایین</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+بالا</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>حالت
+DiSEqC</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>نوع
+باند</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>باند
+کاربر</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>مرکز
+MHz</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>تعداد
+ترانسپوندر</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>باند</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>آزیموت
+حقیقی</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>آزیموت
+مغناطیسی</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>ارتفاع</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>اسکیو
+LNB</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>زیر افق</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>درگاه %1 در DiSEqC 1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>درگاه %1 در DiSEqC 1.1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>درگاه %1 در DiSEqC 1.1، درگاه %2 در 1.0</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! %1 برای ماهواره‌هایی در موقعیت‌های مختلف به کار رفته است: هر LNB یک موقعیت را می‌بیند، پس سیم‌کشی را بررسی کنید</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>فرکانس MHz</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>قطبش</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>سیمبل ریت kS/s</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>فرکانس میانی MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>بی‌نام</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>نمی‌توان برگه را در &quot;%1&quot; ذخیره کرد: این خود فهرست باز است که جایگزین می‌شد</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>بارگیری داده‌های کنونی</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>ذخیره برگه به صورت PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>سندهای PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Saving the list leaves them out.</source>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>برگه دیش</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>ترانسپوندرهای هر ماهواره</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>عرض جغرافیایی دیش</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>نام مکان</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>مکانی مانند 52.52N و 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>طول جغرافیایی دیش</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>نشانی‌های دانلود...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>چاپ...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>ذخیره برگه به صورت PDF...</translation>
     </message>
 </context>
 <context>

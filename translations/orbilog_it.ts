@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>Parabola: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>Declinazione magnetica: non nota il %1, che il World Magnetic Model 2025 non copre (dal 2025 al 2029); gli azimut magnetici sono omessi</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>Declinazione magnetica: %1° %2 (World Magnetic Model 2025); azimut magnetico = azimut vero − declinazione</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ovest</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>Lista: %1    Ricevitore: %2    Data: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>Porte dello switch</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>Nessun satellite è su una porta di uno switch DiSEqC.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>L’orbita vista dalla parabola</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>Transponder di %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Scheda della parabola</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+basso</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+alto</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>Modo
+DiSEqC</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>Tipo di
+banda</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>Banda
+utente</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>Centro
+MHz</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>Trans-
+ponder</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>Azimut
+vero</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>Azimut
+magnetico</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevazione</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>Rotazione
+LNB</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>sotto l’orizzonte</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>DiSEqC 1.0 porta %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>DiSEqC 1.1 porta %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>DiSEqC 1.1 porta %1, 1.0 porta %2</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! %1 è usata per satelliti in posizioni diverse: un LNB vede una sola posizione, quindi controllare il cablaggio</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>Frequenza MHz</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarità</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>Symbol rate kS/s</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>FI MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Impossibile salvare la scheda in &quot;%1&quot;: è la lista aperta stessa, che verrebbe sostituita</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>Scarica dati attuali</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>Salva scheda come PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>Documenti PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Non vengono salvate con la lista.</translation>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Scheda della parabola</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>Transponder di ogni satellite</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Latitudine della parabola</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>Nome del luogo</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>un luogo, ad esempio 52.52N e 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Longitudine della parabola</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>Indirizzi di download...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>Salva scheda come PDF...</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>Schotel: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>Magnetische declinatie: onbekend op %1, dat het World Magnetic Model 2025 niet dekt (2025 tot 2029); de magnetische azimuts zijn weggelaten</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>Magnetische declinatie: %1° %2 (World Magnetic Model 2025); magnetische azimut = ware azimut − declinatie</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>west</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>oost</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>Lijst: %1    Ontvanger: %2    Datum: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>Poorten van de schakelaar</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>Geen satelliet zit op een poort van een DiSEqC-schakelaar.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>De baan vanaf de schotel</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>Transponders van %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Schotelblad</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelliet</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+laag</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+hoog</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>DiSEqC-
+modus</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>Band-
+type</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>Gebruikers-
+band</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>Midden
+MHz</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>Trans-
+ponders</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>Azimut
+waar</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>Azimut
+magnetisch</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevatie</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>LNB-
+skew</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>onder de horizon</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>DiSEqC 1.0 poort %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>DiSEqC 1.1 poort %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>DiSEqC 1.1 poort %1, 1.0 poort %2</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! %1 wordt gebruikt voor satellieten op verschillende posities: een LNB ziet één positie, controleer dus de bekabeling</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>Frequentie MHz</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarisatie</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>Symboolrate kS/s</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>MF MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Kan het blad niet opslaan als &quot;%1&quot;: het is de geopende lijst zelf, die erdoor vervangen zou worden</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>Actuele gegevens downloaden</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>Blad opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>PDF-documenten|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Bij het opslaan van de lijst worden ze weggelaten.</translation>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Schotelblad</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>Transponders van elke satelliet</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Breedtegraad schotel</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>Naam van de plaats</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>een plaats zoals 52.52N en 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Lengtegraad schotel</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>Downloadadressen...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>Blad opslaan als PDF...</translation>
     </message>
 </context>
 <context>

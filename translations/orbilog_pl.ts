@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>Antena: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>Deklinacja magnetyczna: nieznana w dniu %1, którego World Magnetic Model 2025 nie obejmuje (2025–2029); azymuty magnetyczne pominięto</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>Deklinacja magnetyczna: %1° %2 (World Magnetic Model 2025); azymut magnetyczny = azymut rzeczywisty − deklinacja</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>zachodnia</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>wschodnia</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>Lista: %1    Odbiornik: %2    Data: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>Porty przełącznika</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>Żaden satelita nie jest na porcie przełącznika DiSEqC.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>Orbita widziana z anteny</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>Transpondery: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Karta anteny</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelita</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+niskie</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+wysokie</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>Tryb
+DiSEqC</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>Typ
+pasma</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>Pasmo
+użytkownika</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>Środek
+MHz</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>Trans-
+pondery</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Pasmo</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>Azymut
+rzeczywisty</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>Azymut
+magnetyczny</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elewacja</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>Skręt
+LNB</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>pod horyzontem</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>DiSEqC 1.0 port %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>DiSEqC 1.1 port %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>DiSEqC 1.1 port %1, 1.0 port %2</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! %1 służy satelitom na różnych pozycjach: jeden LNB widzi jedną pozycję, więc sprawdź okablowanie</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>Częstotliwość MHz</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polaryzacja</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>Szybkość symboli kS/s</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>Częst. pośr. MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>Bez nazwy</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Nie można zapisać karty jako „%1”: to sama otwarta lista, którą by zastąpiła</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>Pobierz aktualne dane</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>Zapisz kartę jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>Dokumenty PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Zapisana lista nie będzie ich zawierać.</translation>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Karta anteny</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>Transpondery każdego satelity</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Szerokość geogr. anteny</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>Nazwa miejsca</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>miejsce, np. 52.52N i 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Długość geogr. anteny</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>Adresy pobierania...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>Zapisz kartę jako PDF...</translation>
     </message>
 </context>
 <context>

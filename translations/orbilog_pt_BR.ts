@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>Antena: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>Declinação magnética: desconhecida em %1, que o World Magnetic Model 2025 não cobre (2025 a 2029); os azimutes magnéticos foram omitidos</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>Declinação magnética: %1° %2 (World Magnetic Model 2025); azimute magnético = azimute verdadeiro − declinação</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>leste</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>Lista: %1    Receptor: %2    Data: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>Portas da chave</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>Nenhum satélite está em uma porta de chave DiSEqC.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>A órbita vista da antena</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>Transponders de %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Ficha da antena</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+baixa</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+alta</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>Modo
+DiSEqC</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>Tipo de
+banda</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>Banda do
+usuário</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>Centro
+MHz</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>Trans-
+ponders</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>Azimute
+verdadeiro</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>Azimute
+magnético</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevação</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>Inclinação
+do LNB</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>abaixo do horizonte</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>DiSEqC 1.0 porta %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>DiSEqC 1.1 porta %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>DiSEqC 1.1 porta %1, 1.0 porta %2</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! %1 é usada por satélites em posições diferentes: um LNB vê uma só posição, então verifique a fiação</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>Frequência MHz</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polaridade</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>Taxa de símbolos kS/s</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>FI MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Não é possível salvar a ficha em &quot;%1&quot;: é a própria lista aberta, que seria substituída</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>Baixar dados atuais</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>Salvar ficha como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>Documentos PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Ao salvar a lista, elas ficam de fora.</translation>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Ficha da antena</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>Transponders de cada satélite</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Latitude da antena</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>Nome do local</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>um local, como 52.52N e 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Longitude da antena</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>Endereços de download...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>Salvar ficha como PDF...</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>Антенна: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>Магнитное склонение: неизвестно на %1 — эта дата не входит в World Magnetic Model 2025 (2025–2029); магнитные азимуты не указаны</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>Магнитное склонение: %1° %2 (World Magnetic Model 2025); магнитный азимут = истинный азимут − склонение</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>западное</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>восточное</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>Список: %1    Ресивер: %2    Дата: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>Порты коммутатора</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>Ни один спутник не подключён к порту коммутатора DiSEqC.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>Орбита, видимая с антенны</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>Транспондеры: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Лист антенны</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+нижний</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+верхний</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 кГц</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>Режим
+DiSEqC</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>Тип
+диапазона</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>Польз.
+канал</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>Центр
+МГц</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>Транс-
+пондеры</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>Азимут
+истинный</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>Азимут
+магнитный</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Угол места</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>Наклон
+LNB</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>ниже горизонта</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>DiSEqC 1.0, порт %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>DiSEqC 1.1, порт %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>DiSEqC 1.1, порт %1, 1.0, порт %2</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! %1 используется для спутников на разных позициях: один LNB видит одну позицию, проверьте подключение</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>Частота, МГц</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Поляризация</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>Символьная скорость, кС/с</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>ПЧ, МГц</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Невозможно сохранить лист в «%1»: это сам открытый список, который был бы заменён</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>Загрузить текущие данные</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>Сохранить лист в PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>Документы PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Saving the list leaves them out.</source>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Лист антенны</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>Транспондеры каждого спутника</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Широта антенны</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>Название места</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>место, например 52.52N и 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Долгота антенны</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>Адреса загрузки...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>Сохранить лист в PDF...</translation>
     </message>
 </context>
 <context>

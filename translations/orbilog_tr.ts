@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>Çanak: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>Manyetik sapma: %1 için bilinmiyor; World Magnetic Model 2025 bu tarihi kapsamıyor (2025–2029); manyetik azimutlar verilmedi</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>Manyetik sapma: %1° %2 (World Magnetic Model 2025); manyetik azimut = gerçek azimut − sapma</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>batı</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>doğu</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>Liste: %1    Alıcı: %2    Tarih: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>Anahtar portları</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>Hiçbir uydu bir DiSEqC anahtarının portunda değil.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>Çanaktan görülen yörünge</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>Transponderler: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Çanak Sayfası</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Uydu</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+düşük</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+yüksek</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>DiSEqC
+modu</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>Bant
+türü</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>Kullanıcı
+bandı</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>Merkez
+MHz</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>Trans-
+ponderler</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bant</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>Azimut
+gerçek</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>Azimut
+manyetik</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevasyon</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>LNB
+açısı</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>ufkun altında</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>DiSEqC 1.0 port %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>DiSEqC 1.1 port %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>DiSEqC 1.1 port %1, 1.0 port %2</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! %1 farklı konumlardaki uydular için kullanılıyor: bir LNB tek bir konumu görür, kablolamayı kontrol edin</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>Frekans MHz</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarite</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>Sembol oranı kS/s</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>Ara frekans MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>Adsız</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Sayfa &quot;%1&quot; olarak kaydedilemiyor: bu, açık listenin kendisi ve onun yerine geçerdi</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>Güncel Verileri İndir</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>Sayfayı PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>PDF belgeleri|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Liste kaydedilirken bu satırlar dışarıda bırakılır.</translation>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Çanak Sayfası</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>Her uydunun transponderleri</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Çanak enlemi</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>Yerin adı</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>52.52N ve 13.40E gibi bir konum</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Çanak boylamı</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>İndirme Adresleri...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Yazdır...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>Sayfayı PDF olarak kaydet...</translation>
     </message>
 </context>
 <context>

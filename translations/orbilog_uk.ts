@@ -30,6 +30,185 @@
     </message>
 </context>
 <context>
+    <name>DishSheet</name>
+    <message>
+        <source>Dish: %1</source>
+        <translation>Антена: %1</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: not known on %1, which the World Magnetic Model 2025 does not cover (2025 to 2029); the magnetic azimuths are left out</source>
+        <translation>Магнітне схилення: невідоме на %1 — ця дата не входить до World Magnetic Model 2025 (2025–2029); магнітні азимути не вказано</translation>
+    </message>
+    <message>
+        <source>Magnetic declination: %1° %2 (World Magnetic Model 2025); magnetic azimuth = true azimuth − declination</source>
+        <translation>Магнітне схилення: %1° %2 (World Magnetic Model 2025); магнітний азимут = істинний азимут − схилення</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>західне</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>східне</translation>
+    </message>
+    <message>
+        <source>List: %1    Receiver: %2    Date: %3</source>
+        <translation>Список: %1    Ресивер: %2    Дата: %3</translation>
+    </message>
+    <message>
+        <source>Switch ports</source>
+        <translation>Порти перемикача</translation>
+    </message>
+    <message>
+        <source>No satellite is on a DiSEqC switch port.</source>
+        <translation>Жоден супутник не підключено до порту перемикача DiSEqC.</translation>
+    </message>
+    <message>
+        <source>The orbit from the dish</source>
+        <translation>Орбіта, видима з антени</translation>
+    </message>
+    <message>
+        <source>Transponders of %1</source>
+        <translation>Транспондери: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Сторінка %1 з %2</translation>
+    </message>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Аркуш антени</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Супутник</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиція</translation>
+    </message>
+    <message>
+        <source>LNB
+low</source>
+        <translation>LNB
+нижній</translation>
+    </message>
+    <message>
+        <source>LNB
+high</source>
+        <translation>LNB
+верхній</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 кГц</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+mode</source>
+        <translation>Режим
+DiSEqC</translation>
+    </message>
+    <message>
+        <source>Band
+type</source>
+        <translation>Тип
+діапазону</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.0</source>
+        <translation>DiSEqC
+1.0</translation>
+    </message>
+    <message>
+        <source>DiSEqC
+1.1</source>
+        <translation>DiSEqC
+1.1</translation>
+    </message>
+    <message>
+        <source>User
+band</source>
+        <translation>Корист.
+канал</translation>
+    </message>
+    <message>
+        <source>Centre
+MHz</source>
+        <translation>Центр
+МГц</translation>
+    </message>
+    <message>
+        <source>Trans-
+ponders</source>
+        <translation>Транс-
+пондери</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Діапазон</translation>
+    </message>
+    <message>
+        <source>Azimuth
+true</source>
+        <translation>Азимут
+істинний</translation>
+    </message>
+    <message>
+        <source>Azimuth
+magnetic</source>
+        <translation>Азимут
+магнітний</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Кут місця</translation>
+    </message>
+    <message>
+        <source>LNB
+skew</source>
+        <translation>Нахил
+LNB</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>нижче горизонту</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.0 port %1</source>
+        <translation>DiSEqC 1.0, порт %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1</source>
+        <translation>DiSEqC 1.1, порт %1</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.1 port %1, 1.0 port %2</source>
+        <translation>DiSEqC 1.1, порт %1, 1.0, порт %2</translation>
+    </message>
+    <message>
+        <source>! %1 is used for satellites at different positions: one LNB sees one position, so check the wiring</source>
+        <translation>! %1 використовується для супутників на різних позиціях: один LNB бачить одну позицію, перевірте підключення</translation>
+    </message>
+    <message>
+        <source>Frequency MHz</source>
+        <translation>Частота, МГц</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Поляризація</translation>
+    </message>
+    <message>
+        <source>Symbol rate kS/s</source>
+        <translation>Символьна швидкість, кС/с</translation>
+    </message>
+    <message>
+        <source>IF MHz</source>
+        <translation>ПЧ, МГц</translation>
+    </message>
+</context>
+<context>
     <name>FileQuestions</name>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with this list?</source>
@@ -150,6 +329,19 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     </message>
 </context>
 <context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a list that was never saved, as the sheet shows it</extracomment>
+        <translation>Без назви</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet to &quot;%1&quot;: it is the open list itself, which it would replace</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Неможливо зберегти аркуш у «%1»: це сам відкритий список, який було б замінено</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>New List</source>
@@ -199,6 +391,16 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
         <source>Download Current Data</source>
         <extracomment>A button of the question where to read scan tables: download today&apos;s satellites.xml</extracomment>
         <translation>Завантажити поточні дані</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF</source>
+        <extracomment>The title of the file dialog of Save Sheet as PDF</extracomment>
+        <translation>Зберегти аркуш як PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf</source>
+        <extracomment>The file dialog&apos;s filter: keep the &quot;|&quot; and the pattern</extracomment>
+        <translation>Документи PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -674,6 +876,33 @@ Saving the list leaves them out.</source>
     </message>
 </context>
 <context>
+    <name>orbilog::SheetOptions</name>
+    <message>
+        <source>Dish Sheet</source>
+        <translation>Аркуш антени</translation>
+    </message>
+    <message>
+        <source>Transponders of each satellite</source>
+        <translation>Транспондери кожного супутника</translation>
+    </message>
+    <message>
+        <source>Dish latitude</source>
+        <translation>Широта антени</translation>
+    </message>
+    <message>
+        <source>Name of the place</source>
+        <translation>Назва місця</translation>
+    </message>
+    <message>
+        <source>a place such as 52.52N and 13.40E</source>
+        <translation>місце, наприклад 52.52N і 13.40E</translation>
+    </message>
+    <message>
+        <source>Dish longitude</source>
+        <translation>Довгота антени</translation>
+    </message>
+</context>
+<context>
     <name>orbilog::TForm1</name>
     <message>
         <source>%1 cannot be written in a list name</source>
@@ -1021,6 +1250,14 @@ The undo step; %1 is a transponder, such as 11362 H 22000</extracomment>
     <message>
         <source>Download Addresses...</source>
         <translation>Адреси завантаження...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Друк...</translation>
+    </message>
+    <message>
+        <source>Save Sheet as PDF...</source>
+        <translation>Зберегти аркуш як PDF...</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,26 @@ class ScriptedPrompts : public Prompts {
     saveStarts.push_back(start);
     return nextFile(filter);
   }
+  std::deque<std::optional<DishChoice>> sheetChoices;  // for chooseSheet, in order
+  std::vector<DishChoice> proposedSheets;              // what each was proposed
+  std::optional<DishChoice> chooseSheet(const DishChoice& proposed) override {
+    proposedSheets.push_back(proposed);
+    return nextAnswer(sheetChoices, "unexpected sheet options");
+  }
+  // What print does, in the user's stead: given the printer and the
+  // painting, whether it printed.
+  std::function<bool(QPrinter&, const std::function<void(QPrinter&)>&)> onPrint;
+  bool print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+    if (!onPrint) {
+      ADD_FAILURE() << "unexpected print";
+      return false;
+    }
+    return onPrint(printer, paint);
+  }
+  std::optional<QString> sheetFileName(const QString& start) override {
+    saveStarts.push_back(start);
+    return nextFile("PDF");
+  }
 
   // The one box shown since the last call, checked and forgotten.
   void expectOnly(const QString& text, const QString& caption, Icon icon,

@@ -9,20 +9,17 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include "data/number_conversion.h"
 #include "pictures/byte_text.h"
 #include "rules/position.h"
+#include "ui/base/dish_place.h"
 #include "ui/base/tool_window.h"
 #include "ui/model/satellite_model.h"
 
 namespace orbilog {
 namespace {
-
-constexpr const char* kLatitudeKey = "dish/latitude";
-constexpr const char* kLongitudeKey = "dish/longitude";
 
 QString AnglesCaption(const Place& dish, double position) {
   const LookAngles a = LookAnglesFrom(dish, position);
@@ -38,12 +35,6 @@ QString AnglesCaption(const Place& dish, double position) {
 }
 
 }  // namespace
-
-std::optional<Place> PlaceFromFields(const QString& latitude, const QString& longitude) {
-  if (latitude.trimmed().isEmpty() || longitude.trimmed().isEmpty())
-    return std::nullopt;
-  return ParsePlace((latitude.trimmed() + "," + longitude.trimmed()).toStdString());
-}
 
 OrbitView::OrbitView(QWidget* parent, const SatelliteTree& tree,
                      std::function<void(NodeRef)> select)
@@ -127,9 +118,9 @@ OrbitWindow::OrbitWindow(QWidget* window, SatelliteModel& model, const Satellite
                          PictureHost host)
     : QWidget(window, Qt::Window), host_(std::move(host)) {
   setWindowTitle(tr("Orbit"));
-  QSettings settings;
-  latitude_ = new QLineEdit(settings.value(kLatitudeKey).toString(), this);
-  longitude_ = new QLineEdit(settings.value(kLongitudeKey).toString(), this);
+  const DishChoice remembered = RememberedDish();
+  latitude_ = new QLineEdit(remembered.Latitude, this);
+  longitude_ = new QLineEdit(remembered.Longitude, this);
   latitude_->setObjectName("latitude");
   longitude_->setObjectName("longitude");
   latitude_->setPlaceholderText("52.52N");
@@ -179,11 +170,8 @@ void OrbitWindow::placeEdited() {
   const std::optional<Place> dish = PlaceFromFields(latitude_->text(), longitude_->text());
   const bool empty =
       latitude_->text().trimmed().isEmpty() && longitude_->text().trimmed().isEmpty();
-  if (dish || empty) {
-    QSettings settings;
-    settings.setValue(kLatitudeKey, latitude_->text().trimmed());
-    settings.setValue(kLongitudeKey, longitude_->text().trimmed());
-  }
+  if (dish || empty)
+    RememberDishPlace(latitude_->text(), longitude_->text());
   placeNote_->setText(dish || empty ? QString() : tr("a place such as 52.52N and 13.40E"));
   view_->setDish(dish);
 }

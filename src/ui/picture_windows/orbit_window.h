@@ -73,8 +73,4 @@ class OrbitWindow : public QWidget {
   int fromFoot_ = 0;  // how far the view is scrolled up from the arc
 };
 
-// The dish's place as the fields hold it: nothing when both are empty or
-// either is not a latitude or a longitude.
-std::optional<Place> PlaceFromFields(const QString& latitude, const QString& longitude);
-
 }  // namespace orbilog

@@ -7,12 +7,16 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
+#include <exception>
 
 #include "satellite_chooser.h"
+#include "sheet_options.h"
 #include "ui/base/tool_window.h"
 #include "update_chooser.h"
 #include "web_sources_editor.h"
@@ -139,6 +143,18 @@ std::unique_ptr<QFileDialog> MakeExportDialog(const QString& filter, const QStri
       MakeFileDialog(QCoreApplication::translate("Prompts", "Export"), filter, start, parent);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
+  return dialog;
+}
+
+std::unique_ptr<QFileDialog> MakeSheetDialog(const QString& start, QWidget* parent) {
+  //: The title of the file dialog of Save Sheet as PDF
+  auto dialog =
+      MakeFileDialog(QCoreApplication::translate("Prompts", "Save Sheet as PDF"),
+                     //: The file dialog's filter: keep the "|" and the pattern
+                     QCoreApplication::translate("Prompts", "PDF documents|*.pdf"), start, parent);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDefaultSuffix("pdf");
   return dialog;
 }
 
@@ -288,6 +304,43 @@ std::optional<DeviceModel> QtPrompts::chooseModel(DeviceModel proposed) {
   if (!chosen)
     return std::nullopt;
   return kModels[ids.indexOf(id)];
+}
+
+std::optional<DishChoice> QtPrompts::chooseSheet(const DishChoice& proposed) {
+  SheetOptions options(proposed, window_);
+  if (options.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return options.choice();
+}
+
+bool QtPrompts::print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+  QPrintPreviewDialog preview(&printer, window_);
+  // Its own size shows a page as a stamp: a page of text wants room.
+  preview.resize(QSize(1100, 800).boundedTo(RoomOnScreen(*preview.screen())));
+  // An exception may not pass through Qt's event loop: it is kept, the
+  // preview closed once the loop runs, and thrown from here.
+  std::exception_ptr failure;
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* device) {
+    if (failure)
+      return;
+    try {
+      paint(*device);
+    } catch (...) {
+      failure = std::current_exception();
+      QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
+    }
+  });
+  const bool printed = preview.exec() == QDialog::Accepted;
+  if (failure)
+    std::rethrow_exception(failure);
+  return printed;
+}
+
+std::optional<QString> QtPrompts::sheetFileName(const QString& start) {
+  std::unique_ptr<QFileDialog> dialog = MakeSheetDialog(start, window_);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    return std::nullopt;
+  return Native(dialog->selectedFiles().front());
 }
 
 }  // namespace orbilog

@@ -3,14 +3,17 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "data/satellite_tree.h"
+#include "ui/base/dish_place.h"
 
 class QFileDialog;
 class QMessageBox;
+class QPrinter;
 class QWidget;
 
 namespace orbilog {
@@ -90,6 +93,18 @@ class Prompts {
   virtual std::optional<QString> exportFileName(const QString& filter, const QString& start) = 0;
   // The receiver model of a new list, proposed first; nothing when cancelled.
   virtual std::optional<DeviceModel> chooseModel(DeviceModel proposed) = 0;
+  // The options of the installer's sheet, starting from proposed: a place
+  // PlaceFromFields takes, a name for it and whether to list transponders.
+  // Nothing when cancelled.
+  virtual std::optional<DishChoice> chooseSheet(const DishChoice& proposed) = 0;
+  // Shows what paint puts on printer and prints it where the user asks,
+  // calling paint again for that; whether it was printed. What paint
+  // throws comes out of here, the question closed.
+  virtual bool print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
+  // The PDF file to save a sheet to, starting at start (a folder and a file
+  // name in it); the dialog asks before a file is replaced. Nothing when
+  // cancelled.
+  virtual std::optional<QString> sheetFileName(const QString& start) = 0;
 };
 
 // "Support File(*.obd;*.obw)|*.obd;*.obw" as Qt's dialogs take it.
@@ -120,6 +135,11 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& filter, const QString
 std::unique_ptr<QFileDialog> MakeExportDialog(const QString& filter, const QString& start,
                                               QWidget* parent);
 
+// The dialog of Save Sheet as PDF: it adds ".pdf" to a name without a
+// suffix itself, so that its question whether to replace a file asks of
+// the file that is then written.
+std::unique_ptr<QFileDialog> MakeSheetDialog(const QString& start, QWidget* parent);
+
 // The question where to read scan tables: with shipped, whether to read
 // the scan tables that come with Orbilog, Read Them (the default, Enter);
 // with web, Download Current Data (the default where not shipped); then
@@ -145,6 +165,9 @@ class QtPrompts : public Prompts {
   std::optional<ImportChoice> chooseSatellites(const ImportFound& found) override;
   std::optional<DeviceModel> chooseModel(DeviceModel proposed) override;
   std::optional<QString> exportFileName(const QString& filter, const QString& start) override;
+  std::optional<DishChoice> chooseSheet(const DishChoice& proposed) override;
+  bool print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
+  std::optional<QString> sheetFileName(const QString& start) override;
 
  private:
   QWidget* window_;

@@ -9,6 +9,7 @@
 #include "ui/commands/arrange.h"
 #include "ui/commands/list_exchange.h"
 #include "ui/commands/list_tools.h"
+#include "ui/commands/print_sheet.h"
 #include "ui/commands/scan_commands.h"
 #include "ui/commands/web_sources_command.h"
 #include "ui/editing/undo_actions.h"
@@ -130,6 +131,15 @@ void TForm1::setupCommands() {
       {.Name = "actionExport",
        .Text = QT_TR_NOOP("Export..."),
        .Run = on(ExportList),
+       .NeedsList = true},
+      {.Name = "actionPrint",
+       .Text = QT_TR_NOOP("Print..."),
+       .Keys = {QKeySequence(Qt::CTRL | Qt::Key_P)},
+       .Run = on(PrintSheet),
+       .NeedsList = true},
+      {.Name = "actionSaveSheet",
+       .Text = QT_TR_NOOP("Save Sheet as PDF..."),
+       .Run = on(SaveSheetAsPdf),
        .NeedsList = true},
       separator,
       {.Name = "actionNewList",

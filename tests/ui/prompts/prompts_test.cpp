@@ -4,14 +4,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/error.h"
+#include "test_support.h"
+#include "ui/prompts/sheet_options.h"
 #include "ui/prompts/update_chooser.h"
 
 namespace orbilog {
@@ -119,6 +126,15 @@ TEST(QtPrompts, TheExportDialogIsTitledExportAndAsksBeforeReplacing) {
   EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
+TEST(QtPrompts, TheSheetDialogAsksBeforeReplacingTheFileItWrites) {
+  auto dialog = MakeSheetDialog("/lists/list.pdf", nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Save Sheet as PDF");
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(dialog->defaultSuffix(), "pdf");
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"PDF documents (*.pdf)"});
+}
+
 TEST(UpdateChooser, SelectedOrAllIsOneChoiceOfTwo) {
   UpdateChooser without(false, nullptr);
   auto radios = without.findChildren<QRadioButton*>();
@@ -146,6 +162,86 @@ TEST(UpdateChooser, SelectedOrAllIsOneChoiceOfTwo) {
   radios[0]->click();
   EXPECT_TRUE(with.choice().SelectedOnly);
   EXPECT_FALSE(with.choice().AddNew) << "only with all satellites";
+}
+
+// OK only with a place the orbit view takes; what it gives is trimmed.
+TEST(SheetOptions, OkOnlyWithAPlace) {
+  struct Case {
+    const char* latitude;
+    const char* longitude;
+    bool ok;
+  };
+  const Case cases[] = {{" 52.52N ", "13.40E", true}, {"33.9S", "151.2e", true},
+                        {"", "13.40E", false},        {"52.52N", "", false},
+                        {"91N", "13.40E", false},     {"52.52N", "east", false}};
+  SheetOptions options({"52.52N", "13.40E", "Roof", true}, nullptr);
+  auto* latitude = options.findChild<QLineEdit*>("latitude");
+  auto* longitude = options.findChild<QLineEdit*>("longitude");
+  auto* name = options.findChild<QLineEdit*>("placeName");
+  ASSERT_TRUE(latitude && longitude && name);
+  EXPECT_EQ(name->text(), "Roof") << "proposed";
+  QPushButton* ok = options.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  for (const Case& c : cases) {
+    latitude->setText(c.latitude);
+    longitude->setText(c.longitude);
+    EXPECT_EQ(ok->isEnabled(), c.ok) << c.latitude << "," << c.longitude;
+  }
+  latitude->setText(" 52.52N ");
+  longitude->setText("13.40E");
+  name->setText(" Berlin ");
+  options.findChild<QCheckBox*>("transponders")->click();
+  const DishChoice choice = options.choice();
+  EXPECT_EQ(choice.Latitude, "52.52N");
+  EXPECT_EQ(choice.Name, "Berlin");
+  EXPECT_FALSE(choice.Transponders);
+}
+
+// Print in the print preview, once it is up, then OK in the print dialog
+// that follows.
+void PrintInThePreview() {
+  QTimer::singleShot(0, [] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(preview, nullptr);
+    for (QAction* action : preview->findChildren<QAction*>()) {
+      if (action->text() == "Print") {
+        QTimer::singleShot(0, [] {
+          auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+          ASSERT_NE(dialog, nullptr);
+          dialog->accept();
+        });
+        action->trigger();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no Print in the preview";
+  });
+}
+
+// What the painting throws closes the preview and comes out of print, not
+// through Qt's event loop: on the preview's first painting, and on the
+// printing the user asks for there. Nothing is printed.
+TEST(QtPrompts, APrintThatCannotPaintClosesThePreviewAndThrows) {
+  testing::ScratchDir dir;
+  for (const int failing : {1, 2}) {
+    SCOPED_TRACE(failing);
+    QWidget window;
+    QtPrompts prompts(&window);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir.file("printed.pdf")));
+    if (failing == 2)
+      PrintInThePreview();
+    int painted = 0;
+    EXPECT_THROW(prompts.print(printer,
+                               [&](QPrinter&) {
+                                 if (++painted == failing)
+                                   throw Error("The printer did not start.");
+                               }),
+                 Error);
+    EXPECT_EQ(painted, failing);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a question left open";
+    EXPECT_EQ(testing::EntryCount(dir.path()), 0u);
+  }
 }
 
 }  // namespace
