@@ -279,6 +279,9 @@ TEST_F(SheetCommandTest, ThePaperIsTheUsersLocalesUnlessAsked) {
     env.insert("LOCPATH", locales);
     env.insert("LC_ALL", c.locale);
     env.insert("XDG_CONFIG_HOME", path("config"));
+    // glibc keeps the LOCPATH it parses for good, which the sanitizer's leak
+    // check would otherwise count against the program.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
     sheet.setProcessEnvironment(env);
     const QString pdf = path("paper.pdf");
     sheet.start(ORBILOG_WINDOW, QStringList{"--sheet", list, "--at", kBerlin, "-o", pdf} + c.paper);
