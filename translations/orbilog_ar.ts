@@ -207,6 +207,18 @@ LNB</translation>
         <source>IF MHz</source>
         <translation>التردد الوسيط MHz</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>تعذّرت طباعة الورقة: لم تبدأ الطابعة</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>تعذّرت طباعة الورقة: لم تقبل الطابعة صفحة جديدة</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>تعذّرت طباعة الورقة: لم تُنهِ الطابعة العمل</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

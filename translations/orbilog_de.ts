@@ -207,6 +207,18 @@ Skew</translation>
         <source>IF MHz</source>
         <translation>ZF MHz</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>Das Datenblatt konnte nicht gedruckt werden: der Drucker ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>Das Datenblatt konnte nicht gedruckt werden: der Drucker hat keine neue Seite angenommen</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>Das Datenblatt konnte nicht gedruckt werden: der Drucker hat nicht abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

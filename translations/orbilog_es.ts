@@ -207,6 +207,18 @@ del LNB</translation>
         <source>IF MHz</source>
         <translation>FI MHz</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>No se pudo imprimir la hoja: la impresora no se inició</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>No se pudo imprimir la hoja: la impresora no aceptó una página nueva</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>No se pudo imprimir la hoja: la impresora no terminó</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

@@ -207,6 +207,18 @@ LNB</translation>
         <source>IF MHz</source>
         <translation>فرکانس میانی MHz</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>برگه چاپ نشد: چاپگر شروع نشد</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>برگه چاپ نشد: چاپگر صفحهٔ تازه‌ای نپذیرفت</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>برگه چاپ نشد: چاپگر کار را تمام نکرد</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

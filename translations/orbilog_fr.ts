@@ -207,6 +207,18 @@ du LNB</translation>
         <source>IF MHz</source>
         <translation>FI MHz</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>La fiche n&apos;a pas pu être imprimée : l&apos;imprimante n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>La fiche n&apos;a pas pu être imprimée : l&apos;imprimante n&apos;a pas pris de nouvelle page</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>La fiche n&apos;a pas pu être imprimée : l&apos;imprimante n&apos;a pas terminé</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

@@ -207,6 +207,18 @@ LNB</translation>
         <source>IF MHz</source>
         <translation>FI MHz</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>Impossibile stampare la scheda: la stampante non si è avviata</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>Impossibile stampare la scheda: la stampante non ha accettato una nuova pagina</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>Impossibile stampare la scheda: la stampante non ha terminato</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

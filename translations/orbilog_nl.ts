@@ -207,6 +207,18 @@ skew</translation>
         <source>IF MHz</source>
         <translation>MF MHz</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>Het blad kon niet worden afgedrukt: de printer startte niet</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>Het blad kon niet worden afgedrukt: de printer nam geen nieuwe pagina aan</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>Het blad kon niet worden afgedrukt: de printer rondde niet af</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

@@ -207,6 +207,18 @@ LNB</translation>
         <source>IF MHz</source>
         <translation>Częst. pośr. MHz</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>Nie można wydrukować arkusza: drukarka nie uruchomiła się</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>Nie można wydrukować arkusza: drukarka nie przyjęła nowej strony</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>Nie można wydrukować arkusza: drukarka nie zakończyła pracy</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

@@ -207,6 +207,18 @@ do LNB</translation>
         <source>IF MHz</source>
         <translation>FI MHz</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>Não foi possível imprimir a folha: a impressora não iniciou</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>Não foi possível imprimir a folha: a impressora não aceitou uma nova página</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>Não foi possível imprimir a folha: a impressora não terminou</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

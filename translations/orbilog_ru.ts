@@ -207,6 +207,18 @@ LNB</translation>
         <source>IF MHz</source>
         <translation>ПЧ, МГц</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>Не удалось напечатать лист: принтер не запустился</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>Не удалось напечатать лист: принтер не принял новую страницу</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>Не удалось напечатать лист: принтер не завершил работу</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

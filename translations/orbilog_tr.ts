@@ -207,6 +207,18 @@ açısı</translation>
         <source>IF MHz</source>
         <translation>Ara frekans MHz</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>Sayfa yazdırılamadı: yazıcı başlamadı</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>Sayfa yazdırılamadı: yazıcı yeni sayfa almadı</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>Sayfa yazdırılamadı: yazıcı işi bitirmedi</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

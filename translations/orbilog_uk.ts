@@ -207,6 +207,18 @@ LNB</translation>
         <source>IF MHz</source>
         <translation>ПЧ, МГц</translation>
     </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not start</source>
+        <translation>Не вдалося надрукувати аркуш: принтер не запустився</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer took no new page</source>
+        <translation>Не вдалося надрукувати аркуш: принтер не прийняв нову сторінку</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the printer did not finish</source>
+        <translation>Не вдалося надрукувати аркуш: принтер не завершив роботу</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

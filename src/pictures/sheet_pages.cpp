@@ -1,5 +1,6 @@
 #include "sheet_pages.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -100,6 +101,11 @@ struct Table {
   }
 };
 
+// The window shows it in its language.
+Error PrintFailure(const char* text) {
+  return Error(QCoreApplication::translate("DishSheet", text).toStdString());
+}
+
 }  // namespace
 
 SheetPages::SheetPages(double width, double height, double footer)
@@ -127,12 +133,14 @@ void SheetPages::paint(QPagedPaintDevice& device,
                        const std::function<void(QPainter&, int, int, double)>& footer) const {
   QPainter painter;
   if (!painter.begin(&device))
-    throw Error("The sheet could not be printed: the printer did not start");
+    throw PrintFailure(QT_TRANSLATE_NOOP(
+        "DishSheet", "The sheet could not be printed: the printer did not start"));
   const double scale = device.logicalDpiX() / 72.0;
   const int count = static_cast<int>(pages_.size());
   for (int page = 0; page < count; ++page) {
     if (page > 0 && !device.newPage())
-      throw Error("The sheet could not be printed: the printer took no new page");
+      throw PrintFailure(QT_TRANSLATE_NOOP(
+          "DishSheet", "The sheet could not be printed: the printer took no new page"));
     painter.save();
     painter.scale(scale, scale);
     for (const PaintPart& part : pages_[static_cast<std::size_t>(page)])
@@ -144,7 +152,8 @@ void SheetPages::paint(QPagedPaintDevice& device,
     painter.restore();
   }
   if (!painter.end())
-    throw Error("The sheet could not be printed: the printer did not finish");
+    throw PrintFailure(QT_TRANSLATE_NOOP(
+        "DishSheet", "The sheet could not be printed: the printer did not finish"));
 }
 
 void FitColumns(std::vector<SheetColumn>& columns, const std::vector<SheetRow>& rows,
