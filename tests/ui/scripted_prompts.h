@@ -139,11 +139,22 @@ class ScriptedPrompts : public Prompts {
     saveStarts.push_back(start);
     return nextFile(filter);
   }
-  std::deque<std::optional<DishChoice>> sheetChoices;  // for chooseSheet, in order
-  std::vector<DishChoice> proposedSheets;              // what each was proposed
+  // For chooseSheet, in order; a choice whose Latitude is null cancels.
+  // (Not optionals: g++ at -O2 takes a copied optional of Qt strings for
+  // one that may be used uninitialized.)
+  std::deque<DishChoice> sheetChoices;
+  std::vector<DishChoice> proposedSheets;  // what each was proposed
   std::optional<DishChoice> chooseSheet(const DishChoice& proposed) override {
     proposedSheets.push_back(proposed);
-    return nextAnswer(sheetChoices, "unexpected sheet options");
+    if (sheetChoices.empty()) {
+      ADD_FAILURE() << "unexpected sheet options";
+      return std::nullopt;
+    }
+    const DishChoice choice = sheetChoices.front();
+    sheetChoices.pop_front();
+    if (choice.Latitude.isNull())
+      return std::nullopt;
+    return choice;
   }
   // What print does, in the user's stead: given the printer and the
   // painting, whether it printed.

@@ -74,7 +74,7 @@ class PrintSheetTest : public testing::ListCommandsTest {
 TEST_F(PrintSheetTest, TheMenuOffersBothAfterExportAndCtrlPPrints) {
   showActive();
   ui.TreeView1->setFocus();
-  prompts.sheetChoices = {std::nullopt};
+  prompts.sheetChoices = {DishChoice{}};  // Cancel
   QTest::keyClick(ui.TreeView1, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(prompts.proposedSheets.size(), 1u) << "Ctrl+P asked the options";
 
@@ -128,10 +128,10 @@ TEST_F(PrintSheetTest, AListNeverSavedIsCalledUntitled) {
 TEST_F(PrintSheetTest, CancelWritesNothing) {
   struct Case {
     const char* name;
-    std::optional<DishChoice> options;
+    DishChoice options;  // a null Latitude cancels
     bool asksFile;
   };
-  const Case cases[] = {{"options", std::nullopt, false}, {"file name", kBerlin, true}};
+  const Case cases[] = {{"options", DishChoice{}, false}, {"file name", kBerlin, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::FreshSettings fresh;
