@@ -18,9 +18,9 @@ if(NOT imports)
   message(FATAL_ERROR "${PROGRAM} imports no DLL at all, which no Windows program does")
 endif()
 foreach(line IN LISTS imports)
-  # The print spooler's is a .drv.
-  string(REGEX REPLACE "DLL Name: ([^.]+)\\.(dll|drv)" "\\1" name "${line}")
-  string(TOLOWER "${name}" name)
+  # The print spooler's is a .drv, named in capitals.
+  string(TOLOWER "${line}" name)
+  string(REGEX REPLACE "dll name: ([^.]+)\\.(dll|drv)" "\\1" name "${name}")
   if(NOT name IN_LIST system_dlls AND NOT name MATCHES "^api-ms-win-")
     message(FATAL_ERROR "${PROGRAM} needs ${name}.dll, which Windows does not have")
   endif()
