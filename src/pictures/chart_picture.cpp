@@ -214,6 +214,16 @@ void PaintChart(QPainter& painter, const QSizeF& size, const ChartScene& scene,
   painter.restore();
 }
 
+QRectF BarBox(const ChartScene& scene, const QSizeF& size, const QFont& font,
+              std::size_t transponder) {
+  const ChartFrame f = FrameOf(size, font);
+  for (const ChartBar& bar : scene.Chart.Bars) {
+    if (bar.Transponder == transponder)
+      return BarRect(scene, f, bar);
+  }
+  return {};
+}
+
 std::optional<std::size_t> TransponderAt(const ChartScene& scene, const QSizeF& size,
                                          const QFont& font, const QPointF& at) {
   if (!scene.HasSatellite)

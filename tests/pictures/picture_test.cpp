@@ -95,6 +95,14 @@ TEST_F(ChartPictureTest, TheTitleCountsAnyPolarityButZeroAsH) {
   EXPECT_TRUE(title.endsWith("4 transponders: 3 H, 1 V")) << title.toStdString();
 }
 
+// A screen reader's pointer and the mouse find the same bar.
+TEST_F(ChartPictureTest, ABarsBoxIsWhereItIsHit) {
+  const ChartScene s = scene();
+  for (std::size_t tp : {1u, 3u})
+    EXPECT_EQ(TransponderAt(s, kChart, font, BarBox(s, kChart, font, tp).center()), tp);
+  EXPECT_TRUE(BarBox(s, kChart, font, 4).isEmpty());
+}
+
 TEST_F(ChartPictureTest, NoSatelliteHitsNothing) {
   EXPECT_EQ(TransponderAt(ChartScene{}, kChart, font, at(11362, 10)), std::nullopt);
 }
