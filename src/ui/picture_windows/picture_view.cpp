@@ -55,6 +55,14 @@ void PictureView::focusItem(std::size_t item) {
   current_ = item;
   BringIntoView(this, boxOf(item));
   update();
+  tellFocus();
+}
+
+void PictureView::tellFocus() {
+  const std::optional<std::size_t> item = currentItem();
+  if (!item || !hasFocus())
+    return;
+  const std::optional<std::size_t> place = PlaceIn(itemsInOrder(), *item);
   QAccessibleEvent event(this, QAccessible::Focus);
   event.setChild(static_cast<int>(*place));
   QAccessible::updateAccessibility(&event);
@@ -109,6 +117,9 @@ void PictureView::focusInEvent(QFocusEvent* event) {
   if (!item)
     item = selectedItem();
   focusItem(item && PlaceIn(order, *item) ? *item : order.front());
+  // Qt tells of the picture's own focus once this returns, which would
+  // drown the item's: told again after it.
+  QMetaObject::invokeMethod(this, &PictureView::tellFocus, Qt::QueuedConnection);
 }
 
 void PictureView::focusOutEvent(QFocusEvent* event) {

@@ -61,6 +61,8 @@ class PictureView : public QWidget {
 
  private:
   void step(int by, const std::vector<std::size_t>& order);
+  // Tells a screen reader which item has the focus.
+  void tellFocus();
 
   std::optional<std::size_t> hovered_;
   std::optional<std::size_t> current_;
