@@ -98,12 +98,15 @@ QRectF BarRect(const ChartScene& scene, const ChartFrame& f, const ChartBar& bar
                         : QRectF(x, f.AxisY, w, f.BarHeight);
 }
 
+bool IsFlagged(const ChartScene& scene, const ChartBar& bar) {
+  return bar.Transponder < scene.Flagged.size() && scene.Flagged[bar.Transponder] != 0;
+}
+
 QColor BarColour(const ChartScene& scene, const ChartBar& bar, const PictureStyle& style) {
-  const bool flagged =
-      bar.Transponder < scene.Flagged.size() && scene.Flagged[bar.Transponder] != 0;
-  QColor colour = flagged ? style.Warning : bar.Horizontal ? style.Horizontal : style.Vertical;
-  // See-through, so that where bars overlap the overlap shows darker.
-  colour.setAlphaF(0.7f);
+  QColor colour = IsFlagged(scene, bar) ? style.Warning
+                  : bar.Horizontal      ? style.Horizontal
+                                        : style.Vertical;
+  colour.setAlphaF(kBarAlpha);
   return colour;
 }
 
@@ -145,6 +148,11 @@ void PaintBars(QPainter& p, const ChartScene& scene, const ChartFrame& f, const 
                std::optional<std::size_t> hovered) {
   for (const ChartBar& bar : scene.Chart.Bars)
     p.fillRect(BarRect(scene, f, bar), BarColour(scene, bar, style));
+  // A finding is hatched as well as coloured, for eyes that tell no hues.
+  for (const ChartBar& bar : scene.Chart.Bars) {
+    if (IsFlagged(scene, bar))
+      p.fillRect(BarRect(scene, f, bar), QBrush(style.Text, Qt::BDiagPattern));
+  }
   // The selected and the hovered bar framed, so that they stand out of an
   // overlap.
   for (const ChartBar& bar : scene.Chart.Bars) {
@@ -203,15 +211,31 @@ void PaintChart(QPainter& painter, const QSizeF& size, const ChartScene& scene,
   painter.setPen(style.Text);
   painter.drawText(QPointF(right, kMargin + metrics.ascent()), reach);
   painter.setPen(scene.SatelliteFlagged ? style.Warning : style.Text);
-  painter.drawText(
-      QPointF(kMargin, kMargin + metrics.ascent()),
-      metrics.elidedText(scene.Title, Qt::ElideRight, std::max(0.0, swatch - 12 - kMargin)));
+  const QString title =
+      metrics.elidedText(scene.Title, Qt::ElideRight, std::max(0.0, swatch - 12 - kMargin));
+  painter.drawText(QPointF(kMargin, kMargin + metrics.ascent()), title);
+  if (scene.SatelliteFlagged) {
+    // Underlined with dashes too, so that the finding is not told by colour alone.
+    const double y = kMargin + metrics.ascent() + metrics.underlinePos() + 1;
+    painter.setPen(QPen(style.Warning, 1, Qt::DashLine));
+    painter.drawLine(QPointF(kMargin, y), QPointF(kMargin + metrics.horizontalAdvance(title), y));
+  }
   const ChartFrame f = FrameOf(size, style.Font);
   PaintReach(painter, scene, f, style);
   PaintScale(painter, scene, f, size, style);
   PaintBars(painter, scene, f, style, hovered);
   PaintLabels(painter, scene, f, style);
   painter.restore();
+}
+
+QRectF BarBox(const ChartScene& scene, const QSizeF& size, const QFont& font,
+              std::size_t transponder) {
+  const ChartFrame f = FrameOf(size, font);
+  for (const ChartBar& bar : scene.Chart.Bars) {
+    if (bar.Transponder == transponder)
+      return BarRect(scene, f, bar);
+  }
+  return {};
 }
 
 std::optional<std::size_t> TransponderAt(const ChartScene& scene, const QSizeF& size,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <optional>
@@ -44,6 +45,10 @@ ChartFrame FrameOf(const QSizeF& size, const QFont& font);
 
 void PaintChart(QPainter& painter, const QSizeF& size, const ChartScene& scene,
                 const PictureStyle& style, std::optional<std::size_t> hovered = {});
+
+// Where a transponder's bar stands in the picture; empty where it has none.
+QRectF BarBox(const ChartScene& scene, const QSizeF& size, const QFont& font,
+              std::size_t transponder);
 
 // The transponder under a point of the picture: bars above the axis are the
 // horizontal ones.

@@ -1,5 +1,8 @@
 // The colours and the font the chart and the orbit pictures are drawn in,
-// taken from a palette so that both read in a light and in a dark one.
+// taken from a palette so that both read in a light, a dark and a high
+// contrast one: each hue is moved toward the palette's text colour until it
+// stands out of what it is painted on as well as the WCAG asks, 4.5:1 for
+// text and 3:1 for bars, marks and lines.
 #pragma once
 
 #include <QColor>
@@ -28,6 +31,19 @@ struct PictureStyle {
 };
 
 PictureStyle StyleFrom(const QPalette& palette, const QFont& font);
+
+// How far the chart's bars let through what lies under them, so that where
+// bars overlap the overlap shows darker.
+inline constexpr float kBarAlpha = 0.7f;
+inline constexpr double kTextContrast = 4.5;
+inline constexpr double kGraphicContrast = 3.0;
+
+// The WCAG contrast ratio of two opaque colours, from 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The colour the reach's shading paints over the background: the chart's
+// bars and labels stand on it as well as on the background.
+QColor ReachShade(const PictureStyle& style);
 
 // colour as it shows over background, with no see-through left. Qt's
 // raster engine hands every see-through fill and every line to its thread

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QSvgRenderer>
 
 #include "pictures/chart_picture.h"
@@ -93,6 +94,32 @@ TEST_F(ChartPictureTest, TheTitleCountsAnyPolarityButZeroAsH) {
   const QString title = scene().Title;
   EXPECT_TRUE(title.contains("19.2W")) << title.toStdString();
   EXPECT_TRUE(title.endsWith("4 transponders: 3 H, 1 V")) << title.toStdString();
+}
+
+// What the checks found shows to eyes that tell no hues: painted with the
+// warning in the colours of the bars and the title, the finding still shows.
+TEST_F(ChartPictureTest, AFindingIsToldByMoreThanItsColour) {
+  PictureStyle style = StyleFrom(QPalette(Qt::white), font);
+  style.Warning = style.Vertical = style.Horizontal = style.Text;
+  const auto paint = [&](std::vector<char> flagged, bool own) {
+    QImage image(kChart.toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintChart(painter, kChart, MakeChartScene(sat, std::move(flagged), own), style);
+    return image;
+  };
+  const QImage plain = paint(std::vector<char>(4), false);
+  const QRect bar = BarBox(scene(), kChart, font, 3).toAlignedRect();
+  EXPECT_NE(paint({0, 0, 0, 1}, false).copy(bar), plain.copy(bar));
+  const QRect title(0, 0, 300, static_cast<int>(FrameOf(kChart, font).Top));
+  EXPECT_NE(paint(std::vector<char>(4), true).copy(title), plain.copy(title));
+}
+
+// A screen reader's pointer and the mouse find the same bar.
+TEST_F(ChartPictureTest, ABarsBoxIsWhereItIsHit) {
+  const ChartScene s = scene();
+  for (std::size_t tp : {1u, 3u})
+    EXPECT_EQ(TransponderAt(s, kChart, font, BarBox(s, kChart, font, tp).center()), tp);
+  EXPECT_TRUE(BarBox(s, kChart, font, 4).isEmpty());
 }
 
 TEST_F(ChartPictureTest, NoSatelliteHitsNothing) {

@@ -4,13 +4,26 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "pictures/byte_text.h"
+#include "rules/band.h"
+#include "rules/polarity.h"
 #include "ui/base/tool_window.h"
 #include "ui/model/list_marks.h"
 #include "ui/model/satellite_model.h"
 
 namespace orbilog {
+namespace {
+
+QString WidthText(const TTpRecord& tp) {
+  //: %1 is the width the transponder takes on the band, in MHz
+  return ChartView::tr("%1 MHz wide")
+      .arg(std::fabs(static_cast<double>(tp.SymbolRate)) / 1000.0 * kOccupiedPerSymbol, 0, 'f', 1);
+}
+
+}  // namespace
 
 ChartView::ChartView(QWidget* parent, ListMarks& marks, std::function<NodeRef()> selected,
                      std::function<void(NodeRef)> select)
@@ -55,7 +68,9 @@ PictureStyle ChartView::style() const {
 
 void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintChart(painter, size(), scene(), style(), hovered());
+  const PictureStyle look = style();
+  PaintChart(painter, size(), scene(), look, hovered());
+  paintFocusMark(painter, look.Text);
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
@@ -72,16 +87,64 @@ std::optional<std::size_t> ChartView::itemAt(const QPointF& at) {
   return row;
 }
 
+std::vector<std::size_t> ChartView::itemsInOrder() {
+  std::vector<ChartBar> bars = scene().Chart.Bars;
+  std::stable_sort(bars.begin(), bars.end(), [](const ChartBar& a, const ChartBar& b) {
+    const double left = a.Span.Low + a.Span.High, right = b.Span.Low + b.Span.High;
+    return left != right ? left < right : a.Horizontal && !b.Horizontal;
+  });
+  std::vector<std::size_t> rows;
+  SatNode* sat = current();
+  for (const ChartBar& bar : bars) {
+    if (sat != nullptr && bar.Transponder < sat->Children.size())
+      rows.push_back(bar.Transponder);
+  }
+  return rows;
+}
+
+QRectF ChartView::boxOf(std::size_t row) {
+  return BarBox(scene(), size(), font(), row);
+}
+
+QString ChartView::nameOf(std::size_t row) {
+  return BytesToText(NodeRef{current(), static_cast<int>(row)}.text());
+}
+
+// Where the bar stands, in words: its band and, with a universal LNB, which
+// of its halves; its polarisation; its width; and what the checks found.
+QString ChartView::descriptionOf(std::size_t row) {
+  const ChartScene& s = scene();
+  const NodeRef node{current(), static_cast<int>(row)};
+  const TTpRecord& tp = node.tp()->Record;
+  const double mhz = tp.Freq;
+  const QString band = BandName(s.Chart.SatelliteBand);
+  QStringList parts;
+  if (!s.Chart.Switch)
+    //: %1 is the band's name: C, Ku or Ka
+    parts << tr("%1 band").arg(band);
+  else if (mhz < *s.Chart.Switch)
+    //: %1 is the band's name: C, Ku or Ka
+    parts << tr("%1 band, low band").arg(band);
+  else
+    //: %1 is the band's name: C, Ku or Ka
+    parts << tr("%1 band, high band").arg(band);
+  const bool reached =
+      std::any_of(s.Chart.Reachable.begin(), s.Chart.Reachable.end(),
+                  [&](const FrequencyRange& r) { return r.Low <= mhz && mhz <= r.High; });
+  if (!reached)
+    parts << tr("outside what the LNB brings into the tuner");
+  parts << (IsHorizontal(tp.Polarity) ? tr("horizontal") : tr("vertical"));
+  parts << WidthText(tp);
+  const QString findings = marks_.tooltip(node);
+  if (!findings.isEmpty())
+    parts << findings;
+  return parts.join(", ");
+}
+
 QString ChartView::captionOf(std::size_t row) {
   SatNode* sat = current();
   const NodeRef node{sat, static_cast<int>(row)};
-  const TTpRecord& tp = node.tp()->Record;
-  QString text = BytesToText(node.text());
-  //: %1 is the width the transponder takes on the band, in MHz
-  text +=
-      "\n" + tr("%1 MHz wide")
-                 .arg(std::fabs(static_cast<double>(tp.SymbolRate)) / 1000.0 * kOccupiedPerSymbol,
-                      0, 'f', 1);
+  QString text = BytesToText(node.text()) + "\n" + WidthText(node.tp()->Record);
   const QString findings = marks_.tooltip(node);
   if (!findings.isEmpty())
     text += "\n" + findings;

@@ -34,6 +34,13 @@ class ChartView : public PictureView {
 
   QSize sizeHint() const override { return {880, 360}; }
 
+  std::vector<std::size_t> itemsInOrder() override;
+  QRectF boxOf(std::size_t row) override;
+  QString nameOf(std::size_t row) override;
+  QString descriptionOf(std::size_t row) override;
+  QString summary() override { return scene().Title; }
+  std::optional<std::size_t> selectedItem() override { return scene().Selected; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

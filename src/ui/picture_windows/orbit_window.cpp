@@ -21,7 +21,7 @@
 namespace orbilog {
 namespace {
 
-QString AnglesCaption(const Place& dish, double position) {
+QString AnglesCaption(const Place& dish, double position, bool sayAbove = false) {
   const LookAngles a = LookAnglesFrom(dish, position);
   //: The dish's look angles to a satellite, in degrees
   QString text = QCoreApplication::translate("OrbitWindow", "azimuth %1°, elevation %2°, skew %3°")
@@ -29,9 +29,11 @@ QString AnglesCaption(const Place& dish, double position) {
                      .arg(a.Elevation, 0, 'f', 1)
                      .arg(a.Skew, 0, 'f', 1);
   //: %1 is the look angles
-  return a.AboveHorizon
-             ? text
-             : QCoreApplication::translate("OrbitWindow", "%1: below the horizon").arg(text);
+  if (!a.AboveHorizon)
+    return QCoreApplication::translate("OrbitWindow", "%1: below the horizon").arg(text);
+  //: %1 is the look angles
+  return sayAbove ? QCoreApplication::translate("OrbitWindow", "%1: above the horizon").arg(text)
+                  : text;
 }
 
 }  // namespace
@@ -82,7 +84,9 @@ PictureStyle OrbitView::style() const {
 void OrbitView::paintEvent(QPaintEvent* event) {
   const OrbitScene& s = scene();
   QPainter painter(this);
-  PaintOrbit(painter, s, style(), hovered(), QRectF(event->rect()));
+  const PictureStyle look = style();
+  PaintOrbit(painter, s, look, hovered(), QRectF(event->rect()));
+  paintFocusMark(painter, look.Text);
 }
 
 void OrbitView::resizeEvent(QResizeEvent* event) {
@@ -95,6 +99,36 @@ std::optional<std::size_t> OrbitView::itemAt(const QPointF& at) {
   if (row && *row >= tree_.satelliteCount())
     return std::nullopt;
   return row;
+}
+
+std::vector<std::size_t> OrbitView::itemsInOrder() {
+  std::vector<std::size_t> rows;
+  for (const OrbitLabel& label : scene().Labels) {
+    if (label.Satellite < tree_.satelliteCount())
+      rows.push_back(label.Satellite);
+  }
+  return rows;
+}
+
+QRectF OrbitView::boxOf(std::size_t row) {
+  for (const OrbitLabel& label : scene().Labels) {
+    if (label.Satellite == row)
+      return label.Box;
+  }
+  return {};
+}
+
+QString OrbitView::nameOf(std::size_t row) {
+  return BytesToText(tree_.satellite(row).Record.Name);
+}
+
+// The position, and with a dish's place, where it stands in its sky.
+QString OrbitView::descriptionOf(std::size_t row) {
+  const TSatRecord& sat = tree_.satellite(row).Record;
+  QString text = SystemText(PositionText(sat.Longitude, IsWest(sat.West)));
+  if (dish_)
+    text += ", " + AnglesCaption(*dish_, PositionOf(sat), true);
+  return text;
 }
 
 QString OrbitView::captionOf(std::size_t row) {
@@ -145,6 +179,8 @@ OrbitWindow::OrbitWindow(QWidget* window, SatelliteModel& model, const Satellite
   scroll_ = new QScrollArea(this);
   scroll_->setWidget(view_);
   scroll_->setWidgetResizable(true);
+  // Tab goes straight to the satellites; the keys that scroll move among them.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The arc is at the foot of the picture, its labels stacked above it: the
   // view opens at the foot and keeps its distance from it as the stack of a

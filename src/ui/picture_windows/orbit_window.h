@@ -32,6 +32,13 @@ class OrbitView : public PictureView {
   const OrbitScene& scene();
   PictureStyle style() const;
 
+  std::vector<std::size_t> itemsInOrder() override;
+  QRectF boxOf(std::size_t row) override;
+  QString nameOf(std::size_t row) override;
+  QString descriptionOf(std::size_t row) override;
+  // The orbit follows no selection.
+  std::optional<std::size_t> selectedItem() override { return std::nullopt; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
