@@ -22,8 +22,11 @@ import atspi_desktop as desk  # noqa: E402
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 # The labels of the form, each with the kind of control beside it on its
-# row: the control must carry the label's text as its name. Sat Info's are
-# shown for a satellite, TP Info's for a transponder.
+# row: a field must carry the label's text as its name. Qt names a combo
+# box on this bus by its current item, whatever it is given, and tells its
+# label by the relation "labelled by", which screen readers read before the
+# item: that relation must lead to the label. Sat Info's are shown for a
+# satellite, TP Info's for a transponder.
 SAT_INFO = [
     ("Name", "text"),
     ("LNB Low", "text"),
@@ -154,9 +157,19 @@ class Form:
             control = self.control_beside(label[0], role)
             if control is None:
                 failures.append("no %s beside the label %r" % (role, text))
-            elif control.get_name() != text:
+            elif role == "combo box" and text not in self.labelled_by(control):
+                failures.append("the combo box beside %r is labelled by %r" % (text, self.labelled_by(control)))
+            elif role != "combo box" and control.get_name() != text:
                 failures.append("the %s beside %r is named %r" % (role, text, control.get_name()))
         return failures
+
+    def labelled_by(self, node):
+        """The names of the labels that node tells it is labelled by."""
+        names = []
+        for relation in node.get_relation_set():
+            if relation.get_relation_type() == self.Atspi.RelationType.LABELLED_BY:
+                names += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
+        return names
 
     def every_control_is_named(self):
         nameless = [
