@@ -41,7 +41,8 @@ SAT_INFO = [
 ]
 TP_INFO = [("Freq", "text"), ("symbol rate", "text"), ("polary", "combo box")]
 
-BUTTONS = ["Open", "Save", "Add Sat", "Add TP", "Del Sat", "Del TP", "Convert", "Update", "Update"]
+# The form's buttons, and the Update of each panel shown.
+BUTTONS = {"Open", "Save", "Add Sat", "Add TP", "Del Sat", "Del TP", "Convert"}
 CONTROL_ROLES = {"text", "combo box", "push button", "tree", "tree table", "list", "table"}
 
 
@@ -181,7 +182,7 @@ class Form:
             node.get_name() for node in self.find(lambda o: self.role(o) == "push button" and self.showing(o))
         )
         failures = ["a %s has no name" % where for where in nameless]
-        if not set(buttons) <= set(BUTTONS) or not set(BUTTONS[:7]) <= set(buttons):
+        if set(buttons) != BUTTONS | {"Update"}:
             failures.append("the buttons are named %r" % buttons)
         return failures
 
