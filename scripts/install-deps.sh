@@ -10,7 +10,8 @@ set -euo pipefail
 # making and checking the Debian package needs.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools qt6-translations-l10n libexpat1-dev libcurl4-openssl-dev openssl libcli11-dev dtv-scan-tables fonts-liberation xvfb xauth time
-          librsvg2-bin poppler-utils locales scdoc pkg-config bash-completion exfat-fuse exfatprogs)
+          librsvg2-bin poppler-utils locales scdoc pkg-config bash-completion exfat-fuse exfatprogs
+          dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox xdotool x11-utils imagemagick)
 for group in "$@"; do
   case "$group" in
     windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev icoutils nsis xdotool imagemagick) ;;

@@ -140,6 +140,10 @@ void TForm1::connectHandlers() {
   // The panels follow the selection however it moves: keyboard, or a delete.
   connect(ui_->TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { Guard([&] { showPanels(model_.node(current)); }); });
+  // A screen reader selects a row without making it current; the panels
+  // show what it selected, as they do for a click.
+  connect(ui_->TreeView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { Guard([&] { showPanels(selected()); }); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
