@@ -13,6 +13,9 @@
 #include "ui/dialogs/compare_window.h"
 #include "ui/dialogs/find_box.h"
 #include "ui/prompts/satellite_chooser.h"
+#include "ui/prompts/sheet_options.h"
+#include "ui/prompts/update_chooser.h"
+#include "ui/prompts/web_sources_editor.h"
 #include "ui/window_fixture.h"
 
 namespace orbilog {
@@ -48,12 +51,18 @@ TEST_F(ToolWindowNamesTest, EveryToolWindowIsNamedByItsTitleAndNamesItsControls)
   SatelliteTree found;
   found.appendSatellite(NewSatRecord()).Record.Name = "Astra";
   SatelliteChooser chooser({found, "", found, ""}, nullptr);
+  SheetOptions sheet({"47.5", "8.5", "Home", false}, nullptr);
+  UpdateChooser update(true, nullptr);
+  WebSourcesEditor sources("http://127.0.0.1/a", "", nullptr);
   prompts.files.push_back(QString::fromStdString(put("other.obw", testing::kListA)));
   const std::pair<const char*, std::function<QWidget*()>> kWindows[] = {
       {"Find", [&] { return opened<FindBox>("actionFind"); }},
       {"Check List", [&] { return opened<CheckListWindow>("actionCheckList"); }},
       {"Compare With other.obw", [&] { return opened<CompareWindow>("actionCompare"); }},
-      {"Import Satellites", [&] { return &chooser; }}};
+      {"Import Satellites", [&] { return &chooser; }},
+      {"Dish Sheet", [&] { return &sheet; }},
+      {"Update Transponders", [&] { return &update; }},
+      {"Download Addresses", [&] { return &sources; }}};
   for (const auto& [title, open] : kWindows) {
     QWidget* shown = open();
     ASSERT_NE(shown, nullptr) << title;
