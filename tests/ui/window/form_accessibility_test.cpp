@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTreeView>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/window/languages.h"
 #include "ui/window_fixture.h"
@@ -107,6 +109,34 @@ TEST_F(FormAccessibilityTest, ControlsWithoutALabelHaveANameOfTheirOwn) {
                               {"Button4", "Update"}};
   for (const OwnName& own : kOwn)
     EXPECT_EQ(NameOf(widget(own.control)), own.name) << own.control;
+}
+
+// The controls in the order Tab takes, from the form's first, and what a
+// reader says of each; none of them without a name.
+TEST_F(FormAccessibilityTest, TabGoesThroughNamedControlsInTheFormsOrder) {
+  const std::vector<std::pair<std::string, std::string>> kFirst = {
+      {"Button1", "Convert"},
+      {"ComboBox1", "Convert for"},
+      {"Button2", "Open"},
+      {"Button3", "Save"},
+      {"ComboBox3", "Receiver model"},
+      {"TreeView1", "Satellites and transponders"},
+      {"Edit1", "Name"},
+      {"Edit2", "LNB Low"},
+      {"Edit3", "LNB High"},
+      {"Edit4", "Longitude"},
+      {"ComboBox2", "Longitude east or west"}};
+  std::vector<std::pair<std::string, std::string>> reached;
+  QWidget* control = ui.Button1;
+  do {
+    if ((control->focusPolicy() & Qt::TabFocus) && window->isAncestorOf(control))
+      reached.emplace_back(control->objectName().toStdString(), NameOf(control));
+    control = control->nextInFocusChain();
+  } while (control != ui.Button1);
+  ASSERT_EQ(reached.size(), 27u);
+  EXPECT_EQ(std::vector(reached.begin(), reached.begin() + 11), kFirst);
+  for (const auto& [object, name] : reached)
+    EXPECT_NE(name, "") << object;
 }
 
 struct Described {
