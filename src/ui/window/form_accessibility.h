@@ -14,6 +14,10 @@ namespace orbilog {
 // meaning a label cannot carry (the Unicable fields, the DiSEqC ports, the
 // one box that is DisEqC Mode or Band Type by receiver model) a
 // description. Called again after the labels are retranslated.
+//
+// A drop-down list on Linux keeps its entry as its name, as Qt and the
+// readers there expect (Qt tells a change of entry as a change of name);
+// the buddy ties it to its label, which the reader says before it.
 void NameFormControls(Ui::TForm1& ui);
 
 }  // namespace orbilog

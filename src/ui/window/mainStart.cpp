@@ -8,7 +8,6 @@
 #include "command_set.h"
 #include "form_accessibility.h"
 #include "list/channel_list.h"
-#include "named_combo_box.h"
 #include "pictures/byte_text.h"
 #include "pictures/picture_style.h"
 #include "platform/error.h"
@@ -59,7 +58,6 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
             "WARNING", Icon::Warning);
       });
   setFont(FormFont(8));
-  InstallNamedComboBoxes();
   ui_->setupUi(this);
   NameFormControls(*ui_);
   setFixedSize(608, 532);
