@@ -18,6 +18,7 @@ CheckListWindow::CheckListWindow(QWidget* window, ListMarks& marks,
   summary_ = new QLabel(this);
   list_ = new QTreeWidget(this);
   list_->setRootIsDecorated(false);
+  list_->setAccessibleName(tr("Findings of the checks"));
   list_->setHeaderLabels({tr("Satellite"), tr("Transponder"), tr("Finding")});
   list_->header()->setStretchLastSection(true);
   auto* column = new QVBoxLayout(this);

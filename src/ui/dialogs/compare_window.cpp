@@ -20,6 +20,7 @@ CompareWindow::CompareWindow(ListHost host, SatelliteTree other, const QString& 
   summary_->setWordWrap(true);
   list_ = new DifferenceTree(DifferenceTree::Choosing::BySelection,
                              {tr("Difference"), tr("This list"), tr("The other list")}, this);
+  list_->setAccessibleName(tr("Differences"));
   takeOver_ = new QPushButton(tr("Take Over"), this);
   takeOver_->setToolTip(tr("Make this list as the other one in the chosen differences"));
   AddCloseKeys(this, LayOutDifferences(this, summary_, list_, takeOver_));

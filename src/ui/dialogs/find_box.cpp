@@ -39,6 +39,7 @@ FindBox::FindBox(QWidget* window, Finder find) : QWidget(window, Qt::Tool), find
   setWindowTitle(tr("Find"));
   field_ = new QLineEdit(this);
   field_->setPlaceholderText(tr("Name, transponder or position (19.2E)"));
+  field_->setAccessibleName(tr("Text to find"));
   field_->setMinimumWidth(WidthShowing(*field_, field_->placeholderText()));
   auto* next = new QPushButton(tr("Find Next"), this);
   status_ = new QLabel(this);

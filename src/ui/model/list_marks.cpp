@@ -78,7 +78,7 @@ void ListMarks::recheck(SatNode& sat) {
     return;
   // The marks of the satellite and of every transponder may have changed.
   QModelIndex index = model_.indexOf(NodeRef{&sat, -1});
-  const QList<int> roles = {Qt::DecorationRole, Qt::ToolTipRole};
+  const QList<int> roles = {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole};
   emit model_.dataChanged(index, index, roles);
   if (!sat.Children.empty()) {
     emit model_.dataChanged(model_.index(0, 0, index),

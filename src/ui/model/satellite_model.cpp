@@ -85,9 +85,31 @@ QVariant SatelliteModel::data(const QModelIndex& index, int role) const {
       return marks_ ? MarkIcon(marks_->mark(ref)) : QVariant();
     case Qt::ToolTipRole:
       return marks_ ? QVariant(marks_->tooltip(ref)) : QVariant();
+    case Qt::AccessibleTextRole:
+      return spokenName(ref);
+    case Qt::AccessibleDescriptionRole:
+      // What the mark beside the node says, for those who cannot see it.
+      return marks_ && marks_->mark(ref) != NodeMarks::Mark::None ? QVariant(marks_->tooltip(ref))
+                                                                  : QVariant();
     default:
       return {};
   }
+}
+
+// A reader says what the tree shows and what kind of node it is, which the
+// tree tells by the indent alone.
+QString SatelliteModel::spokenName(NodeRef ref) const {
+  const QString shown = BytesToText(ref.text());
+  if (ref.isTransponder())
+    //: A transponder in the tree as a screen reader says it; %1 is what the tree shows
+    return tr("transponder %1").arg(shown);
+  const int count = Row(ref.Sat->Children.size());
+  if (count == 1)
+    //: A satellite in the tree as a screen reader says it; %1 is what the tree shows
+    return tr("satellite %1, 1 transponder").arg(shown);
+  //: A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how
+  //: many transponders it has (none, or more than one)
+  return tr("satellite %1, %n transponders", nullptr, count).arg(shown);
 }
 
 Qt::ItemFlags SatelliteModel::flags(const QModelIndex& index) const {

@@ -118,6 +118,8 @@ class SatelliteModel : public QAbstractItemModel {
                          const std::vector<std::vector<int>>& newRow);
   QList<QPersistentModelIndex> parentsOf(const std::vector<TransponderRows>& batch) const;
 
+  QString spokenName(NodeRef ref) const;
+
   SatelliteTree& tree_;
   const NodeMarks* marks_ = nullptr;
   bool takesCopies_ = false;

@@ -29,6 +29,7 @@ SatelliteChooser::SatelliteChooser(const ImportFound& found, QWidget* parent)
   setWindowTitle(tr("Import Satellites"));
   filter_ = new QLineEdit(this);
   filter_->setPlaceholderText(tr("Filter by name or position"));
+  filter_->setAccessibleName(tr("Filter"));
   auto* all = new QPushButton(tr("Select All"), this);
   auto* none = new QPushButton(tr("Select None"), this);
   auto* top = new QHBoxLayout;
@@ -40,11 +41,13 @@ SatelliteChooser::SatelliteChooser(const ImportFound& found, QWidget* parent)
 
   list_ = new QTreeWidget(this);
   list_->setRootIsDecorated(false);
+  list_->setAccessibleName(tr("Satellites found"));
   list_->setHeaderLabels({tr("Position"), tr("Name"), tr("Band"), tr("Transponders")});
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   details_ = new QPlainTextEdit(this);
   details_->setReadOnly(true);
+  details_->setAccessibleName(tr("Details"));
   details_->hide();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   more_ = buttons->addButton(tr("Details"), QDialogButtonBox::ActionRole);

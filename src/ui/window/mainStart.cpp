@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "command_set.h"
+#include "form_accessibility.h"
 #include "list/channel_list.h"
 #include "pictures/byte_text.h"
 #include "pictures/picture_style.h"
@@ -58,6 +59,7 @@ TForm1::TForm1(Prompts* prompts, QWidget* parent)
       });
   setFont(FormFont(8));
   ui_->setupUi(this);
+  NameFormControls(*ui_);
   setFixedSize(608, 532);
   followLayoutDirection();
   for (const EditLimit& e : kEditLimits)

@@ -7,8 +7,10 @@
 #include <QLocale>
 #include <QMenu>
 
+#include "form_accessibility.h"
 #include "languages.h"
 #include "mainStart.h"
+
 #include "ui/commands/list_tools.h"
 #include "ui_mainStart.h"
 
@@ -70,6 +72,7 @@ void TForm1::retranslate() {
   const QString image = ui_->Label2->text();
   const QString caption = windowTitle();
   ui_->retranslateUi(this);
+  NameFormControls(*ui_);
   ui_->Label1->setText(list);
   ui_->Label2->setText(image);
   setWindowTitle(caption);
