@@ -241,6 +241,57 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>FormAccessibility</name>
+    <message>
+        <source>Satellites and transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude east or west</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the values of Sat Info into the selected satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the values of TP Info into the selected transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpBoxes</name>
     <message>
         <source>Orbilog %1
@@ -338,6 +389,11 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
         <source>%1: below the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
         <translation>%1: sotto l&apos;orizzonte</translation>
+    </message>
+    <message>
+        <source>%1: above the horizon</source>
+        <extracomment>%1 is the look angles</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -707,6 +763,33 @@ Non vengono salvate con la lista.</translation>
         <extracomment>%1 is the width the transponder takes on the band, in MHz</extracomment>
         <translation>larghezza %1 MHz</translation>
     </message>
+    <message>
+        <source>%1 band</source>
+        <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 band, low band</source>
+        <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 band, high band</source>
+        <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside what the LNB brings into the tuner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbilog::ChartWindow</name>
@@ -748,6 +831,10 @@ Non vengono salvate con la lista.</translation>
     <message>
         <source>%1 findings</source>
         <translation>%1 segnalazioni</translation>
+    </message>
+    <message>
+        <source>Findings of the checks</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -805,6 +892,10 @@ Non vengono salvate con la lista.</translation>
         <source>The transponders stand in another order</source>
         <translation>I transponder sono in un ordine diverso</translation>
     </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbilog::FindBox</name>
@@ -819,6 +910,10 @@ Non vengono salvate con la lista.</translation>
     <message>
         <source>Find Next</source>
         <translation>Trova successivo</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -885,6 +980,35 @@ Non vengono salvate con la lista.</translation>
     <message>
         <source>Details</source>
         <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbilog::SatelliteModel</name>
+    <message>
+        <source>transponder %1</source>
+        <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>satellite %1, 1 transponder</source>
+        <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>satellite %1, %n transponders</source>
+        <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
