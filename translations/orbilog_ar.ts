@@ -244,51 +244,51 @@ Do you want to replace it?</source>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقمار الصناعية والترددات</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>خط الطول شرقًا أو غربًا</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>طراز جهاز الاستقبال</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>التحويل من أجل</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف يصل جهاز الاستقبال إلى LNB هذا القمر الصناعي: مبدّلات DiSEqC 1.0 و1.1، أو Unicable A أو B. يوجد هذا الحقل في قوائم RX2135S وRX4357S؛ وفي قوائم RX5173K يحل محله «نوع النطاق»</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق القمر الصناعي، C أو Ku. يوجد هذا الحقل في قوائم RX5173K بدلًا من «وضع DisEqC»</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>مدخل مبدّل DiSEqC 1.0 الموصول به LNB، من 1 إلى 4، أو «إيقاف» بدون مبدّل كهذا</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>مدخل مبدّل DiSEqC 1.1 الموصول به LNB، من 1 إلى 16، أو «إيقاف» بدون مبدّل كهذا</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة IF في Unicable التي يستخدمها جهاز الاستقبال لهذا القمر الصناعي، حرفان على الأكثر؛ فقط مع «وضع DisEqC» على Unicable A أو B</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد المركزي لقناة IF تلك في Unicable، 5 أحرف على الأكثر؛ فقط مع «وضع DisEqC» على Unicable A أو B</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>يضع قيم «معلومات القمر» في القمر الصناعي المحدد</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>يضع قيم «معلومات التردد» في التردد المحدد</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: فوق الأفق</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Saving the list leaves them out.</source>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>النطاق %1</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>النطاق %1، النطاق المنخفض</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>النطاق %1، النطاق المرتفع</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج ما يوصله LNB إلى الموالف</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات الفحوص</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختلافات</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>النص المراد البحث عنه</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقمار الصناعية الموجودة</translation>
     </message>
 </context>
 <context>
@@ -995,23 +995,23 @@ Saving the list leaves them out.</source>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التردد %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القمر الصناعي %1، تردد واحد</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>القمر الصناعي %1، %n تردد</numerusform>
+            <numerusform>القمر الصناعي %1، %n تردد</numerusform>
+            <numerusform>القمر الصناعي %1، %n ترددان</numerusform>
+            <numerusform>القمر الصناعي %1، %n ترددات</numerusform>
+            <numerusform>القمر الصناعي %1، %n ترددًا</numerusform>
+            <numerusform>القمر الصناعي %1، %n تردد</numerusform>
         </translation>
     </message>
 </context>

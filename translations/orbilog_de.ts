@@ -244,51 +244,51 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten und Transponder</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad Ost oder West</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver-Modell</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln für</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Receiver das LNB dieses Satelliten erreicht: über DiSEqC-1.0- und -1.1-Schalter oder Unicable A oder B. Listen des RX2135S und des RX4357S haben dieses Feld; Listen des RX5173K haben an seiner Stelle „Bandtyp“</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Band des Satelliten, C oder Ku. Listen des RX5173K haben dieses Feld anstelle von „DisEqC-Modus“</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eingang eines DiSEqC-1.0-Schalters, an dem das LNB hängt, 1 bis 4, oder „Aus“ ohne einen solchen Schalter</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eingang eines DiSEqC-1.1-Schalters, an dem das LNB hängt, 1 bis 16, oder „Aus“ ohne einen solchen Schalter</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Unicable-ZF-Kanal, den der Receiver für diesen Satelliten nutzt, höchstens 2 Zeichen; nur mit „DisEqC-Modus“ Unicable A oder B</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mittenfrequenz dieses Unicable-ZF-Kanals, höchstens 5 Zeichen; nur mit „DisEqC-Modus“ Unicable A oder B</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Werte aus „Satellitendaten“ in den ausgewählten Satelliten</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Werte aus „Transponderdaten“ in den ausgewählten Transponder</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Freie Software unter der MIT-Lizenz. Copyright (c) 2026 Die Orbilog-Entwickler.<
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: über dem Horizont</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Beim Speichern der Liste werden sie weggelassen.</translation>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Band</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Band, unteres Band</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Band, oberes Band</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb dessen, was das LNB an den Tuner liefert</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>vertikal</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Beim Speichern der Liste werden sie weggelassen.</translation>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde der Prüfungen</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Beim Speichern der Liste werden sie weggelassen.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Beim Speichern der Liste werden sie weggelassen.</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu suchender Text</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Beim Speichern der Liste werden sie weggelassen.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Satelliten</translation>
     </message>
 </context>
 <context>
@@ -995,19 +995,19 @@ Beim Speichern der Liste werden sie weggelassen.</translation>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Transponder %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satellit %1, 1 Transponder</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Satellit %1, %n Transponder</numerusform>
+            <numerusform>Satellit %1, %n Transponder</numerusform>
         </translation>
     </message>
 </context>

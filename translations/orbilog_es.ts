@@ -244,51 +244,51 @@ Do you want to replace it?</source>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites y transpondedores</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud este u oeste</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de receptor</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir para</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo llega el receptor al LNB de este satélite: conmutadores DiSEqC 1.0 y 1.1, o Unicable A o B. Las listas del RX2135S y del RX4357S tienen este campo; las del RX5173K tienen &quot;Tipo de banda&quot; en su lugar</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>La banda del satélite, C o Ku. Las listas del RX5173K tienen este campo en lugar de &quot;Modo DisEqC&quot;</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada del conmutador DiSEqC 1.0 en la que está el LNB, de 1 a 4, o NO sin tal conmutador</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada del conmutador DiSEqC 1.1 en la que está el LNB, de 1 a 16, o NO sin tal conmutador</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal FI de Unicable que el receptor usa para este satélite, 2 caracteres como máximo; solo con &quot;Modo DisEqC&quot; Unicable A o B</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia central de ese canal FI de Unicable, 5 caracteres como máximo; solo con &quot;Modo DisEqC&quot; Unicable A o B</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone los valores de &quot;Datos del satélite&quot; en el satélite seleccionado</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone los valores de &quot;Datos del TP&quot; en el transpondedor seleccionado</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Software libre bajo la licencia MIT. Copyright (c) 2026 los desarrolladores de O
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sobre el horizonte</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Al guardar la lista, esas líneas no se incluyen.</translation>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>banda %1</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>banda %1, banda baja</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>banda %1, banda alta</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera de lo que el LNB lleva al sintonizador</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>vertical</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Al guardar la lista, esas líneas no se incluyen.</translation>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidencias de las comprobaciones</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Al guardar la lista, esas líneas no se incluyen.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencias</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Al guardar la lista, esas líneas no se incluyen.</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto que buscar</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Al guardar la lista, esas líneas no se incluyen.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites encontrados</translation>
     </message>
 </context>
 <context>
@@ -995,19 +995,19 @@ Al guardar la lista, esas líneas no se incluyen.</translation>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transpondedor %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>satélite %1, 1 transpondedor</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>satélite %1, %n transpondedor</numerusform>
+            <numerusform>satélite %1, %n transpondedores</numerusform>
         </translation>
     </message>
 </context>

@@ -244,51 +244,51 @@ Do you want to replace it?</source>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره‌ها و ترانسپوندرها</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>طول جغرافیایی شرقی یا غربی</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>مدل گیرنده</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>تبدیل برای</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>اینکه گیرنده چگونه به LNB این ماهواره می‌رسد: سوئیچ‌های DiSEqC 1.0 و 1.1، یا Unicable A یا B. فهرست‌های RX2135S و RX4357S این فیلد را دارند؛ فهرست‌های RX5173K به جای آن «نوع باند» دارند</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>باند ماهواره، C یا Ku. فهرست‌های RX5173K این فیلد را به جای «حالت DisEqC» دارند</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>ورودی سوئیچ DiSEqC 1.0 که LNB به آن وصل است، 1 تا 4، یا «قطع» بدون چنین سوئیچی</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>ورودی سوئیچ DiSEqC 1.1 که LNB به آن وصل است، 1 تا 16، یا «قطع» بدون چنین سوئیچی</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال IF در Unicable که گیرنده برای این ماهواره به کار می‌برد، حداکثر 2 نویسه؛ فقط با «حالت DisEqC» روی Unicable A یا B</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>فرکانس مرکزی آن کانال IF در Unicable، حداکثر 5 نویسه؛ فقط با «حالت DisEqC» روی Unicable A یا B</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>مقادیر «اطلاعات ماهواره» را در ماهوارهٔ انتخاب‌شده می‌گذارد</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>مقادیر «اطلاعات ترانسپوندر» را در ترانسپوندر انتخاب‌شده می‌گذارد</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: بالای افق</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Saving the list leaves them out.</source>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>باند %1</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>باند %1، باند پایین</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>باند %1، باند بالا</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج از آنچه LNB به تیونر می‌رساند</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>افقی</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودی</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>یافته‌های بررسی‌ها</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاوت‌ها</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>متن مورد جستجو</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>فیلتر</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره‌های یافته‌شده</translation>
     </message>
 </context>
 <context>
@@ -995,18 +995,18 @@ Saving the list leaves them out.</source>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ترانسپوندر %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ماهواره %1، 1 ترانسپوندر</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ماهواره %1، %n ترانسپوندر</numerusform>
         </translation>
     </message>
 </context>

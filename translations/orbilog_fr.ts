@@ -244,51 +244,51 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellites et transpondeurs</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude est ou ouest</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de récepteur</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir pour</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment le récepteur atteint le LNB de ce satellite&#xa0;: commutateurs DiSEqC 1.0 et 1.1, ou Unicable A ou B. Les listes du RX2135S et du RX4357S ont ce champ&#xa0;; celles du RX5173K ont «&#xa0;Type de bande&#xa0;» à sa place</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande du satellite, C ou Ku. Les listes du RX5173K ont ce champ à la place de «&#xa0;Mode DisEqC&#xa0;»</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entrée du commutateur DiSEqC 1.0 sur laquelle se trouve le LNB, de 1 à 4, ou ARRÊT sans un tel commutateur</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entrée du commutateur DiSEqC 1.1 sur laquelle se trouve le LNB, de 1 à 16, ou ARRÊT sans un tel commutateur</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal FI Unicable que le récepteur utilise pour ce satellite, 2 caractères au plus&#xa0;; seulement avec le «&#xa0;Mode DisEqC&#xa0;» Unicable A ou B</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence centrale de ce canal FI Unicable, 5 caractères au plus&#xa0;; seulement avec le «&#xa0;Mode DisEqC&#xa0;» Unicable A ou B</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Met les valeurs de «&#xa0;Infos satellite&#xa0;» dans le satellite sélectionné</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Met les valeurs de «&#xa0;Infos transpondeur&#xa0;» dans le transpondeur sélectionné</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Logiciel libre sous licence MIT. Copyright (c) 2026 les développeurs d’Orbilo
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: au-dessus de l’horizon</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Elles ne seront pas enregistrées avec la liste.</translation>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bande %1</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bande %1, bande basse</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bande %1, bande haute</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>hors de ce que le LNB amène au tuner</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontale</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>verticale</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Elles ne seront pas enregistrées avec la liste.</translation>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalies des vérifications</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Elles ne seront pas enregistrées avec la liste.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Elles ne seront pas enregistrées avec la liste.</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à rechercher</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Elles ne seront pas enregistrées avec la liste.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellites trouvés</translation>
     </message>
 </context>
 <context>
@@ -995,19 +995,19 @@ Elles ne seront pas enregistrées avec la liste.</translation>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transpondeur %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>satellite %1, 1 transpondeur</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>satellite %1, %n transpondeur</numerusform>
+            <numerusform>satellite %1, %n transpondeurs</numerusform>
         </translation>
     </message>
 </context>

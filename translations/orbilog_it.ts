@@ -244,51 +244,51 @@ Sostituirlo?</translation>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliti e transponder</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudine est o ovest</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello del ricevitore</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti per</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Come il ricevitore raggiunge l&apos;LNB di questo satellite: switch DiSEqC 1.0 e 1.1, oppure Unicable A o B. Le liste dell&apos;RX2135S e dell&apos;RX4357S hanno questo campo; quelle dell&apos;RX5173K hanno &quot;Tipo banda&quot; al suo posto</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>La banda del satellite, C o Ku. Le liste dell&apos;RX5173K hanno questo campo al posto di &quot;Modo DisEqC&quot;</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingresso dello switch DiSEqC 1.0 a cui è collegato l&apos;LNB, da 1 a 4, oppure DISATTIVO senza tale switch</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingresso dello switch DiSEqC 1.1 a cui è collegato l&apos;LNB, da 1 a 16, oppure DISATTIVO senza tale switch</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale FI Unicable che il ricevitore usa per questo satellite, al massimo 2 caratteri; solo con &quot;Modo DisEqC&quot; Unicable A o B</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>La frequenza centrale di quel canale FI Unicable, al massimo 5 caratteri; solo con &quot;Modo DisEqC&quot; Unicable A o B</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce i valori di &quot;Info satellite&quot; nel satellite selezionato</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce i valori di &quot;Info transponder&quot; nel transponder selezionato</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Software libero con licenza MIT. Copyright (c) 2026 gli sviluppatori di Orbilog.
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sopra l&apos;orizzonte</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Non vengono salvate con la lista.</translation>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>banda %1</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>banda %1, banda bassa</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>banda %1, banda alta</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>fuori da ciò che l&apos;LNB porta al tuner</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>orizzontale</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>verticale</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Non vengono salvate con la lista.</translation>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazioni dei controlli</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Non vengono salvate con la lista.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenze</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Non vengono salvate con la lista.</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo da trovare</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Non vengono salvate con la lista.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliti trovati</translation>
     </message>
 </context>
 <context>
@@ -995,19 +995,19 @@ Non vengono salvate con la lista.</translation>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transponder %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>satellite %1, 1 transponder</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>satellite %1, %n transponder</numerusform>
+            <numerusform>satellite %1, %n transponder</numerusform>
         </translation>
     </message>
 </context>

@@ -244,51 +244,51 @@ Wilt u het bestand vervangen?</translation>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellieten en transponders</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengtegraad oost of west</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangermodel</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren voor</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de ontvanger de LNB van deze satelliet bereikt: DiSEqC 1.0- en 1.1-schakelaars, of Unicable A of B. Lijsten van de RX2135S en de RX4357S hebben dit veld; lijsten van de RX5173K hebben op die plaats &quot;Bandtype&quot;</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>De band van de satelliet, C of Ku. Lijsten van de RX5173K hebben dit veld in plaats van &quot;DisEqC-modus&quot;</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingang van een DiSEqC 1.0-schakelaar waarop de LNB zit, 1 tot en met 4, of Uit zonder zo&apos;n schakelaar</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingang van een DiSEqC 1.1-schakelaar waarop de LNB zit, 1 tot en met 16, of Uit zonder zo&apos;n schakelaar</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Unicable-IF-kanaal dat de ontvanger voor deze satelliet gebruikt, hoogstens 2 tekens; alleen met &quot;DisEqC-modus&quot; Unicable A of B</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>De middenfrequentie van dat Unicable-IF-kanaal, hoogstens 5 tekens; alleen met &quot;DisEqC-modus&quot; Unicable A of B</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de waarden van &quot;Satellietgegevens&quot; in de geselecteerde satelliet</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de waarden van &quot;TP-gegevens&quot; in de geselecteerde transponder</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Vrije software onder de MIT-licentie. Copyright (c) 2026 De Orbilog-ontwikkelaar
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: boven de horizon</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Bij het opslaan van de lijst worden ze weggelaten.</translation>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-band</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-band, lage band</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-band, hoge band</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>buiten wat de LNB naar de tuner brengt</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontaal</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>verticaal</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Bij het opslaan van de lijst worden ze weggelaten.</translation>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevindingen van de controles</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Bij het opslaan van de lijst worden ze weggelaten.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschillen</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Bij het opslaan van de lijst worden ze weggelaten.</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Te zoeken tekst</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Bij het opslaan van de lijst worden ze weggelaten.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden satellieten</translation>
     </message>
 </context>
 <context>
@@ -995,19 +995,19 @@ Bij het opslaan van de lijst worden ze weggelaten.</translation>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transponder %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>satelliet %1, 1 transponder</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>satelliet %1, %n transponder</numerusform>
+            <numerusform>satelliet %1, %n transponders</numerusform>
         </translation>
     </message>
 </context>

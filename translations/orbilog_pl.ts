@@ -244,51 +244,51 @@ Czy chcesz go zastąpić?</translation>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelity i transpondery</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość geograficzna wschodnia lub zachodnia</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model odbiornika</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj dla</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak odbiornik dociera do LNB tego satelity: przełączniki DiSEqC 1.0 i 1.1 albo Unicable A lub B. To pole mają listy RX2135S i RX4357S; listy RX5173K mają w tym miejscu „Typ pasma”</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasmo satelity, C lub Ku. Listy RX5173K mają to pole zamiast „Tryb DisEqC”</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście przełącznika DiSEqC 1.0, do którego podłączone jest LNB, od 1 do 4, albo WYŁ bez takiego przełącznika</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście przełącznika DiSEqC 1.1, do którego podłączone jest LNB, od 1 do 16, albo WYŁ bez takiego przełącznika</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał IF Unicable, którego odbiornik używa dla tego satelity, najwyżej 2 znaki; tylko przy „Tryb DisEqC” Unicable A lub B</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość środkowa tego kanału IF Unicable, najwyżej 5 znaków; tylko przy „Tryb DisEqC” Unicable A lub B</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje wartości z „Dane satelity” do zaznaczonego satelity</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje wartości z „Dane TP” do zaznaczonego transpondera</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Wolne oprogramowanie na licencji MIT. Copyright (c) 2026 The Orbilog developers.
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: powyżej horyzontu</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Zapisana lista nie będzie ich zawierać.</translation>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pasmo %1</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pasmo %1, dolne pasmo</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pasmo %1, górne pasmo</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>poza tym, co LNB dostarcza do tunera</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>pozioma</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>pionowa</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Zapisana lista nie będzie ich zawierać.</translation>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi z kontroli</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Zapisana lista nie będzie ich zawierać.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnice</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Zapisana lista nie będzie ich zawierać.</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst do znalezienia</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Zapisana lista nie będzie ich zawierać.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>Znalezione satelity</translation>
     </message>
 </context>
 <context>
@@ -995,20 +995,20 @@ Zapisana lista nie będzie ich zawierać.</translation>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transponder %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>satelita %1, 1 transponder</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>satelita %1, %n transponder</numerusform>
+            <numerusform>satelita %1, %n transpondery</numerusform>
+            <numerusform>satelita %1, %n transponderów</numerusform>
         </translation>
     </message>
 </context>

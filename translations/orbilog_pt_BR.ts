@@ -244,51 +244,51 @@ Deseja substituí-lo?</translation>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites e transponders</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude leste ou oeste</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo do receptor</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o receptor chega ao LNB deste satélite: chaves DiSEqC 1.0 e 1.1, ou Unicable A ou B. As listas do RX2135S e do RX4357S têm este campo; as do RX5173K têm &quot;Tipo de banda&quot; em seu lugar</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>A banda do satélite, C ou Ku. As listas do RX5173K têm este campo no lugar de &quot;Modo DisEqC&quot;</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada da chave DiSEqC 1.0 em que o LNB está, de 1 a 4, ou DESLIGADO sem essa chave</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada da chave DiSEqC 1.1 em que o LNB está, de 1 a 16, ou DESLIGADO sem essa chave</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>O canal FI do Unicable que o receptor usa para este satélite, no máximo 2 caracteres; só com &quot;Modo DisEqC&quot; Unicable A ou B</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>A frequência central desse canal FI do Unicable, no máximo 5 caracteres; só com &quot;Modo DisEqC&quot; Unicable A ou B</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca os valores de &quot;Dados do satélite&quot; no satélite selecionado</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca os valores de &quot;Dados do TP&quot; no transponder selecionado</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Software livre sob a licença MIT. Copyright (c) 2026 os desenvolvedores do Orbi
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: acima do horizonte</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Ao salvar a lista, elas ficam de fora.</translation>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>banda %1</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>banda %1, banda baixa</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>banda %1, banda alta</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>fora do que o LNB leva ao sintonizador</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>vertical</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Ao salvar a lista, elas ficam de fora.</translation>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorrências das verificações</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Ao salvar a lista, elas ficam de fora.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferenças</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Ao salvar a lista, elas ficam de fora.</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a localizar</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Ao salvar a lista, elas ficam de fora.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites encontrados</translation>
     </message>
 </context>
 <context>
@@ -995,19 +995,19 @@ Ao salvar a lista, elas ficam de fora.</translation>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transponder %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>satélite %1, 1 transponder</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>satélite %1, %n transponder</numerusform>
+            <numerusform>satélite %1, %n transponders</numerusform>
         </translation>
     </message>
 </context>

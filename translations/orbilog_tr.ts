@@ -244,51 +244,51 @@ Do you want to replace it?</source>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydular ve transponderler</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>Boylam doğu veya batı</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıcı modeli</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürme hedefi</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıcının bu uydunun LNB&apos;sine nasıl ulaştığı: DiSEqC 1.0 ve 1.1 anahtarları ya da Unicable A veya B. Bu alan RX2135S ve RX4357S listelerinde bulunur; RX5173K listelerinde yerinde &quot;Bant Tipi&quot; vardır</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydunun bandı, C veya Ku. Bu alan RX5173K listelerinde &quot;DisEqC Modu&quot; yerine bulunur</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB&apos;nin bağlı olduğu DiSEqC 1.0 anahtarının girişi, 1 ile 4 arası, ya da böyle bir anahtar yoksa KAPALI</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB&apos;nin bağlı olduğu DiSEqC 1.1 anahtarının girişi, 1 ile 16 arası, ya da böyle bir anahtar yoksa KAPALI</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıcının bu uydu için kullandığı Unicable IF kanalı, en fazla 2 karakter; yalnızca &quot;DisEqC Modu&quot; Unicable A veya B iken</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Unicable IF kanalının merkez frekansı, en fazla 5 karakter; yalnızca &quot;DisEqC Modu&quot; Unicable A veya B iken</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Uydu Bilgisi&quot; değerlerini seçili uyduya yazar</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;TP Bilgisi&quot; değerlerini seçili transpondere yazar</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ MIT lisansı altında özgür yazılım. Copyright (c) 2026 The Orbilog develope
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ufkun üstünde</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Liste kaydedilirken bu satırlar dışarıda bırakılır.</translation>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bandı</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bandı, alt bant</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bandı, üst bant</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB&apos;nin tunere getirdiği aralığın dışında</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>yatay</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>dikey</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Liste kaydedilirken bu satırlar dışarıda bırakılır.</translation>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetimlerin bulguları</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Liste kaydedilirken bu satırlar dışarıda bırakılır.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklar</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Liste kaydedilirken bu satırlar dışarıda bırakılır.</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Aranacak metin</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Liste kaydedilirken bu satırlar dışarıda bırakılır.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunan uydular</translation>
     </message>
 </context>
 <context>
@@ -995,18 +995,18 @@ Liste kaydedilirken bu satırlar dışarıda bırakılır.</translation>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transponder %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uydu %1, 1 transponder</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>uydu %1, %n transponder</numerusform>
         </translation>
     </message>
 </context>

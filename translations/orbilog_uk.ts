@@ -244,51 +244,51 @@ Do you want to replace it?</source>
     <name>FormAccessibility</name>
     <message>
         <source>Satellites and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Супутники й транспондери</translation>
     </message>
     <message>
         <source>Longitude east or west</source>
-        <translation type="unfinished"></translation>
+        <translation>Довгота: схід або захід</translation>
     </message>
     <message>
         <source>Receiver model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель ресивера</translation>
     </message>
     <message>
         <source>Convert for</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити для</translation>
     </message>
     <message>
         <source>How the receiver reaches this satellite&apos;s LNB: DiSEqC 1.0 and 1.1 switches, or Unicable A or B. Lists of the RX2135S and the RX4357S have it; lists of the RX5173K have Band Type in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Як ресивер звертається до LNB цього супутника: перемикачі DiSEqC 1.0 і 1.1 або Unicable A чи B. Це поле є у списках RX2135S і RX4357S; у списках RX5173K на його місці «Діапазон»</translation>
     </message>
     <message>
         <source>The satellite&apos;s band, C or Ku. Lists of the RX5173K have it in place of DisEqC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон супутника, C або Ku. Це поле є у списках RX5173K замість «Режим DisEqC»</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.0 switch the LNB is on, 1 to 4, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід перемикача DiSEqC 1.0, до якого підключено LNB, від 1 до 4, або «Вимк.» без такого перемикача</translation>
     </message>
     <message>
         <source>The input of a DiSEqC 1.1 switch the LNB is on, 1 to 16, or OFF without such a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід перемикача DiSEqC 1.1, до якого підключено LNB, від 1 до 16, або «Вимк.» без такого перемикача</translation>
     </message>
     <message>
         <source>The Unicable IF channel the receiver uses for this satellite, at most 2 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал ПЧ Unicable, який ресивер використовує для цього супутника, не більше 2 символів; лише з «Режим DisEqC» Unicable A або B</translation>
     </message>
     <message>
         <source>The centre frequency of that Unicable IF channel, at most 5 characters; only with DisEqC Mode Unicable A or B</source>
-        <translation type="unfinished"></translation>
+        <translation>Центральна частота цього каналу ПЧ Unicable, не більше 5 символів; лише з «Режим DisEqC» Unicable A або B</translation>
     </message>
     <message>
         <source>Puts the values of Sat Info into the selected satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Заносить значення з «Дані супутника» у вибраний супутник</translation>
     </message>
     <message>
         <source>Puts the values of TP Info into the selected transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Заносить значення з «Дані транспондера» у вибраний транспондер</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Free software under the MIT licence. Copyright (c) 2026 The Orbilog developers.<
     <message>
         <source>%1: above the horizon</source>
         <extracomment>%1 is the look angles</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: вище горизонту</translation>
     </message>
 </context>
 <context>
@@ -766,29 +766,29 @@ Saving the list leaves them out.</source>
     <message>
         <source>%1 band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>діапазон %1</translation>
     </message>
     <message>
         <source>%1 band, low band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>діапазон %1, нижній піддіапазон</translation>
     </message>
     <message>
         <source>%1 band, high band</source>
         <extracomment>%1 is the band&apos;s name: C, Ku or Ka</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>діапазон %1, верхній піддіапазон</translation>
     </message>
     <message>
         <source>outside what the LNB brings into the tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>поза тим, що LNB подає на тюнер</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>горизонтальна</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>вертикальна</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Findings of the checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауваження перевірок</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Відмінності</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст для пошуку</translation>
     </message>
 </context>
 <context>
@@ -983,11 +983,11 @@ Saving the list leaves them out.</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр</translation>
     </message>
     <message>
         <source>Satellites found</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдені супутники</translation>
     </message>
 </context>
 <context>
@@ -995,20 +995,20 @@ Saving the list leaves them out.</source>
     <message>
         <source>transponder %1</source>
         <extracomment>A transponder in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>транспондер %1</translation>
     </message>
     <message>
         <source>satellite %1, 1 transponder</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>супутник %1, 1 транспондер</translation>
     </message>
     <message numerus="yes">
         <source>satellite %1, %n transponders</source>
         <extracomment>A satellite in the tree as a screen reader says it; %1 is what the tree shows, %n how many transponders it has (none, or more than one)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>супутник %1, %n транспондер</numerusform>
+            <numerusform>супутник %1, %n транспондери</numerusform>
+            <numerusform>супутник %1, %n транспондерів</numerusform>
         </translation>
     </message>
 </context>
