@@ -248,12 +248,29 @@ TEST_F(LanguageTest, EveryTextOfTheFormFitsItsControlInEveryLanguage) {
   }
 }
 
+// The texts of the translation element the reader stands on: its own, or
+// those of its numerusform elements; the reader is left at its end.
+QStringList TranslationTexts(QXmlStreamReader& xml) {
+  QStringList forms;
+  QString own;
+  while (!xml.atEnd()) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::StartElement && xml.name() == u"numerusform")
+      forms << xml.readElementText();
+    else if (token == QXmlStreamReader::Characters)
+      own += xml.text();
+    else if (token == QXmlStreamReader::EndElement && xml.name() == u"translation")
+      break;
+  }
+  return forms.isEmpty() ? QStringList{own} : forms;
+}
+
 // Each translation is complete, and keeps what the program fills in.
 TEST(Translations, EveryFileIsCompleteAndKeepsPlaceholdersAndLineBreaks) {
   const QDir folder(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../translations"));
   const QStringList files = folder.entryList({"orbilog_*.ts"}, QDir::Files);
   EXPECT_EQ(files.size(), static_cast<qsizetype>(Languages().size() - 1)) << "one a language";
-  static const QRegularExpression placeholder("%\\d");
+  static const QRegularExpression placeholder("%\\d|%n");
   const auto placeholders = [](const QString& text) {
     QStringList found;
     for (const auto& match : placeholder.globalMatch(text))
@@ -274,13 +291,16 @@ TEST(Translations, EveryFileIsCompleteAndKeepsPlaceholdersAndLineBreaks) {
         source = xml.readElementText();
       } else if (xml.name() == u"translation") {
         const bool unfinished = xml.attributes().value("type") == u"unfinished";
-        const QString text = xml.readElementText();
         ++messages;
         const std::string where = name.toStdString() + ": \"" + source.toStdString() + "\"";
-        EXPECT_FALSE(unfinished || text.isEmpty()) << where << " is not translated";
-        EXPECT_EQ(placeholders(text), placeholders(source)) << where;
-        EXPECT_EQ(text.count('\n'), source.count('\n')) << where << " line breaks";
-        EXPECT_EQ(text.endsWith("..."), source.endsWith("...")) << where;
+        // A text with plural forms has one numerusform a form, each a
+        // whole translation.
+        for (const QString& text : TranslationTexts(xml)) {
+          EXPECT_FALSE(unfinished || text.isEmpty()) << where << " is not translated";
+          EXPECT_EQ(placeholders(text), placeholders(source)) << where;
+          EXPECT_EQ(text.count('\n'), source.count('\n')) << where << " line breaks";
+          EXPECT_EQ(text.endsWith("..."), source.endsWith("...")) << where;
+        }
       }
     }
     EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
