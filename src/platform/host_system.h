@@ -46,6 +46,13 @@ void UseBinaryStandardOutput();
 // Fonts folder; empty on POSIX, where fontconfig finds them.
 std::string SystemFontFolder();
 
+// The Qt platform the window starts on where the user names none: on
+// Windows, one that turns dark when the system is set dark (Qt's darkmode
+// 2, its dark palette), and under wine Qt's FreeType font engine, since
+// wine's own draws some letters of the window's faces not at all (the
+// capital I). Empty elsewhere: Qt's own choice, which follows the desktop.
+std::string WindowPlatform();
+
 // Where the system keeps the data its packages share ("/usr/share" on
 // POSIX); empty on Windows, where a program carries its data with it.
 std::string SharedDataFolder();

@@ -42,6 +42,10 @@ std::string SharedDataFolder() {
 
 void UseBinaryStandardOutput() {}
 
+std::string WindowPlatform() {
+  return {};
+}
+
 std::string SystemFontFolder() {
   return {};
 }

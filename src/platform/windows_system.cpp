@@ -54,6 +54,10 @@ std::string SystemFontFolder() {
   return Narrow(std::wstring_view(folder, size)) + "\\Fonts";
 }
 
+std::string WindowPlatform() {
+  return RunningUnderWine() ? "windows:fontengine=freetype,darkmode=2" : "windows:darkmode=2";
+}
+
 void UseBinaryStandardOutput() {
   _setmode(_fileno(stdout), _O_BINARY);
 }

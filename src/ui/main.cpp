@@ -88,11 +88,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     return orbilog::RunPictureCommand(QGuiApplication::arguments().mid(1), std::cerr);
   }
-  // Under wine, Windows' own font engine draws some letters of the window's
-  // fallback faces not at all (the capital I); Qt's FreeType engine reads
-  // the same fonts and draws every letter.
-  if (orbilog::RunningUnderWine() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+  const std::string platform = orbilog::WindowPlatform();
+  if (!platform.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbilog");
   QApplication::setOrganizationName("Orbilog");
