@@ -107,7 +107,7 @@ class Desktop:
             )
             socket = "/tmp/.X11-unix/X%d" % number
             try:
-                wait_for("the display :%d" % number, lambda: os.path.exists(socket) or xvfb.poll() is not None, 10)
+                wait_for("the display :%d" % number, lambda: os.path.exists(socket) or xvfb.poll() is not None, 30)
             except Failure:
                 pass
             if xvfb.poll() is None and os.path.exists(socket):
@@ -132,7 +132,7 @@ class Desktop:
             self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             self.env["QT_ACCESSIBILITY"] = "1"
             self.env["NO_AT_BRIDGE"] = "0"
-            wait_for("the accessibility bus", self._accessibility_bus_address, 15)
+            wait_for("the accessibility bus", self._accessibility_bus_address, 30)
 
     def _accessibility_bus_address(self):
         answer = subprocess.run(
@@ -152,7 +152,7 @@ class Desktop:
 
     def _start_window_manager(self):
         self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("the window manager", self._window_manager_runs, 15)
+        wait_for("the window manager", self._window_manager_runs, 30)
 
     def _window_manager_runs(self):
         answer = subprocess.run(

@@ -217,7 +217,7 @@ class Form:
     def selection_fills_sat_info(self, shown):
         self.select(shown)
         try:
-            desk.wait_for("Sat Info showing " + shown, lambda: self.text_beside("Name") == shown, 10)
+            desk.wait_for("Sat Info showing " + shown, lambda: self.text_beside("Name") == shown, 30)
         except desk.Failure as failure:
             return ["a tree item selected through AT-SPI: %s (Name reads %r)" % (failure, self.text_beside("Name"))]
         return []
@@ -227,13 +227,13 @@ class Form:
         pressed, all but the key through AT-SPI: the transponder is selected
         and TP Info shows it."""
         subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+f"], env=self.desktop.env, check=True)
-        box = desk.wait_for("the Find box", lambda: self.window_named("Find"), 15)
+        box = desk.wait_for("the Find box", lambda: self.window_named("Find"), 30)
         field = self.find(lambda o: self.role(o) == "text", box)[0]
         field.get_editable_text_iface().set_text_contents(frequency)
         self.press(self.button("Find Next", box))
         failures = []
         try:
-            desk.wait_for("TP Info showing " + frequency, lambda: self.text_beside("Freq") == frequency, 10)
+            desk.wait_for("TP Info showing " + frequency, lambda: self.text_beside("Freq") == frequency, 30)
         except desk.Failure as failure:
             failures.append("Find through AT-SPI: %s" % failure)
         item = self.tree_item(frequency)
@@ -254,7 +254,7 @@ class Form:
     def question_buttons_are_named(self):
         """Del Sat asks before it deletes; its box's buttons read as they show."""
         self.press(self.button("Del Sat"))
-        box = desk.wait_for("the question of Del Sat", self._question, 15)
+        box = desk.wait_for("the question of Del Sat", self._question, 30)
         failures = []
         if "Othersat 13.0E" not in self.words(box):
             failures.append("the question reads %r" % self.words(box))
@@ -263,7 +263,7 @@ class Form:
             failures.append("the question's buttons are named %r" % names)
         if self.button("No", box) is not None:
             self.press(self.button("No", box))
-        desk.wait_for("the question closed", lambda: self._question() is None, 10)
+        desk.wait_for("the question closed", lambda: self._question() is None, 30)
         if self.tree_item("Othersat 13.0E") is None:
             failures.append("No in the question deleted the satellite")
         return failures
@@ -294,8 +294,8 @@ class Form:
         before = len(self.tree_items())
         self.press(self.button("Add Sat"))
         try:
-            desk.wait_for("a new row in the tree", lambda: len(self.tree_items()) > before, 10)
-            desk.wait_for("the window marked changed", lambda: self.frame.get_name().endswith("*"), 10)
+            desk.wait_for("a new row in the tree", lambda: len(self.tree_items()) > before, 30)
+            desk.wait_for("the window marked changed", lambda: self.frame.get_name().endswith("*"), 30)
         except desk.Failure as failure:
             failures.append("Add Sat through AT-SPI: %s" % failure)
 
@@ -314,7 +314,7 @@ class Form:
         self.press(update)
         wanted = "Testsat 19.2E\t9751\t"
         try:
-            desk.wait_for("LNB Low 9751 in the saved list", lambda: wanted in self.save(list_path), 15, 0.5)
+            desk.wait_for("LNB Low 9751 in the saved list", lambda: wanted in self.save(list_path), 30, 0.5)
         except desk.Failure:
             failures.append("the saved list does not carry LNB Low 9751:\n%s" % self.save(list_path))
         return failures

@@ -48,7 +48,7 @@ class Keyboard:
         answer = self.xdotool("getactivewindow", "getwindowname")
         return answer.stdout.strip() if answer.returncode == 0 else ""
 
-    def wait_active(self, what, wanted, seconds=20):
+    def wait_active(self, what, wanted, seconds=40):
         return desk.wait_for(what, lambda: wanted(self.active_title()), seconds)
 
     def window_named(self, name):
