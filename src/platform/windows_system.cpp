@@ -55,7 +55,7 @@ std::string SystemFontFolder() {
 }
 
 std::string WindowPlatform() {
-  return RunningUnderWine() ? "windows:fontengine=freetype,darkmode=2" : "windows:darkmode=2";
+  return RunningUnderWine() ? "windows:fontengine=freetype:darkmode=2" : "windows:darkmode=2";
 }
 
 void UseBinaryStandardOutput() {
