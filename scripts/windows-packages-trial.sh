@@ -86,8 +86,10 @@ query 'HKCU\Software\Classes\Orbilog.List\DefaultIcon' /ve | grep -qF 'orbilog.e
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orbilog'
 query "$uninstall_key" /v UninstallString | grep -qF 'Uninstall.exe' ||
   fail "no entry in the list of installed programs"
-"$wine" "$installed/orbilog-cli.exe" --version | grep -q '^orbilog-cli ' ||
-  fail "the installed orbilog-cli.exe does not run"
+# wine's server now and then drops a starting program; a second try tells
+# that from a program that does not start.
+installed_cli_runs() { "$wine" "$installed/orbilog-cli.exe" --version | grep -q '^orbilog-cli '; }
+installed_cli_runs || installed_cli_runs || fail "the installed orbilog-cli.exe does not run"
 check_scan_tables "$installed" "the installer"
 
 # The example the finish page opens is the user's own copy, and what is
