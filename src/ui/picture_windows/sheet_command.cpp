@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/host_system.h"
 #include "platform/whole_file_writer.h"
+#include "ui/base/window_rules.h"
 
 namespace orbilog {
 namespace {
@@ -90,11 +91,6 @@ bool WritesInto(const std::string& output, const std::string& input) {
   return output == "-" ? IsStandardOutput(input) : IsSameFile(output, input);
 }
 
-QString FileNameOf(const QString& path) {
-  const qsizetype cut = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
-  return path.mid(cut + 1);
-}
-
 }  // namespace
 
 std::optional<QPageSize> PaperNamed(const QString& name) {
@@ -141,7 +137,7 @@ int RunSheetCommand(const QStringList& args, std::ostream& out, std::ostream& er
     return 1;
   }
   SheetRequest request;
-  request.ListName = FileNameOf(parsed.List);
+  request.ListName = parsed.List.mid(FolderOf(parsed.List).size());
   request.PlaceName = parsed.Name;
   request.Date = parsed.Date;
   request.Transponders = parsed.Transponders;
