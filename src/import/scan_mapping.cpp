@@ -20,9 +20,19 @@ std::string Tenths(std::int64_t thousandths) {
   return std::to_string(thousandths / 1000) + "." + std::to_string(thousandths % 1000 / 100);
 }
 
-// kHz to MHz (or symbols to kilosymbols), to the nearest whole unit.
+// kHz to MHz (or symbols to kilosymbols), to the nearest whole unit. A
+// hostile table may hold a value near the type's end, where adding the half
+// first would overflow.
 std::int64_t Thousands(std::int64_t value) {
+  if (value > std::numeric_limits<std::int64_t>::max() - 500)
+    return value / 1000 + (value % 1000 >= 500 ? 1 : 0);
   return (value + 500) / 1000;
+}
+
+// Whether the rounding kept the value whole; a rounded value too large to
+// scale back cannot have.
+bool Whole(std::int64_t rounded, std::int64_t value) {
+  return rounded <= std::numeric_limits<std::int64_t>::max() / 1000 && rounded * 1000 == value;
 }
 
 std::string QuotedName(const std::string& name) {
@@ -52,13 +62,13 @@ std::optional<TTpRecord> MapTransponder(const ScanTransponder& in, ImportWarning
         {in.Where, "frequency " + std::to_string(in.FrequencyKhz) + " taken as MHz already"});
   } else {
     mhz = Thousands(in.FrequencyKhz);
-    if (mhz * 1000 != in.FrequencyKhz) {
+    if (!Whole(mhz, in.FrequencyKhz)) {
       warnings.push_back({in.Where, "frequency " + Tenths(in.FrequencyKhz) + " MHz rounded to " +
                                         std::to_string(mhz)});
     }
   }
   std::int64_t ksps = Thousands(in.SymbolRate);
-  if (ksps * 1000 != in.SymbolRate) {
+  if (!Whole(ksps, in.SymbolRate)) {
     warnings.push_back({in.Where, "symbol rate " + Tenths(in.SymbolRate) + " kS/s rounded to " +
                                       std::to_string(ksps)});
   }

@@ -57,6 +57,24 @@ TEST(ScanImport, EachMappingRuleWarnsWhereItChangesSomething) {
   }
 }
 
+// Values at the end of the number type, as a hostile table may hold, are
+// skipped like any other out of range, beside the good transponder.
+TEST(ScanImport, ValuesAtTheTypesEndAreSkippedAsOutOfRange) {
+  const char* huge[] = {"9223372036854775807", "9223372036854775499", "9223372036854775803"};
+  for (const char* value : huge) {
+    for (bool inFrequency : {true, false}) {
+      const std::string bad =
+          inFrequency ? Block(value, "H", "27500000") : Block("12000000", "H", value);
+      Imported r = ImportText("Sat-1.0E", Block("11362000", "V", "22000000") + bad);
+      ASSERT_EQ(r.tree.transponderCount(), 1u) << value << " " << r.warningText();
+      EXPECT_EQ(r.tree.satellite(0).Children[0].Record.Freq, 11362);
+      EXPECT_NE(r.warningText().find("frequency or symbol rate out of range, skipped"),
+                std::string::npos)
+          << value << ": " << r.warningText();
+    }
+  }
+}
+
 TEST(ScanImport, LnbValuesFollowTheBand) {
   struct {
     std::string text;
