@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "error.h"
 #include "native_path.h"
@@ -63,7 +64,7 @@ Error WriteError(int error, const std::string& path) {
 // A full disk where the file to replace is already there: the old file
 // stays until the new one is whole, so both need room at once, which a copy
 // over the old file would not.
-Error ReplaceError(int error, const WriteTarget& target, std::size_t size) {
+Error ReplaceError(int error, const WriteTarget& target, std::uint64_t size) {
   Error plain = WriteError(error, target.Path);
   if (!target.Exists || KindOfFailure(error) != FailureKind::NoSpace)
     return plain;
@@ -71,41 +72,6 @@ Error ReplaceError(int error, const WriteTarget& target, std::size_t size) {
                ". Replacing a file whole keeps the old one until the new one is complete, "
                "so the disk needs room for the new one beside it: " +
                std::to_string(size) + " bytes");
-}
-
-void WriteInPlace(const WriteTarget& target, std::string_view bytes, FileSystem& files) {
-  std::unique_ptr<OutputFile> file;
-  if (int error = files.openInPlace(target.Path, file))
-    throw WriteError(error, target.Path);
-  int error = WriteAll(*file, bytes);
-  if (!error)
-    error = file->sync();
-  int closeError = file->close();
-  if (error || closeError)
-    throw WriteError(error ? error : closeError, target.Path);
-}
-
-void ReplaceWhole(const WriteTarget& target, std::string_view bytes, FileSystem& files) {
-  if (target.Exists && !target.Writable)
-    throw Error::QuotingPath("File access denied: \"", target.Path, "\" is read-only");
-  std::unique_ptr<TemporaryFile> file;
-  if (int error = files.createTemporary(target.Path, file))
-    throw ReplaceError(error, target, bytes.size());
-  int error = WriteAll(*file, bytes);
-  if (!error)
-    error = file->sync();
-  if (!error) {
-    error = file->takeAttributes(target);
-    if (IsUnsupportedAttribute(error))
-      error = 0;
-  }
-  if (!error)
-    error = file->publish(target);
-  if (error)
-    throw ReplaceError(error, target, bytes.size());
-  // The bytes were on the disk before the file got its name, so a failing
-  // close cannot make the new file incomplete.
-  file->close();
 }
 
 // Whether a new file takes the place of what stands at path as it is, with
@@ -118,18 +84,98 @@ bool IsReplacedAsItIs(const std::string& path) {
 
 }  // namespace
 
-void WriteWholeFile(const std::string& path, std::string_view bytes, FileSystem& files, AtPath at) {
-  if (path.empty())
-    throw Error("File not found");
-  WriteTarget target;
-  if (at == AtPath::NewFile && IsReplacedAsItIs(path))
-    target.Path = path;  // as a new file, renamed over the name
-  else if (int error = files.inspect(path, target))
-    throw WriteError(error, path);
-  if (target.Exists && !target.Regular)
-    WriteInPlace(target, bytes, files);
+WholeFileWriter::WholeFileWriter(const std::string& path, FileSystem& files, AtPath at)
+    : files_(files) {
+  if (path.empty()) {
+    failed_ = Error("File not found");
+    return;
+  }
+  if (at == AtPath::NewFile && IsReplacedAsItIs(path)) {
+    target_.Path = path;  // as a new file, renamed over the name
+  } else if (int error = files.inspect(path, target_)) {
+    failed_ = WriteError(error, path);
+    return;
+  }
+  inPlace_ = target_.Exists && !target_.Regular;
+  if (inPlace_)
+    return;
+  if (target_.Exists && !target_.Writable) {
+    failed_ = Error::QuotingPath("File access denied: \"", target_.Path, "\" is read-only");
+    return;
+  }
+  writeError_ = files.createTemporary(target_.Path, file_);
+}
+
+WholeFileWriter::~WholeFileWriter() = default;
+
+void WholeFileWriter::write(std::string_view bytes) {
+  size_ += bytes.size();
+  if (failed_ || writeError_)
+    return;
+  if (inPlace_ || pending_.size() + bytes.size() < kChunk) {
+    pending_.append(bytes);
+    return;
+  }
+  flush();
+  // A large piece goes straight to the file, never copied.
+  if (!writeError_)
+    writeError_ = WriteAll(*file_, bytes);
+}
+
+void WholeFileWriter::flush() {
+  if (!pending_.empty())
+    writeError_ = WriteAll(*file_, pending_);
+  pending_.clear();
+}
+
+void WholeFileWriter::commit() {
+  if (failed_)
+    throw *failed_;
+  if (inPlace_)
+    commitInPlace();
   else
-    ReplaceWhole(target, bytes, files);
+    commitReplacing();
+}
+
+void WholeFileWriter::commitInPlace() {
+  std::unique_ptr<OutputFile> file;
+  if (int error = files_.openInPlace(target_.Path, file))
+    throw WriteError(error, target_.Path);
+  int error = WriteAll(*file, pending_);
+  if (!error)
+    error = file->sync();
+  int closeError = file->close();
+  if (error || closeError)
+    throw WriteError(error ? error : closeError, target_.Path);
+}
+
+void WholeFileWriter::commitReplacing() {
+  if (!writeError_)
+    flush();
+  int error = writeError_;
+  if (!error)
+    error = file_->sync();
+  if (!error) {
+    error = file_->takeAttributes(target_);
+    if (IsUnsupportedAttribute(error))
+      error = 0;
+  }
+  if (!error)
+    error = file_->publish(target_);
+  if (error) {
+    file_.reset();
+    throw ReplaceError(error, target_, size_);
+  }
+  // The bytes were on the disk before the file got its name, so a failing
+  // close cannot make the new file incomplete.
+  file_->close();
+  file_.reset();
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes, FileSystem& files, AtPath at) {
+  WholeFileWriter writer(path, files, at);
+  writer.write(bytes);
+  writer.commit();
 }
 
 }  // namespace orbilog

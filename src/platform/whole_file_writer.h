@@ -14,9 +14,13 @@
 // names.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "error.h"
 #include "file_system.h"
 
 namespace orbilog {
@@ -32,5 +36,43 @@ enum class AtPath { FollowLinks, NewFile };
 // "I/O error N: SYSTEM TEXT".
 void WriteWholeFile(const std::string& path, std::string_view bytes,
                     FileSystem& files = RealFileSystem(), AtPath at = AtPath::FollowLinks);
+
+// The same for bytes that come piece by piece, such as an image built as
+// its list is read, so that the whole file is never held: the pieces go to
+// the temporary file as they come, and nothing takes the target's place
+// before commit(). Nothing here throws but commit(): the first failure on
+// the way is kept, and commit() throws the very Error that WriteWholeFile
+// would give for all the bytes at once. Destroyed without a commit, the
+// writer leaves the target as it was and nothing beside it.
+//
+// A target written in place (a device, a FIFO) cannot take back what it
+// was given, so its bytes wait in memory until commit().
+class WholeFileWriter {
+ public:
+  explicit WholeFileWriter(const std::string& path, FileSystem& files = RealFileSystem(),
+                           AtPath at = AtPath::FollowLinks);
+  ~WholeFileWriter();
+  WholeFileWriter(const WholeFileWriter&) = delete;
+  WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+  void write(std::string_view bytes);
+  // Puts the complete file in the target's place; throws on any failure,
+  // the target then as it was. Once only.
+  void commit();
+
+ private:
+  void flush();
+  void commitInPlace();
+  void commitReplacing();
+
+  FileSystem& files_;
+  WriteTarget target_;
+  bool inPlace_ = false;
+  std::unique_ptr<TemporaryFile> file_;
+  std::string pending_;     // not yet handed to the file
+  std::uint64_t size_ = 0;  // every byte given
+  std::optional<Error> failed_;
+  int writeError_ = 0;  // the first failure of the temporary file
+};
 
 }  // namespace orbilog

@@ -166,5 +166,59 @@ TEST_F(WholeFileWriterTest, AFolderThatVanishesWhileWritingIsAnInvalidFilename) 
   ExpectUntouched();
 }
 
+// Pieces as an image comes, block by block, across the writer's own
+// chunks, and one piece larger than a chunk.
+std::string PiecesOf(std::size_t blocks) {
+  std::string all;
+  for (std::size_t i = 0; i < blocks; ++i)
+    all += std::string(1024, static_cast<char>('A' + i % 26));
+  return all;
+}
+
+void WritePieces(WholeFileWriter& writer, const std::string& all) {
+  const std::size_t big = 3 << 20;
+  writer.write(std::string_view(all).substr(0, big));
+  for (std::size_t at = big; at < all.size(); at += 1024)
+    writer.write(std::string_view(all).substr(at, 1024));
+}
+
+TEST_F(WholeFileWriterTest, PiecesBecomeExactlyTheFileOnlyAtCommit) {
+  const std::string all = PiecesOf(5000);
+  {
+    WholeFileWriter writer(target);
+    WritePieces(writer, all);
+    EXPECT_EQ(testing::ReadFile(target), earlier) << "nothing is in place before the commit";
+    writer.commit();
+  }
+  EXPECT_EQ(testing::ReadFile(target), all);
+  EXPECT_EQ(testing::EntryCount(dir.path()), 1u);
+}
+
+TEST_F(WholeFileWriterTest, AWriterLeftWithoutACommitLeavesTheTargetAndNothingBeside) {
+  {
+    WholeFileWriter writer(target);
+    WritePieces(writer, PiecesOf(5000));
+  }
+  ExpectUntouched();
+}
+
+// A disk that fills part way through the pieces fails only at the commit,
+// with the size of everything given, as if it had been given at once.
+TEST_F(WholeFileWriterTest, AFailureAmongThePiecesIsTheCommitsWithTheWholeSize) {
+  const std::string all = PiecesOf(5000);
+  for (std::size_t ok : {std::size_t{0}, std::size_t{1} << 20, std::size_t{4} << 20}) {
+    FailingFileSystem fs(Step::Write, testing::kNoSpace, ok);
+    WholeFileWriter writer(target, fs);
+    WritePieces(writer, all);
+    try {
+      writer.commit();
+      FAIL() << ok;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.what(), NoRoomBeside(all.size())) << ok;
+    }
+    ExpectUntouched();
+  }
+}
+
 }  // namespace
 }  // namespace orbilog
