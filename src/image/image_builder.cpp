@@ -1,5 +1,6 @@
 #include "image_builder.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <string_view>
@@ -88,10 +89,32 @@ ImageBytes AllocateImage(std::size_t size, std::uint8_t fill) {
   return ImageBytes(size, fill);
 }
 
+ImageBuilder::ImageBuilder(DeviceModel model, int medium)
+    : layout_(LayoutFor(model)), block_(BlockSize(medium), layout_.Fill) {}
+
+std::uint8_t ImageBuilder::fill() const {
+  return layout_.Fill;
+}
+
+std::span<const std::uint8_t> ImageBuilder::firstBlock() {
+  std::fill(block_.begin(), block_.end(), layout_.Fill);
+  return block_;
+}
+
+std::span<const std::uint8_t> ImageBuilder::satelliteBlock(const SatNode& sat) {
+  std::fill(block_.begin(), block_.end(), layout_.Fill);
+  writeSatellite(sat, block_.data());
+  return block_;
+}
+
+void ImageBuilder::writeSatellite(const SatNode& sat, std::uint8_t* block) const {
+  WriteSatellite(BlockWriter(block), layout_, sat);
+}
+
 ImageBytes BuildReceiverImage(const SatelliteTree& tree, DeviceModel model, int medium,
                               ImageAllocator allocate) {
-  const ImageLayout& layout = LayoutFor(model);
-  const std::size_t blockSize = BlockSize(medium);
+  const ImageBuilder builder(model, medium);
+  const std::size_t blockSize = builder.blockSize();
   std::size_t satellites = 0;
   for (const auto& sat : tree) {
     if (sat->Record.Kind == kSatelliteKind)
@@ -101,7 +124,7 @@ ImageBytes BuildReceiverImage(const SatelliteTree& tree, DeviceModel model, int 
   try {
     if (satellites >= std::numeric_limits<std::size_t>::max() / blockSize)
       throw std::bad_alloc();
-    image = allocate((satellites + 1) * blockSize, layout.Fill);
+    image = allocate((satellites + 1) * blockSize, builder.fill());
   } catch (const std::bad_alloc&) {
     throw Error("Out of memory while expanding memory stream");
   }
@@ -110,7 +133,7 @@ ImageBytes BuildReceiverImage(const SatelliteTree& tree, DeviceModel model, int 
     if (sat->Record.Kind != kSatelliteKind)
       continue;
     ++block;
-    WriteSatellite(BlockWriter(image.data() + block * blockSize), layout, *sat);
+    builder.writeSatellite(*sat, image.data() + block * blockSize);
   }
   return image;
 }
