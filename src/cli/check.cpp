@@ -2,22 +2,22 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <ostream>
-#include <utility>
 
 #include "cli.h"
-#include "list/channel_list.h"
+#include "list_report.h"
 
 namespace orbilog::cli {
 namespace {
 
+// Each list is read satellite by satellite, so none is ever held whole.
 int Check(const std::vector<std::string>& lists, std::ostream& err) {
   int result = kSuccess;
   for (const std::string& path : lists) {
-    std::optional<ChannelList> list = OpenList(path, err);
-    if (!list)
+    ListReport report(path, SkippedLines::Warn);
+    if (std::optional<StreamedList> list = StreamList(path, report, err))
+      PrintListWarnings(err, path, report, *list);
+    else
       result = kFailure;
-    else if (&path == &lists.back())  // only the last: one list at a time is ever held
-      KeepUntilExit(std::move(*list));
   }
   return result;
 }

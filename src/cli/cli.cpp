@@ -104,6 +104,13 @@ void PrintWarning(std::ostream& err, const std::string& file, int line,
 }
 
 std::string SkippedLineWarning(const SkippedLine& line, const SatelliteTree& tree) {
+  return SkippedLineWarning(line,
+                            line.movedTransponders() && line.Under != SkippedLine::kNoSatellite
+                                ? tree.satellite(line.Under).Record.Name
+                                : std::string());
+}
+
+std::string SkippedLineWarning(const SkippedLine& line, const std::string& underName) {
   std::string text = "line skipped: " + std::to_string(line.Fields) + " fields";
   if (!line.movedTransponders())
     return text;
@@ -113,8 +120,7 @@ std::string SkippedLineWarning(const SkippedLine& line, const SatelliteTree& tre
   if (line.Under == SkippedLine::kNoSatellite)
     return text + (one ? " is left out too, with no satellite above it"
                        : " are left out too, with no satellite above them");
-  return text + (one ? " is now under " : " are now under ") +
-         tree.satellite(line.Under).Record.Name;
+  return text + (one ? " is now under " : " are now under ") + underName;
 }
 
 void PrintListWarnings(std::ostream& err, const std::string& file, const ChannelList& list) {

@@ -106,6 +106,8 @@ void PrintImportWarnings(const ImportWarnings& warnings, std::ostream& err);
 // "line skipped: 6 fields", and where the transponders after such a line
 // went when it was a satellite's: under the satellite above it, or left out.
 std::string SkippedLineWarning(const SkippedLine& line, const SatelliteTree& tree);
+// The same where underName names the satellite they went under.
+std::string SkippedLineWarning(const SkippedLine& line, const std::string& underName);
 
 // Tells of every line the list's parser passed over, and of a NUL byte
 // that ended the list early: what they held is lost when the list is

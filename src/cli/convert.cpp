@@ -2,13 +2,11 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <ostream>
-#include <utility>
 
 #include "check/check.h"
 #include "cli.h"
-#include "image/image_builder.h"
-#include "list/channel_list.h"
-#include "platform/line_reader.h"
+#include "image_output.h"
+#include "list_report.h"
 
 namespace orbilog::cli {
 namespace {
@@ -20,52 +18,34 @@ struct ConvertOptions {
   bool Strict = false;  // refuse to write an image that loses data
 };
 
-// Warns of what the image cannot hold as the list has it; true when
-// there was anything.
-bool WarnOfLoss(const std::string& path, const ChannelList& list, const NodeLines& lines,
-                std::ostream& err) {
-  std::vector<check::Finding> findings =
-      check::CheckTree(list.Tree, list.Model, check::CodeSet::Image());
-  PrintFindings(err, path, lines, findings);
-  return !findings.empty();
-}
-
+// The list is read satellite by satellite into the image and the check of
+// what the image loses, so neither the list nor the image is held whole.
 int Convert(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.Output.empty() && RefuseOverwrite(options.Output, {options.List}, err))
     return kFailure;
-  NodeLines lines;
+  ImageOutput image(options.List, options.Output, options.Medium);
   // Convert tells of what the image loses alone, as the window's does.
-  std::optional<ChannelList> loaded = OpenList(options.List, err, &lines, SkippedLines::Quiet);
-  if (!loaded)
+  ListReport report(options.List, SkippedLines::Quiet, check::CodeSet::Image());
+  report.passOn(image);
+  const std::optional<StreamedList> list = StreamList(options.List, report, err);
+  if (!list)
     return kFailure;
-  ChannelList& list = *loaded;
-  if (list.Tree.empty()) {
+  if (list->Satellites == 0) {
     err << EscapeControls(options.List) << ": No Data to Convert!\n";
     return kFailure;
   }
   // Skipped lines are the window's to tell on opening, but a NUL byte cuts
   // off everything after it: the image would hold a part of the list.
-  const bool cut = list.Nul.has_value();
+  const bool cut = list->Nul.has_value();
   if (cut)
-    PrintWarning(err, options.List, list.Nul->Line, NulStopWarning(*list.Nul, "list"));
-  if ((WarnOfLoss(options.List, list, lines, err) || cut) && options.Strict)
+    PrintWarning(err, options.List, list->Nul->Line, NulStopWarning(*list->Nul, "list"));
+  err << report.findings();
+  if ((report.hasFindings() || cut) && options.Strict)
     return kFailure;
-  std::string imagePath =
-      options.Output.empty() ? ImagePathBeside(options.List, list.Model) : options.Output;
   // A list that is itself named like the image it would get beside it.
-  if (RefuseOverwrite(imagePath, {options.List}, err))
+  if (RefuseOverwrite(image.path(), {options.List}, err))
     return kFailure;
-  ImageBytes image;
-  try {
-    image = BuildReceiverImage(list.Tree, list.Model, options.Medium);
-  } catch (const Error& e) {
-    PrintError(err, imagePath, e);
-    return kFailure;
-  }
-  std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-  const bool written = WriteOutput(imagePath, bytes, out, err);
-  KeepUntilExit(std::move(list));
-  return written ? kSuccess : kFailure;
+  return image.finish(out, err) ? kSuccess : kFailure;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "check/check.h"
 #include "cli.h"
-#include "list/channel_list.h"
+#include "list_report.h"
 
 namespace orbilog::cli {
 namespace {
@@ -17,15 +17,16 @@ struct LintOptions {
   check::CodeSet Codes = check::CodeSet::All();
 };
 
-// The list's findings; false when the list does not load or has any.
+// The list's findings, read satellite by satellite; false when the list
+// does not load or has any.
 bool LintList(const std::string& path, check::CodeSet codes, std::ostream& out, std::ostream& err) {
-  NodeLines lines;
-  const std::optional<ChannelList> list = OpenList(path, err, &lines);
+  ListReport report(path, SkippedLines::Warn, codes);
+  const std::optional<StreamedList> list = StreamList(path, report, err);
   if (!list)
     return false;
-  std::vector<check::Finding> findings = check::CheckTree(list->Tree, list->Model, codes);
-  PrintFindings(out, path, lines, findings);
-  return findings.empty();
+  PrintListWarnings(err, path, report, *list);
+  out << report.findings();
+  return !report.hasFindings();
 }
 
 int Lint(const LintOptions& options, std::ostream& out, std::ostream& err) {

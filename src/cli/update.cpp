@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "cli.h"
+#include "data/number_conversion.h"
 #include "downloads.h"
 #include "import/scan_import.h"
 #include "list/channel_list.h"

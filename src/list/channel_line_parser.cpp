@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "list_stream.h"
 #include "platform/error.h"
 
 namespace orbilog {
@@ -142,6 +143,7 @@ void ChannelLineParser::addFields(std::string_view line) {
     TSatRecord sat = ParseSatelliteFields(fields_);
     closeSatellite();
     closeLines();
+    handOver();
     current_ = &tree_.appendSatellite(std::move(sat));
     if (nodeLines_ != nullptr) {
       nodeLines_->Satellite.push_back(line_);
@@ -152,7 +154,7 @@ void ChannelLineParser::addFields(std::string_view line) {
   } else if (!fields_.empty() && skipped_ != nullptr) {
     // Until the list ends, Transponders holds the count so far.
     skipped_->push_back({line_, fields_.size(), transpondersSoFar(),
-                         current_ ? tree_.satelliteCount() - 1 : SkippedLine::kNoSatellite});
+                         current_ ? nextRow() - 1 : SkippedLine::kNoSatellite});
   }
 }
 
@@ -172,8 +174,9 @@ void ChannelLineParser::closeSatellite() {
     return;
   std::vector<TpNode>& children = current_->Children;
   // A buffer with little room to spare is handed over whole, so that one
-  // satellite of a million transponders is not copied.
-  if (pending_.capacity() - pending_.size() <= pending_.size() / 4) {
+  // satellite of a million transponders is not copied; to a receiver always,
+  // which gives it back.
+  if (receiver_ != nullptr || pending_.capacity() - pending_.size() <= pending_.size() / 4) {
     children.swap(pending_);
   } else {
     children.assign(std::make_move_iterator(pending_.begin()),
@@ -199,11 +202,39 @@ void ChannelLineParser::closeLines() {
   first = NodeLines::kFollowing;
 }
 
+void ChannelLineParser::handOver() {
+  if (receiver_ == nullptr)
+    return;
+  countSkippedTransponders();
+  const SatNode* under = current_;
+  if (current_ != nullptr)
+    receiver_->satellite(*current_, handed_, *nodeLines_);
+  for (const SkippedLine& line : *skipped_)
+    receiver_->skipped(line, line.Under == SkippedLine::kNoSatellite ? nullptr : under);
+  skipped_->clear();
+  skippedFrom_ = 0;
+  if (current_ != nullptr) {
+    // The larger buffer serves the next satellite; the records go now.
+    if (pending_.capacity() < current_->Children.capacity())
+      pending_.swap(current_->Children);
+    pending_.clear();
+    tree_.clear();
+    current_ = nullptr;
+    ++handed_;
+  }
+  nodeLines_->Satellite.clear();
+  nodeLines_->FirstTransponder.clear();
+  nodeLines_->Transponder.clear();
+}
+
 SatelliteTree ChannelLineParser::finish() {
   closeSatellite();
   closeLines();
+  if (receiver_ != nullptr)
+    handOver();
+  else
+    countSkippedTransponders();
   current_ = nullptr;
-  countSkippedTransponders();
   return std::move(tree_);
 }
 
@@ -217,7 +248,7 @@ void ChannelLineParser::countSkippedTransponders() {
     SkippedLine& line = lines[i];
     std::size_t end = line.Under == SkippedLine::kNoSatellite
                           ? dropped_
-                          : tree_.satellite(line.Under).Children.size();
+                          : tree_.satellite(line.Under - handed_).Children.size();
     if (i + 1 < lines.size() && lines[i + 1].Under == line.Under)
       end = lines[i + 1].Transponders;
     line.Transponders = end - line.Transponders;

@@ -15,6 +15,8 @@
 
 namespace orbilog {
 
+class ListReceiver;
+
 class ChannelLineParser {
  public:
   // firstLineNumber is the file line of the first line added; skipped and
@@ -32,8 +34,15 @@ class ChannelLineParser {
   // in text; gives the count of bytes parsed. Lines read so need not be
   // found first: the line end is where the polarity stops.
   std::size_t addPlainLines(std::string_view text);
+  // From now on, hands each satellite to receiver once its last line is
+  // known, with its lines and the lines skipped under it, and keeps none:
+  // finish() then gives an empty tree. nodeLines and skipped, which must
+  // be given, hold the current satellite's alone.
+  void handTo(ListReceiver& receiver) { receiver_ = &receiver; }
   // The tree of every line added.
   SatelliteTree finish();
+  // The satellites handed to a receiver so far.
+  std::size_t handed() const { return handed_; }
   // The file line that the next line added would be.
   int nextLineNumber() const { return line_; }
 
@@ -43,6 +52,11 @@ class ChannelLineParser {
   void addFields(std::string_view line);
   void addTransponder(TTpRecord tp);
   void closeSatellite();
+  // Hands the current satellite and the lines skipped under it to the
+  // receiver, if there is one, and forgets them.
+  void handOver();
+  // The row the next satellite gets in the whole list.
+  std::size_t nextRow() const { return handed_ + tree_.satelliteCount(); }
   // The transponders so far of the current satellite, or of none.
   std::size_t transpondersSoFar() const { return current_ ? pending_.size() : dropped_; }
   // Turns each skipped line's count so far into its count after it.
@@ -65,7 +79,18 @@ class ChannelLineParser {
   std::vector<TpNode> pending_;  // the current satellite's, not yet moved
   std::size_t dropped_ = 0;      // transponders above every satellite
   std::vector<std::string_view> fields_;
+  ListReceiver* receiver_ = nullptr;
+  std::size_t handed_ = 0;
 };
+
+// Parses the lines reader has still to give, which it then reads to the
+// end. A read error goes before a conversion error, as if the file had
+// been read whole first.
+void ParseRemainingLines(LineReader& reader, ChannelLineParser& parser);
+
+// Reads a list file's first line and gives the model it names; throws
+// UnknownModelError (or ReadListModel's Error) where it names none.
+DeviceModel ReadKnownModel(LineReader& reader);
 
 // A transponder line as lists are written, "\tFREQ\tRATE\tPOL", read without
 // splitting it into fields: both numbers plain digits, short enough that

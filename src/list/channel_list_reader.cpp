@@ -188,10 +188,7 @@ SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int fir
   return parser.finish();
 }
 
-SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber,
-                                std::vector<SkippedLine>* skipped, NodeLines* nodeLines,
-                                std::optional<NulStop>* nul) {
-  ChannelLineParser parser(firstLineNumber, skipped, nodeLines);
+void ParseRemainingLines(LineReader& reader, ChannelLineParser& parser) {
   for (;;) {
     // Plain transponder lines straight from what was read; the others, and
     // those cut by the end of a piece, one by one.
@@ -209,6 +206,13 @@ SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber,
     }
   }
   reader.drain();
+}
+
+SatelliteTree ParseChannelLines(LineReader& reader, int firstLineNumber,
+                                std::vector<SkippedLine>* skipped, NodeLines* nodeLines,
+                                std::optional<NulStop>* nul) {
+  ChannelLineParser parser(firstLineNumber, skipped, nodeLines);
+  ParseRemainingLines(reader, parser);
   if (nul != nullptr)
     *nul = reader.nulStop(parser.nextLineNumber());
   return parser.finish();
@@ -229,14 +233,18 @@ std::optional<DeviceModel> ReadListModel(LineReader& reader, std::string* firstL
   return model;
 }
 
-ChannelList LoadChannelList(const std::string& path, NodeLines* nodeLines) {
-  LineReader reader(path);
-  ChannelList list;
+DeviceModel ReadKnownModel(LineReader& reader) {
   std::string firstLine;
   std::optional<DeviceModel> model = ReadListModel(reader, &firstLine);
   if (!model)
     throw UnknownModelError(firstLine);
-  list.Model = *model;
+  return *model;
+}
+
+ChannelList LoadChannelList(const std::string& path, NodeLines* nodeLines) {
+  LineReader reader(path);
+  ChannelList list;
+  list.Model = ReadKnownModel(reader);
   list.Tree = ParseChannelLines(reader, 2, &list.Skipped, nodeLines, &list.Nul);
   return list;
 }
