@@ -5,6 +5,8 @@
 
 #include "cli.h"
 #include "export/list_export.h"
+#include "list_report.h"
+#include "piece_output.h"
 
 namespace orbilog::cli {
 namespace {
@@ -17,17 +19,47 @@ struct ExportOptions {
   std::string Output;
 };
 
+// Each satellite is written as it is read, so the list is never held whole.
+class ExportWriter : public ListReceiver {
+ public:
+  ExportWriter(Format to, PieceOutput& output) : to_(to), output_(output) {}
+
+  void model(DeviceModel) override {
+    output_.write(to_ == Format::Csv ? ListCsvHead() : SatellitesXmlHead());
+  }
+  void satellite(const SatNode& sat, std::size_t row, const NodeLines&) override {
+    piece_.clear();
+    if (to_ == Format::Csv)
+      AppendListCsv(piece_, row + 1, sat);
+    else
+      AppendSatellitesXml(piece_, sat);
+    output_.write(piece_);
+  }
+  void skipped(const SkippedLine&, const SatNode*) override {}
+  void end() {
+    if (to_ == Format::SatellitesXml)
+      output_.write(SatellitesXmlEnd());
+  }
+
+ private:
+  Format to_;
+  PieceOutput& output_;
+  std::string piece_;
+};
+
 int Export(const ExportOptions& options, std::ostream& out, std::ostream& err) {
   if (RefuseOverwrite(options.Output, {options.List}, err))
     return kFailure;
-  std::optional<ChannelList> list = OpenList(options.List, err);
+  PieceOutput output(options.Output);
+  ExportWriter writer(options.To, output);
+  ListReport report(options.List, SkippedLines::Warn);
+  report.passOn(writer);
+  const std::optional<StreamedList> list = StreamList(options.List, report, err);
   if (!list)
     return kFailure;
-  const std::string bytes =
-      options.To == Format::Csv ? FormatListCsv(list->Tree) : FormatSatellitesXml(list->Tree);
-  const bool written = WriteOutput(options.Output, bytes, out, err);
-  KeepUntilExit(std::move(*list));
-  return written ? kSuccess : kFailure;
+  PrintListWarnings(err, options.List, report, *list);
+  writer.end();
+  return output.finish(out, err) ? kSuccess : kFailure;
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include "image_output.h"
 
-#include <ostream>
 #include <utility>
-
-#include "cli.h"
 
 namespace orbilog::cli {
 
@@ -14,8 +11,7 @@ void ImageOutput::model(DeviceModel model) {
   if (path_.empty())
     path_ = ImagePathBeside(listPath_, model);
   builder_.emplace(model, medium_);
-  if (path_ != kStandardOutput)
-    file_ = std::make_unique<WholeFileWriter>(path_);
+  output_.emplace(path_);
   write(builder_->firstBlock());
 }
 
@@ -24,23 +20,7 @@ void ImageOutput::satellite(const SatNode& sat, std::size_t, const NodeLines&) {
 }
 
 void ImageOutput::write(std::span<const std::uint8_t> block) {
-  const std::string_view bytes(reinterpret_cast<const char*>(block.data()), block.size());
-  if (file_)
-    file_->write(bytes);
-  else
-    held_.append(bytes);
-}
-
-bool ImageOutput::finish(std::ostream& out, std::ostream& err) {
-  if (!file_)
-    return WriteOutput(path_, held_, out, err);
-  try {
-    file_->commit();
-  } catch (const Error& e) {
-    PrintError(err, path_, e);
-    return false;
-  }
-  return true;
+  output_->write(std::string_view(reinterpret_cast<const char*>(block.data()), block.size()));
 }
 
 }  // namespace orbilog::cli

@@ -1,22 +1,17 @@
 // Made by image_output.cpp.
 //
 // The receiver image of a list as convert reads it: block 0 once the
-// list's model is known, then one block a satellite as each is read, so
-// that the image is never held whole. A file gets the blocks through the
-// whole-file writer, which puts the image in place only at finish(); until
-// then the old image stays whole and, should the list fail, nothing is
-// left beside it. Standard output cannot take back bytes, so there the
-// image waits in memory until the list has been read to its end.
+// list's model is known, then one block a satellite as each is read, into
+// a PieceOutput, so that neither the list nor the image is held whole.
 #pragma once
 
 #include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "image/image_builder.h"
 #include "list/list_stream.h"
-#include "platform/whole_file_writer.h"
+#include "piece_output.h"
 
 namespace orbilog::cli {
 
@@ -32,9 +27,8 @@ class ImageOutput : public ListReceiver {
 
   // Where the image goes; known once the model is.
   const std::string& path() const { return path_; }
-  // Puts the image in place, or writes it to out; prints the error and
-  // gives false when it cannot.
-  bool finish(std::ostream& out, std::ostream& err);
+  // See PieceOutput::finish.
+  bool finish(std::ostream& out, std::ostream& err) { return output_->finish(out, err); }
 
  private:
   void write(std::span<const std::uint8_t> block);
@@ -43,8 +37,7 @@ class ImageOutput : public ListReceiver {
   std::string path_;
   int medium_;
   std::optional<ImageBuilder> builder_;
-  std::unique_ptr<WholeFileWriter> file_;
-  std::string held_;  // for standard output
+  std::optional<PieceOutput> output_;
 };
 
 }  // namespace orbilog::cli

@@ -41,26 +41,32 @@ void AppendSatellite(std::string& out, std::size_t number, const TSatRecord& sat
 
 }  // namespace
 
-std::string FormatListCsv(const SatelliteTree& tree) {
-  std::string out = "\xEF\xBB\xBF";
-  out += kListCsvHeader;
-  out += "\r\n";
-  out.reserve(tree.transponderCount() * 64 + tree.satelliteCount() * 64);
+std::string ListCsvHead() {
+  std::string head = "\xEF\xBB\xBF";
+  head += kListCsvHeader;
+  head += "\r\n";
+  return head;
+}
+
+void AppendListCsv(std::string& out, std::size_t number, const SatNode& sat) {
+  // Every row of the satellite begins alike: made once.
   std::string satellite;
-  for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
-    const SatNode& sat = tree.satellite(row);
-    // Every row of the satellite begins alike: made once.
-    satellite.clear();
-    AppendSatellite(satellite, row + 1, sat.Record);
-    if (sat.Children.empty())
-      out.append(satellite).append(",,,\r\n");
-    for (const TpNode& tp : sat.Children) {
-      out.append(satellite).append(",");
-      out.append(std::to_string(tp.Record.Freq)).append(",");
-      out.append(std::to_string(tp.Record.SymbolRate)).append(",");
-      out.append(PolarityLetter(tp.Record.Polarity)).append("\r\n");
-    }
+  AppendSatellite(satellite, number, sat.Record);
+  if (sat.Children.empty())
+    out.append(satellite).append(",,,\r\n");
+  for (const TpNode& tp : sat.Children) {
+    out.append(satellite).append(",");
+    out.append(std::to_string(tp.Record.Freq)).append(",");
+    out.append(std::to_string(tp.Record.SymbolRate)).append(",");
+    out.append(PolarityLetter(tp.Record.Polarity)).append("\r\n");
   }
+}
+
+std::string FormatListCsv(const SatelliteTree& tree) {
+  std::string out = ListCsvHead();
+  out.reserve(tree.transponderCount() * 64 + tree.satelliteCount() * 64);
+  for (std::size_t row = 0; row < tree.satelliteCount(); ++row)
+    AppendListCsv(out, row + 1, tree.satellite(row));
   return out;
 }
 

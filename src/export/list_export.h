@@ -47,6 +47,16 @@ namespace orbilog {
 std::string FormatSatellitesXml(const SatelliteTree& tree);
 std::string FormatListCsv(const SatelliteTree& tree);
 
+// The same files in pieces, for a list written as it is read, satellite by
+// satellite: the head, each satellite with its transponders (numbered from
+// 1 in the CSV), and for satellites.xml its end. Together they are exactly
+// the bytes of the whole-tree calls above.
+std::string SatellitesXmlHead();
+void AppendSatellitesXml(std::string& out, const SatNode& sat);
+std::string SatellitesXmlEnd();
+std::string ListCsvHead();
+void AppendListCsv(std::string& out, std::size_t number, const SatNode& sat);
+
 // The CSV's first line, without its byte-order mark and line end.
 inline constexpr std::string_view kListCsvHeader =
     "Satellite,Name,Position,LNB Low,LNB High,22K,DiSEqC Mode or Band,DiSEqC 1.0 Port,"

@@ -42,27 +42,37 @@ void AppendAttribute(std::string& out, std::string_view utf8) {
 
 }  // namespace
 
-std::string FormatSatellitesXml(const SatelliteTree& tree) {
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n";
-  out.reserve(out.size() + tree.transponderCount() * 120 + tree.satelliteCount() * 80);
-  for (std::size_t row = 0; row < tree.satelliteCount(); ++row) {
-    const SatNode& sat = tree.satellite(row);
-    out += "\t<sat name=\"";
-    AppendAttribute(out, BytesAsUtf8(PositionText(sat.Record.Longitude, IsWest(sat.Record.West)) +
-                                     " " + sat.Record.Name));
-    out += "\" flags=\"0\" position=\"" + std::to_string(SignedPosition(sat.Record)) + "\">\n";
-    for (const TpNode& tp : sat.Children) {
-      out.append("\t\t<transponder frequency=\"")
-          .append(std::to_string(std::int64_t{tp.Record.Freq} * 1000))
-          .append("\" symbol_rate=\"")
-          .append(std::to_string(std::int64_t{tp.Record.SymbolRate} * 1000))
-          .append(IsHorizontal(tp.Record.Polarity) ? "\" polarization=\"0\""
-                                                   : "\" polarization=\"1\"")
-          .append(" fec_inner=\"0\" system=\"0\" modulation=\"0\"/>\n");
-    }
-    out += "\t</sat>\n";
+std::string SatellitesXmlHead() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n";
+}
+
+void AppendSatellitesXml(std::string& out, const SatNode& sat) {
+  out += "\t<sat name=\"";
+  AppendAttribute(out, BytesAsUtf8(PositionText(sat.Record.Longitude, IsWest(sat.Record.West)) +
+                                   " " + sat.Record.Name));
+  out += "\" flags=\"0\" position=\"" + std::to_string(SignedPosition(sat.Record)) + "\">\n";
+  for (const TpNode& tp : sat.Children) {
+    out.append("\t\t<transponder frequency=\"")
+        .append(std::to_string(std::int64_t{tp.Record.Freq} * 1000))
+        .append("\" symbol_rate=\"")
+        .append(std::to_string(std::int64_t{tp.Record.SymbolRate} * 1000))
+        .append(IsHorizontal(tp.Record.Polarity) ? "\" polarization=\"0\""
+                                                 : "\" polarization=\"1\"")
+        .append(" fec_inner=\"0\" system=\"0\" modulation=\"0\"/>\n");
   }
-  out += "</satellites>\n";
+  out += "\t</sat>\n";
+}
+
+std::string SatellitesXmlEnd() {
+  return "</satellites>\n";
+}
+
+std::string FormatSatellitesXml(const SatelliteTree& tree) {
+  std::string out = SatellitesXmlHead();
+  out.reserve(out.size() + tree.transponderCount() * 120 + tree.satelliteCount() * 80);
+  for (const auto& sat : tree)
+    AppendSatellitesXml(out, *sat);
+  out += SatellitesXmlEnd();
   return out;
 }
 

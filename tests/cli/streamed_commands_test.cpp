@@ -1,4 +1,4 @@
-// check, lint and convert read a list satellite by satellite, where the
+// check, lint, convert and export read a list satellite by satellite, where the
 // window loads it whole. Both ways must say and write the very same, so
 // each list here goes both ways: through the commands, and through the
 // whole tree as the window has it (LoadChannelList, CheckTree and
@@ -12,6 +12,7 @@
 
 #include "check/check.h"
 #include "cli/cli.h"
+#include "export/list_export.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
 #include "platform/console_text.h"
@@ -96,6 +97,20 @@ Outcome WholeConvert(const std::string& path, int medium, bool strict) {
   return o;
 }
 
+Outcome WholeExport(const std::string& path, bool csv) {
+  Outcome o;
+  std::ostringstream err;
+  NodeLines lines;
+  if (auto list = LoadWhole(path, lines, err)) {
+    PrintListWarnings(err, path, *list);
+    o.out = csv ? FormatListCsv(list->Tree) : FormatSatellitesXml(list->Tree);
+  } else {
+    o.code = kFailure;
+  }
+  o.err = err.str();
+  return o;
+}
+
 class StreamedCommands : public ::testing::Test {
  protected:
   orbilog::testing::ScratchDir dir;
@@ -141,6 +156,16 @@ class StreamedCommands : public ::testing::Test {
     std::swap(whole.out, whole.image);
     whole.wrote = false;
     EXPECT_EQ(Run({"convert", path, "-o", "-"}), whole) << what << " to standard output";
+    for (bool csv : {false, true}) {
+      whole = WholeExport(path, csv);
+      const char* to = csv ? "csv" : "satellites.xml";
+      EXPECT_EQ(Run({"export", path, "--to", to, "-o", "-"}), whole) << what << " " << to;
+      // Into a file, the same bytes, and none where the list fails.
+      whole.wrote = whole.code == kSuccess;
+      std::swap(whole.out, whole.image);
+      EXPECT_EQ(Run({"export", path, "--to", to, "-o", image}), whole) << what << " " << to;
+    }
+    std::filesystem::remove(image);
     EXPECT_EQ(orbilog::testing::EntryCount(dir.path()), entries) << what;
   }
 };
