@@ -1,5 +1,6 @@
 // Writes the lists the whole-process benchmark runs on: a channel list of
 // LINES lines, or with --xml a satellites.xml of as many transponders.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +39,18 @@ int main(int argc, char** argv) {
   }
   const auto count = static_cast<std::size_t>(std::strtoull(argv[xml ? 2 : 1], nullptr, 10));
   std::ofstream out(argv[xml ? 3 : 2], std::ios::binary);
-  out << (xml ? MakeSatellitesXml(count) : orbilog::bench::MakeListText(count));
+  if (xml) {
+    out << MakeSatellitesXml(count);
+    return out ? 0 : 1;
+  }
+  // A piece at a time, so that a list of gigabytes is never held whole.
+  constexpr std::size_t kPiece = 1000000;
+  std::string text = "RX2135S\r\n";
+  for (std::size_t first = 0; first < count && out; first += kPiece) {
+    orbilog::bench::AppendListLines(text, first, std::min(count, first + kPiece));
+    out << text;
+    text.clear();
+  }
+  out << "\r\n";
   return out ? 0 : 1;
 }

@@ -33,31 +33,45 @@ measure() {
   awk -v us="$median" -v p="$peak" 'BEGIN { printf "%.4f %d\n", us / 1e6, p }'
 }
 
-# table LIST [window]: the window is timed too when asked.
+# table LIST [window]: the window is timed too when asked. check is held
+# to the line scan; convert to the line scan followed by a durable write
+# (fsync and rename) of as many bytes as its image.
 table() {
-  local list=$1 window=${2:-} size floor
+  local list=$1 window=${2:-} size floor written image
   size=$(stat -c %s "$list")
+  "$build/src/cli/orbilog-cli" convert "$list" -o "$work/image.bin" >/dev/null 2>&1
+  image=$(stat -c %s "$work/image.bin")
   read -r floor _ < <(measure "$build/bench/orbilog_line_scan" "$list")
-  printf '\n%s: %d MB\n' "$(basename "$list")" $((size / 1000000))
-  printf '%-34s %9s %7s %11s %7s\n' run seconds ratio 'peak MB' 'x file'
+  read -r written _ < <(measure "$build/bench/orbilog_line_scan" "$list" "$work/floor.bin" "$image")
+  printf '\n%s: %d MB, image %d MB\n' "$(basename "$list")" $((size / 1000000)) $((image / 1000000))
+  printf '%-40s %9s %7s %11s %7s\n' run seconds ratio 'peak MB' 'x file'
   row() {
-    local name=$1 seconds peak
-    shift
+    local name=$1 against=$2 seconds peak
+    shift 2
     read -r seconds peak < <(measure "$@")
-    awk -v n="$name" -v s="$seconds" -v f="$floor" -v p="$peak" -v z="$size" \
-      'BEGIN { printf "%-34s %9.4f %7.1f %11.1f %7.1f\n", n, s, (f > 0 ? s / f : 0), p * 1.024 / 1000, p * 1024 / z }'
+    awk -v n="$name" -v s="$seconds" -v f="$against" -v p="$peak" -v z="$size" \
+      'BEGIN { printf "%-40s %9.4f %7.2f %11.1f %7.2f\n", n, s, (f > 0 ? s / f : 0), p * 1.024 / 1000, p * 1024 / z }'
   }
-  row "memchr line scan (the floor)" "$build/bench/orbilog_line_scan" "$list"
-  row "orbilog-cli check" "$build/src/cli/orbilog-cli" check "$list"
-  row "orbilog-cli convert" "$build/src/cli/orbilog-cli" convert "$list" -o "$work/image.bin"
+  row "memchr line scan (the floor)" "$floor" "$build/bench/orbilog_line_scan" "$list"
+  row "orbilog-cli check" "$floor" "$build/src/cli/orbilog-cli" check "$list"
+  row "scan, then write the image's size durably" "$written" \
+    "$build/bench/orbilog_line_scan" "$list" "$work/floor.bin" "$image"
+  row "orbilog-cli convert (to that floor)" "$written" \
+    "$build/src/cli/orbilog-cli" convert "$list" -o "$work/image.bin"
   if [ -n "$window" ] && [ -x "$build/tools/orbilog-render" ]; then
-    row "window opens and paints it" env QT_QPA_PLATFORM=offscreen \
+    row "window opens and paints it" "$floor" env QT_QPA_PLATFORM=offscreen \
       "$build/tools/orbilog-render" "$list" "$work/window.png"
   fi
+  rm -f "$work/image.bin" "$work/floor.bin"
 }
 
 table "$work/1m.obw" window
 table "$work/10m.obw"
+rm -f "$work/10m.obw"
+# Memory that does not grow with the file: 2 GB, measured three times.
+"$build/bench/orbilog_make_list" 125000000 "$work/2g.obw"
+runs=$((runs < 3 ? runs : 3)) table "$work/2g.obw"
+rm -f "$work/2g.obw"
 
 xml_size=$(stat -c %s "$work/satellites.xml")
 read -r seconds peak < <(measure "$build/src/cli/orbilog-cli" import --model RX2135S \
