@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iosfwd>
 #include <string>
@@ -46,6 +47,15 @@ class CompactText {
     bytes_[kTag] = static_cast<unsigned char>(size);
   }
   static constexpr std::size_t kShortSize = 15;
+  // Takes the 16 bytes of an in-place text as two words in the machine's
+  // byte order, the count (at most 15) in the last byte: for a text put
+  // together in registers.
+  void assignPacked(std::uint64_t low, std::uint64_t high) noexcept {
+    if (onHeap())
+      release();
+    std::memcpy(bytes_, &low, 8);
+    std::memcpy(bytes_ + 8, &high, 8);
+  }
 
   const char* data() const noexcept {
     return onHeap() ? heapData() : reinterpret_cast<const char*>(bytes_);

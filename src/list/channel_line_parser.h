@@ -92,10 +92,4 @@ void ParseRemainingLines(LineReader& reader, ChannelLineParser& parser);
 // UnknownModelError (or ReadListModel's Error) where it names none.
 DeviceModel ReadKnownModel(LineReader& reader);
 
-// A transponder line as lists are written, "\tFREQ\tRATE\tPOL", read without
-// splitting it into fields: both numbers plain digits, short enough that
-// they cannot overflow, and the polarity free of quotes. Gives the record
-// that the fields would give; false for any other line.
-bool ParsePlainTransponder(std::string_view line, TTpRecord& tp);
-
 }  // namespace orbilog

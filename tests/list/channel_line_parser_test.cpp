@@ -1,4 +1,5 @@
 #include "list/channel_line_parser.h"
+#include "list/plain_line.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +55,29 @@ TEST(ParsePlainTransponder, TakesTheLinesListsAreWrittenWithAndNothingElse) {
       {"1\t1\tH", false},
       {"\t1\t1\t", false},
       {"\t1\t1", false},
+      {"\t1234567\t7654321\tH", true},  // seven digits, read eight bytes at a time
+      {"\t12345678\t87654321\tV", true},
+      {"\t0000000\t0000001\tV", true},
+      {"\t1234567\t123\x80\tV", false},
+      {"\t12:4\t1\tV", false},
+      {"\t12/4\t1\tV", false},
   };
   for (const auto& c : cases) {
     TTpRecord tp;
     EXPECT_EQ(ParsePlainTransponder(c.line, tp), c.quick) << ::testing::PrintToString(c.line);
     ExpectSameAsFields(c.line);
   }
+}
+
+// The quick way as a list is read: the line at the start of a buffer with
+// more after it, so that it is read eight bytes at a time.
+std::optional<TTpRecord> InBuffer(std::string_view line) {
+  ChannelLineParser parser(2, nullptr, nullptr);
+  parser.add("Sat\t9750\t10600\t19.2E\t1\t0\t1\t0\t0\t0");
+  const std::string buffer = std::string(line) + "\n\t12345678\t1\tV\n\t1\t1\tH\r\n\t1\t1\tV\r\n";
+  if (parser.addPlainLines(buffer) <= line.size())
+    return std::nullopt;
+  return parser.finish().satellite(0).Children[0].Record;
 }
 
 // Every line of up to seven bytes over an alphabet of digits, separators,
@@ -71,7 +89,15 @@ TEST(ParsePlainTransponder, AgreesWithTheFieldsOnEveryShortLine) {
   const auto visit = [&](auto& self, std::size_t length) -> void {
     ExpectSameAsFields(line);
     TTpRecord tp;
-    taken += ParsePlainTransponder(line, tp) ? 1u : 0u;
+    const bool plain = ParsePlainTransponder(line, tp);
+    taken += plain ? 1u : 0u;
+    if (line.find('\r') == std::string::npos) {
+      const std::optional<TTpRecord> buffered = InBuffer(line);
+      EXPECT_EQ(buffered.has_value(), plain) << ::testing::PrintToString(line);
+      if (buffered && plain) {
+        EXPECT_EQ(*buffered, tp) << ::testing::PrintToString(line);
+      }
+    }
     if (length == 7 || ::testing::Test::HasFailure())
       return;
     for (char c : alphabet) {
@@ -82,6 +108,29 @@ TEST(ParsePlainTransponder, AgreesWithTheFieldsOnEveryShortLine) {
   };
   visit(visit, 0);
   EXPECT_GT(taken, 100u) << "the quick way takes the plain lines among them";
+}
+
+// Numbers of every length, with every digit in every place, read alike
+// byte by byte and eight bytes at a time.
+TEST(ParsePlainTransponder, ReadsNumbersOfEveryLengthAlike) {
+  for (std::string number = "1"; number.size() <= 10;
+       number += std::to_string(number.size() % 10)) {
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      for (std::size_t at = 0; at < number.size(); ++at) {
+        std::string changed = number;
+        changed[at] = digit;
+        const std::string line = "\t" + changed + "\t" + changed + "\tH";
+        ExpectSameAsFields(line);
+        TTpRecord tp;
+        const std::optional<TTpRecord> buffered = InBuffer(line);
+        ASSERT_EQ(buffered.has_value(), ParsePlainTransponder(line, tp)) << line;
+        if (buffered) {
+          EXPECT_EQ(*buffered, tp) << line;
+          EXPECT_EQ(buffered->Freq, std::stoll(changed)) << line;
+        }
+      }
+    }
+  }
 }
 
 TEST(ChannelLineParser, BuildsTheTreeTheLinesDescribe) {
