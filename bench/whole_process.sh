@@ -33,7 +33,8 @@ measure() {
   awk -v us="$median" -v p="$peak" 'BEGIN { printf "%.4f %d\n", us / 1e6, p }'
 }
 
-# table LIST [window]: the window is timed too when asked. check is held
+# table LIST [window|export]: the window, or export to both formats, is
+# timed too when asked. check is held
 # to the line scan; convert to the line scan followed by a durable write
 # (fsync and rename) of as many bytes as its image.
 table() {
@@ -58,7 +59,14 @@ table() {
     "$build/bench/orbilog_line_scan" "$list" "$work/floor.bin" "$image"
   row "orbilog-cli convert (to that floor)" "$written" \
     "$build/src/cli/orbilog-cli" convert "$list" -o "$work/image.bin"
-  if [ -n "$window" ] && [ -x "$build/tools/orbilog-render" ]; then
+  if [ "$window" = export ]; then
+    row "orbilog-cli export --to csv" 0 \
+      "$build/src/cli/orbilog-cli" export "$list" --to csv -o "$work/export.csv"
+    row "orbilog-cli export --to satellites.xml" 0 \
+      "$build/src/cli/orbilog-cli" export "$list" --to satellites.xml -o "$work/export.xml"
+    rm -f "$work/export.csv" "$work/export.xml"
+  fi
+  if [ "$window" = window ] && [ -x "$build/tools/orbilog-render" ]; then
     row "window opens and paints it" "$floor" env QT_QPA_PLATFORM=offscreen \
       "$build/tools/orbilog-render" "$list" "$work/window.png"
   fi
@@ -66,7 +74,7 @@ table() {
 }
 
 table "$work/1m.obw" window
-table "$work/10m.obw"
+table "$work/10m.obw" export
 rm -f "$work/10m.obw"
 # Memory that does not grow with the file: 2 GB, measured three times.
 "$build/bench/orbilog_make_list" 125000000 "$work/2g.obw"
