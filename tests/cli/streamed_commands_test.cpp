@@ -191,6 +191,7 @@ TEST_F(StreamedCommands, EveryShapeOfListGoesBothWaysAlike) {
       {"two clean satellites", head + Sat("Astra") + Tps(3) + Sat("Hot Bird", "13.0E") + Tps(2)},
       {"the other layout", "RX5173K\r\n" + Sat("Astra") + Tps(3) + Sat("Thor", "0.8W") + Tps(1)},
       {"no satellite", head},
+      {"only lines passed over", head + "a\tb\r\n" + Tps(2) + "c\r\n"},
       {"an empty file", ""},
       {"an unknown model", "RX9999\r\n" + Sat("Astra") + Tps(1)},
       {"lines passed over, above and under satellites",
@@ -231,6 +232,8 @@ TEST_F(StreamedCommands, AListOfManyPiecesGoesBothWaysAlike) {
   }
   ASSERT_GT(text.size(), 1u << 20);
   ExpectBothWaysAlike(Put(text), "many pieces");
+  // All that was found on the way is dropped for the error on the last line.
+  ExpectBothWaysAlike(Put(text + Sat("Last") + "\t10700\t27500x\tH\r\n"), "an error at the end");
 }
 
 TEST_F(StreamedCommands, ALineLongerThanAnyListsFailsAlike) {
