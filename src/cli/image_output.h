@@ -24,6 +24,8 @@ class ImageOutput : public ListReceiver {
   void model(DeviceModel model) override;
   void satellite(const SatNode& sat, std::size_t row, const NodeLines& lines) override;
   void skipped(const SkippedLine&, const SatNode*) override {}
+  // Builds the blocks of a slice of the list on another thread.
+  std::unique_ptr<ListPart> part() override;
 
   // Where the image goes; known once the model is.
   const std::string& path() const { return path_; }
@@ -35,6 +37,7 @@ class ImageOutput : public ListReceiver {
 
   std::string listPath_;
   std::string path_;
+  DeviceModel model_ = DeviceModel::RX2135S;
   int medium_;
   std::optional<ImageBuilder> builder_;
   std::optional<PieceOutput> output_;

@@ -9,6 +9,7 @@ ListReport::ListReport(std::string path, SkippedLines skipped, std::optional<che
     : path_(std::move(path)), warnSkipped_(skipped == SkippedLines::Warn), codes_(codes) {}
 
 void ListReport::model(DeviceModel model) {
+  model_ = model;
   if (codes_)
     checker_.emplace(model, *codes_);
   if (next_ != nullptr)
@@ -34,6 +35,69 @@ void ListReport::skipped(const SkippedLine& line, const SatNode* under) {
                  SkippedLineWarning(line, under ? under->Record.Name : std::string()));
   if (next_ != nullptr)
     next_->skipped(line, under);
+}
+
+// What a slice told, waiting for the slice's first line to be known.
+class ListReport::Part : public ListPart {
+ public:
+  Part(ListReport& report, std::unique_ptr<ListPart> next)
+      : report_(report), next_(std::move(next)) {
+    if (report.codes_)
+      checker_.emplace(report.model_, *report.codes_);
+  }
+
+  void satellite(const SatNode& sat, const NodeLines& lines) override {
+    if (checker_) {
+      scratch_.clear();
+      checker_->checkSatellite(sat, scratch_);
+      for (const check::Finding& f : scratch_) {
+        findings_.push_back(
+            {lines.lineOf(0, f.Transponder), f.Message + " [" + check::CodeName(f.Code) + "]"});
+      }
+    }
+    if (next_)
+      next_->satellite(sat, lines);
+  }
+
+  void skipped(const SkippedLine& line, const SatNode* under) override {
+    if (report_.warnSkipped_)
+      warnings_.push_back(
+          {line.Line, SkippedLineWarning(line, under ? under->Record.Name : std::string())});
+    if (next_)
+      next_->skipped(line, under);
+  }
+
+  void takeBack(int firstLine, std::size_t firstRow) override {
+    for (const Told& told : warnings_)
+      PrintWarning(report_.warnings_, report_.path_, firstLine + told.Line, told.Text);
+    for (const Told& told : findings_)
+      PrintWarning(report_.findings_, report_.path_, firstLine + told.Line, told.Text);
+    report_.found_ = report_.found_ || !findings_.empty();
+    warnings_.clear();
+    findings_.clear();
+    if (next_)
+      next_->takeBack(firstLine, firstRow);
+  }
+
+ private:
+  struct Told {
+    int Line;  // in the slice
+    std::string Text;
+  };
+
+  ListReport& report_;
+  std::unique_ptr<ListPart> next_;
+  std::optional<check::Checker> checker_;
+  std::vector<check::Finding> scratch_;
+  std::vector<Told> warnings_;
+  std::vector<Told> findings_;
+};
+
+std::unique_ptr<ListPart> ListReport::part() {
+  std::unique_ptr<ListPart> next;
+  if (next_ != nullptr && !(next = next_->part()))
+    return nullptr;
+  return std::make_unique<Part>(*this, std::move(next));
 }
 
 std::optional<StreamedList> StreamList(const std::string& path, ListReport& report,

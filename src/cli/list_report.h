@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -32,6 +33,9 @@ class ListReport : public ListReceiver {
   void model(DeviceModel model) override;
   void satellite(const SatNode& sat, std::size_t row, const NodeLines& lines) override;
   void skipped(const SkippedLine& line, const SatNode* under) override;
+  // The same work for a slice of the list on another thread, where the
+  // receiver it passes on to has parts too.
+  std::unique_ptr<ListPart> part() override;
 
   // "FILE:LINE: warning: line skipped: ..." for each line passed over.
   std::string warnings() const { return warnings_.str(); }
@@ -40,7 +44,10 @@ class ListReport : public ListReceiver {
   bool hasFindings() const { return found_; }
 
  private:
+  class Part;
+
   std::string path_;
+  DeviceModel model_ = DeviceModel::RX2135S;
   bool warnSkipped_;
   std::optional<check::CodeSet> codes_;
   std::optional<check::Checker> checker_;

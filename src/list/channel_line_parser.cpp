@@ -157,6 +157,18 @@ void ChannelLineParser::handOver() {
   nodeLines_->Transponder.clear();
 }
 
+void ChannelLineParser::closeOpenSatellite() {
+  closeSatellite();
+  closeLines();
+  handOver();
+}
+
+void ChannelLineParser::countAsRead(int lines, std::size_t satellites) {
+  line_ = line_ > std::numeric_limits<int>::max() - lines ? std::numeric_limits<int>::max()
+                                                          : line_ + lines;
+  handed_ += satellites;
+}
+
 SatelliteTree ChannelLineParser::finish() {
   closeSatellite();
   closeLines();

@@ -43,6 +43,11 @@ class ChannelLineParser {
   SatelliteTree finish();
   // The satellites handed to a receiver so far.
   std::size_t handed() const { return handed_; }
+  // Hands the satellite still open to the receiver, before lines that
+  // another parser reads; then counts those lines and their satellites as
+  // read, when they are taken back.
+  void closeOpenSatellite();
+  void countAsRead(int lines, std::size_t satellites);
   // The file line that the next line added would be.
   int nextLineNumber() const { return line_; }
 

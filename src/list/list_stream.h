@@ -8,12 +8,29 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "channel_list.h"
 
 namespace orbilog {
+
+// The work on the satellites of one slice of a list, for a receiver whose
+// work on a satellite needs nothing of the satellites before it: the part
+// does it on a thread of its own, and takeBack() then hands the results to
+// its receiver on the reading thread, slice by slice in list order. Lines
+// and rows are counted from the slice's start, 0 for its first.
+class ListPart {
+ public:
+  virtual ~ListPart() = default;
+
+  virtual void satellite(const SatNode& sat, const NodeLines& lines) = 0;
+  virtual void skipped(const SkippedLine& line, const SatNode* under) = 0;
+  // The slice's first line is firstLine of the file and its first
+  // satellite the list's row firstRow. Leaves the part empty for the next.
+  virtual void takeBack(int firstLine, std::size_t firstRow) = 0;
+};
 
 // Told of a list as it is read.
 class ListReceiver {
@@ -30,6 +47,17 @@ class ListReceiver {
   // after the satellite it stands under (under, which is null where there
   // is none), in file order.
   virtual void skipped(const SkippedLine& line, const SatNode* under) = 0;
+  // A part for one thread (asked once the model is told), or nothing for a
+  // receiver that takes every satellite on the reading thread.
+  virtual std::unique_ptr<ListPart> part() { return nullptr; }
+};
+
+// How a list is read: in pieces of PieceSize bytes, each cut into Jobs
+// slices read at once where every receiver has parts (one reads the list
+// on the reading thread alone).
+struct StreamOptions {
+  std::size_t PieceSize = 4 << 20;
+  std::size_t Jobs = 0;  // 0: as many as the machine runs at once (up to 8)
 };
 
 struct StreamedList {
@@ -43,6 +71,7 @@ struct StreamedList {
 // receiver has been told of what came before the error, so a caller that
 // says nothing of a list that fails holds what it is told until this
 // returns.
-StreamedList StreamChannelList(const std::string& path, ListReceiver& receiver);
+StreamedList StreamChannelList(const std::string& path, ListReceiver& receiver,
+                               StreamOptions options = {});
 
 }  // namespace orbilog

@@ -69,6 +69,17 @@ bool LineReader::fill() {
   return got != 0;
 }
 
+void LineReader::exchangeBuffer(std::string& spare) {
+  const std::size_t kept = end_ - begin_;
+  if (spare.size() < buffer_.size())
+    spare.resize(buffer_.size());
+  std::memcpy(spare.data(), buffer_.data() + begin_, kept);
+  buffer_.swap(spare);
+  scanned_ -= begin_;
+  begin_ = 0;
+  end_ = kept;
+}
+
 std::optional<std::string_view> LineReader::next() {
   for (;;) {
     // One pass over the bytes for either line end: lines are short, and

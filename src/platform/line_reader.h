@@ -79,6 +79,14 @@ class LineReader {
       scanned_ = begin_;
   }
 
+  // Hands over the buffer, whose bytes before unread() stay as they were,
+  // for spare, into which the unread bytes move: for a caller that works
+  // on lines already read on other threads while this one reads on.
+  void exchangeBuffer(std::string& spare);
+  // Reads more after the unread bytes; false once nothing more came.
+  // Throws as next() does for a read error.
+  bool readMore() { return fill(); }
+
   // Reads on to the end of a plain file without keeping what it reads, so
   // that a read error past the lines used (or past a NUL) is still
   // reported, as it would be by reading the file whole. A pipe or a device

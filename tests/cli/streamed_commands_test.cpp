@@ -12,10 +12,14 @@
 
 #include "check/check.h"
 #include "cli/cli.h"
+#include "cli/image_output.h"
+#include "cli/list_report.h"
 #include "export/list_export.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
+#include "list/list_stream.h"
 #include "platform/console_text.h"
+#include "platform/line_reader.h"
 #include "test_support.h"
 
 namespace orbilog::cli {
@@ -240,6 +244,68 @@ TEST_F(StreamedCommands, ALineLongerThanAnyListsFailsAlike) {
   const std::string text =
       "RX2135S\r\n" + Sat("Astra") + Tps(2) + std::string((16 << 20) + 10, '7');
   ExpectBothWaysAlike(Put(text), "a line of 16 MB");
+}
+
+// What one reading of a list through the commands' receivers gives: the
+// warnings, the findings and the image, or the error alone (what was held
+// then is never told).
+struct Reading {
+  std::string warnings, findings, image, error;
+  std::size_t satellites = 0;
+  bool operator==(const Reading&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Reading& r) {
+  return os << r.satellites << " satellites, " << r.warnings.size() << " bytes of warnings, "
+            << r.findings.size() << " of findings, an image of " << r.image.size() << ", error '"
+            << r.error << "'";
+}
+
+Reading ReadThrough(const std::string& path, const std::string& image, StreamOptions options) {
+  Reading r;
+  ImageOutput output(path, image, kUsbDisk);
+  ListReport report(path, SkippedLines::Warn, check::CodeSet::All());
+  report.passOn(output);
+  try {
+    const StreamedList list = StreamChannelList(path, report, options);
+    r.satellites = list.Satellites;
+    std::ostringstream out, err;
+    EXPECT_TRUE(output.finish(out, err)) << err.str();
+    r.image = orbilog::testing::ReadFile(image);
+    r.warnings = report.warnings();
+    r.findings = report.findings();
+  } catch (const Error& e) {
+    r.error = std::to_string(e.line()) + ": " + e.what();
+  }
+  return r;
+}
+
+// Pieces of any size read in slices on any number of threads give what
+// one thread gives, line numbers, order and errors alike.
+TEST_F(StreamedCommands, SlicesOnSeveralThreadsReadAsOneThreadDoes) {
+  std::string text = "RX2135S\r\n";
+  for (int sat = 0; sat < 900; ++sat) {
+    text += Sat("Satellite " + std::to_string(sat) + (sat % 9 ? "" : " with a long name"));
+    text += Tps(30 + sat * 7 % 170, 10700 + sat % 3);
+    if (sat % 17 == 0)
+      text += "passed\tover\r\n" + Tps(1) + "\t10701\t27500\tH\n";
+  }
+  const std::string broken =
+      text.substr(0, text.size() * 2 / 3) + "\t1x\t2\tH\r\n" + text.substr(text.size() * 2 / 3);
+  const std::string cut = text.substr(0, text.size() / 2) + std::string(1, '\0') + text;
+  for (const auto& [what, list] :
+       {std::pair{"clean", text}, {"an error", broken}, {"a NUL", cut}}) {
+    const std::string path = Put(list);
+    const Reading alone = ReadThrough(path, image, {LineReader::kPieceSize, 1});
+    ASSERT_GT(alone.satellites + alone.error.size(), 0u) << what;
+    for (std::size_t piece :
+         {std::size_t{256} << 10, std::size_t{300} << 10, std::size_t{1} << 20}) {
+      for (std::size_t jobs : {2u, 3u, 8u}) {
+        EXPECT_EQ(ReadThrough(path, image, {piece, jobs}), alone)
+            << what << ", pieces of " << piece << ", " << jobs << " threads";
+      }
+    }
+  }
 }
 
 #ifdef ORBILOG_SOURCE_DIR
