@@ -210,6 +210,11 @@ class Form:
         found = self.find(lambda o: self.role(o) == "push button" and o.get_name() == name, root)
         return found[0] if found else None
 
+    def shown_button(self, name, root=None):
+        """The button, once the bus shows it: on a busy machine the tree of
+        a window that just changed may take a while to read whole."""
+        return desk.wait_for("the button " + name, lambda: self.button(name, root), 30)
+
     def select(self, shown):
         """Selects the tree item that shows shown, as a screen reader does."""
         self.press(self.tree_item(shown), "Toggle")
@@ -230,7 +235,7 @@ class Form:
         box = desk.wait_for("the Find box", lambda: self.window_named("Find"), 30)
         field = self.find(lambda o: self.role(o) == "text", box)[0]
         field.get_editable_text_iface().set_text_contents(frequency)
-        self.press(self.button("Find Next", box))
+        self.press(self.shown_button("Find Next", box))
         failures = []
         try:
             desk.wait_for("TP Info showing " + frequency, lambda: self.text_beside("Freq") == frequency, 30)
@@ -253,7 +258,7 @@ class Form:
 
     def question_buttons_are_named(self):
         """Del Sat asks before it deletes; its box's buttons read as they show."""
-        self.press(self.button("Del Sat"))
+        self.press(self.shown_button("Del Sat"))
         box = desk.wait_for("the question of Del Sat", self._question, 30)
         failures = []
         if "Othersat 13.0E" not in self.words(box):
@@ -292,7 +297,7 @@ class Form:
         if self.frame.get_name().endswith("*"):
             failures.append("the window is marked changed before any change: %r" % self.frame.get_name())
         before = len(self.tree_items())
-        self.press(self.button("Add Sat"))
+        self.press(self.shown_button("Add Sat"))
         try:
             desk.wait_for("a new row in the tree", lambda: len(self.tree_items()) > before, 30)
             desk.wait_for("the window marked changed", lambda: self.frame.get_name().endswith("*"), 30)
