@@ -93,8 +93,7 @@ void AddLines(ChannelLineParser& parser, std::string_view text) {
 ListSlicer::ListSlicer(std::vector<std::unique_ptr<ListPart>> parts)
     : parts_(std::move(parts)),
       slices_(parts_.size()),
-      job_([this](std::size_t index) { readSlice(index); }),
-      crew_(parts_.size()) {}
+      job_([this](std::size_t index) { readSlice(index); }) {}
 
 void ListSlicer::readSlice(std::size_t index) {
   Slice& slice = slices_[index];
@@ -117,7 +116,7 @@ void ListSlicer::finish(ChannelLineParser& parser) {
   if (!reading_)
     return;
   reading_ = false;
-  crew_.wait();
+  crew_->wait();
   for (std::size_t i = 0; i < slices_.size(); ++i) {
     Slice& slice = slices_[i];
     if (slice.Failure) {
@@ -166,7 +165,9 @@ bool ListSlicer::addPiece(LineReader& reader, ChannelLineParser& parser) {
     slices_[i].Text = text.substr(from, to - from);
     from = to;
   }
-  crew_.start(job_);
+  if (!crew_)
+    crew_.emplace(parts_.size());
+  crew_->start(job_);
   reading_ = true;
   // The slices stay where they are; the reader goes on in the spare buffer.
   reader.skip(end);

@@ -63,7 +63,9 @@ class ListSlicer {
   std::string spare_;  // the buffer the slices being read stand in
   bool reading_ = false;
   std::function<void(std::size_t)> job_;
-  WorkCrew crew_;  // last: it is stopped before what its jobs use goes
+  // Last, so that it stops before what its jobs use goes; started with the
+  // first piece worth cutting.
+  std::optional<WorkCrew> crew_;
 };
 
 }  // namespace orbilog

@@ -56,7 +56,7 @@ class ListReceiver {
 // slices read at once where every receiver has parts (one reads the list
 // on the reading thread alone).
 struct StreamOptions {
-  std::size_t PieceSize = 4 << 20;
+  std::size_t PieceSize = 2 << 20;
   std::size_t Jobs = 0;  // 0: as many as the machine runs at once (up to 8)
 };
 

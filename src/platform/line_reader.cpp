@@ -19,18 +19,32 @@ std::string NulStopWarning(const NulStop& stop, std::string_view what) {
          " not read";
 }
 
+namespace {
+
+// A piece no larger than the plain file it reads: a small list costs no
+// large buffer to fill with fresh pages.
+std::size_t PieceFor(std::size_t pieceSize, NativeInput& input) {
+  std::size_t size = pieceSize < 2 ? 2 : pieceSize;
+  if (const std::optional<std::uint64_t> rest = input.regular() ? input.rest() : std::nullopt;
+      rest && *rest + 1 < size)
+    size = static_cast<std::size_t>(*rest) + 2;
+  return size;
+}
+
+}  // namespace
+
 LineReader::LineReader(const std::string& path, std::size_t pieceSize, std::size_t maxLineBytes)
-    : path_(path), maxLineBytes_(maxLineBytes), buffer_(pieceSize < 2 ? 2 : pieceSize, '\0') {
+    : path_(path), maxLineBytes_(maxLineBytes) {
   if (int error = OpenNativeInput(path, input_))
     ThrowReadError(path, false, error);
+  buffer_.assign(PieceFor(pieceSize, *input_), '\0');
 }
 
 LineReader::LineReader(const std::string& path, std::unique_ptr<NativeInput> input,
                        std::size_t pieceSize, std::size_t maxLineBytes)
-    : path_(path),
-      input_(std::move(input)),
-      maxLineBytes_(maxLineBytes),
-      buffer_(pieceSize < 2 ? 2 : pieceSize, '\0') {}
+    : path_(path), input_(std::move(input)), maxLineBytes_(maxLineBytes) {
+  buffer_.assign(PieceFor(pieceSize, *input_), '\0');
+}
 
 LineReader::~LineReader() = default;
 
