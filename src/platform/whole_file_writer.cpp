@@ -13,6 +13,9 @@ namespace {
 // Large writes go in pieces so that a failing disk is noticed early and a
 // test can fail any one of them.
 constexpr std::size_t kChunk = 1 << 20;
+// Pieces this large are not gathered first: the copy would cost more than
+// the call it saves.
+constexpr std::size_t kStraight = 64 << 10;
 
 int WriteAll(OutputFile& file, std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
@@ -112,7 +115,7 @@ void WholeFileWriter::write(std::string_view bytes) {
   size_ += bytes.size();
   if (failed_ || writeError_)
     return;
-  if (inPlace_ || pending_.size() + bytes.size() < kChunk) {
+  if (inPlace_ || (bytes.size() < kStraight && pending_.size() + bytes.size() < kChunk)) {
     pending_.append(bytes);
     return;
   }
