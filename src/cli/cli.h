@@ -124,10 +124,8 @@ std::optional<ChannelList> OpenList(const std::string& path, std::ostream& err,
                                     NodeLines* lines = nullptr,
                                     SkippedLines skipped = SkippedLines::Warn);
 
-// Prints "FILE:LINE: warning: message [code]" for every finding, at the
-// line of its node.
-void PrintFindings(std::ostream& stream, const std::string& file, const NodeLines& lines,
-                   const std::vector<check::Finding>& findings);
+// "MESSAGE [code]", what a warning of the finding says.
+std::string FindingWarning(const check::Finding& finding);
 
 // The path that stands for standard output.
 inline constexpr std::string_view kStandardOutput = "-";

@@ -8,35 +8,6 @@ namespace orbilog::cli {
 ListReport::ListReport(std::string path, SkippedLines skipped, std::optional<check::CodeSet> codes)
     : path_(std::move(path)), warnSkipped_(skipped == SkippedLines::Warn), codes_(codes) {}
 
-void ListReport::model(DeviceModel model) {
-  model_ = model;
-  if (codes_)
-    checker_.emplace(model, *codes_);
-  if (next_ != nullptr)
-    next_->model(model);
-}
-
-void ListReport::satellite(const SatNode& sat, std::size_t row, const NodeLines& lines) {
-  if (checker_) {
-    scratch_.clear();
-    checker_->checkSatellite(sat, scratch_);
-    if (!scratch_.empty()) {
-      found_ = true;
-      PrintFindings(findings_, path_, lines, scratch_);
-    }
-  }
-  if (next_ != nullptr)
-    next_->satellite(sat, row, lines);
-}
-
-void ListReport::skipped(const SkippedLine& line, const SatNode* under) {
-  if (warnSkipped_)
-    PrintWarning(warnings_, path_, line.Line,
-                 SkippedLineWarning(line, under ? under->Record.Name : std::string()));
-  if (next_ != nullptr)
-    next_->skipped(line, under);
-}
-
 // What a slice told, waiting for the slice's first line to be known.
 class ListReport::Part : public ListPart {
  public:
@@ -51,8 +22,7 @@ class ListReport::Part : public ListPart {
       scratch_.clear();
       checker_->checkSatellite(sat, scratch_);
       for (const check::Finding& f : scratch_) {
-        findings_.push_back(
-            {lines.lineOf(0, f.Transponder), f.Message + " [" + check::CodeName(f.Code) + "]"});
+        findings_.push_back({lines.lineOf(0, f.Transponder), FindingWarning(f)});
       }
     }
     if (next_)
@@ -92,6 +62,31 @@ class ListReport::Part : public ListPart {
   std::vector<Told> warnings_;
   std::vector<Told> findings_;
 };
+
+ListReport::~ListReport() = default;
+
+// The reading thread's own satellites go through a part as well, taken back
+// at once: their lines are already the file's.
+void ListReport::model(DeviceModel model) {
+  model_ = model;
+  own_ = std::make_unique<Part>(*this, nullptr);
+  if (next_ != nullptr)
+    next_->model(model);
+}
+
+void ListReport::satellite(const SatNode& sat, std::size_t row, const NodeLines& lines) {
+  own_->satellite(sat, lines);
+  own_->takeBack(0, row);
+  if (next_ != nullptr)
+    next_->satellite(sat, row, lines);
+}
+
+void ListReport::skipped(const SkippedLine& line, const SatNode* under) {
+  own_->skipped(line, under);
+  own_->takeBack(0, 0);
+  if (next_ != nullptr)
+    next_->skipped(line, under);
+}
 
 std::unique_ptr<ListPart> ListReport::part() {
   std::unique_ptr<ListPart> next;

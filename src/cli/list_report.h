@@ -26,6 +26,7 @@ class ListReport : public ListReceiver {
   // codes where they are given.
   ListReport(std::string path, SkippedLines skipped,
              std::optional<check::CodeSet> codes = std::nullopt);
+  ~ListReport() override;
 
   // Hands each satellite on to next too, after its checks.
   void passOn(ListReceiver& next) { next_ = &next; }
@@ -50,8 +51,7 @@ class ListReport : public ListReceiver {
   DeviceModel model_ = DeviceModel::RX2135S;
   bool warnSkipped_;
   std::optional<check::CodeSet> codes_;
-  std::optional<check::Checker> checker_;
-  std::vector<check::Finding> scratch_;
+  std::unique_ptr<Part> own_;  // for the reading thread's satellites
   std::ostringstream warnings_;
   std::ostringstream findings_;
   bool found_ = false;

@@ -16,6 +16,7 @@
 namespace orbilog {
 
 class ListReceiver;
+class ListSlicer;
 
 class ChannelLineParser {
  public:
@@ -90,8 +91,10 @@ class ChannelLineParser {
 
 // Parses the lines reader has still to give, which it then reads to the
 // end. A read error goes before a conversion error, as if the file had
-// been read whole first.
-void ParseRemainingLines(LineReader& reader, ChannelLineParser& parser);
+// been read whole first. With a slicer, the large pieces are read in
+// slices on its threads (list_slices.h).
+void ParseRemainingLines(LineReader& reader, ChannelLineParser& parser,
+                         ListSlicer* slicer = nullptr);
 
 // Reads a list file's first line and gives the model it names; throws
 // UnknownModelError (or ReadListModel's Error) where it names none.

@@ -3,6 +3,7 @@
 #include "channel_line_parser.h"
 #include "channel_list.h"
 #include "data/number_conversion.h"
+#include "list_slices.h"
 #include "model_line.h"
 #include "platform/error.h"
 #include "platform/line_reader.h"
@@ -188,23 +189,36 @@ SatelliteTree ParseChannelLines(std::span<const std::string_view> lines, int fir
   return parser.finish();
 }
 
-void ParseRemainingLines(LineReader& reader, ChannelLineParser& parser) {
+void ParseRemainingLines(LineReader& reader, ChannelLineParser& parser, ListSlicer* slicer) {
+  // Read whole, a file that cannot be read fails as unreadable, even past
+  // a line that does not convert; a read error is thrown where it comes.
+  const auto drainedFirst = [&](const auto& add) {
+    try {
+      return add();
+    } catch (const Error&) {
+      reader.drain();
+      throw;
+    }
+  };
   for (;;) {
+    if (slicer != nullptr && drainedFirst([&] { return slicer->addPiece(reader, parser); })) {
+      reader.readMore();  // while the slices are read
+      continue;
+    }
     // Plain transponder lines straight from what was read; the others, and
     // those cut by the end of a piece, one by one.
     reader.skip(parser.addPlainLines(reader.unread()));
     const std::optional<std::string_view> line = reader.next(parser.nextLineNumber());
     if (!line)
       break;
-    try {
+    drainedFirst([&] {
+      if (slicer != nullptr)
+        slicer->finish(parser);
       parser.add(*line);
-    } catch (const Error&) {
-      // Read whole, a file that cannot be read fails as unreadable, even
-      // past a line that does not convert.
-      reader.drain();
-      throw;
-    }
+    });
   }
+  if (slicer != nullptr)
+    drainedFirst([&] { slicer->finish(parser); });
   reader.drain();
 }
 

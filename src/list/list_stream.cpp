@@ -28,36 +28,6 @@ std::vector<std::unique_ptr<ListPart>> PartsOf(ListReceiver& receiver, std::size
   return parts;
 }
 
-// As ParseRemainingLines, with the large pieces cut into slices. A line
-// that does not convert is thrown once the file is read to its end, so
-// that a read error goes first; a read error is thrown where it comes.
-void ReadRemainingLines(LineReader& reader, ChannelLineParser& parser, ListSlicer& slicer) {
-  const auto drainedFirst = [&](const auto& add) {
-    try {
-      return add();
-    } catch (const Error&) {
-      reader.drain();
-      throw;
-    }
-  };
-  for (;;) {
-    if (drainedFirst([&] { return slicer.addPiece(reader, parser); })) {
-      reader.readMore();  // while the slices are read
-      continue;
-    }
-    reader.skip(parser.addPlainLines(reader.unread()));
-    const std::optional<std::string_view> line = reader.next(parser.nextLineNumber());
-    if (!line)
-      break;
-    drainedFirst([&] {
-      slicer.finish(parser);
-      parser.add(*line);
-    });
-  }
-  drainedFirst([&] { slicer.finish(parser); });
-  reader.drain();
-}
-
 }  // namespace
 
 StreamedList StreamChannelList(const std::string& path, ListReceiver& receiver,
@@ -72,12 +42,10 @@ StreamedList StreamChannelList(const std::string& path, ListReceiver& receiver,
   parser.handTo(receiver);
   std::vector<std::unique_ptr<ListPart>> parts =
       PartsOf(receiver, options.Jobs ? options.Jobs : SliceJobs());
-  if (parts.empty()) {
-    ParseRemainingLines(reader, parser);
-  } else {
-    ListSlicer slicer(std::move(parts));
-    ReadRemainingLines(reader, parser, slicer);
-  }
+  std::optional<ListSlicer> slicer;
+  if (!parts.empty())
+    slicer.emplace(std::move(parts));
+  ParseRemainingLines(reader, parser, slicer ? &*slicer : nullptr);
   list.Nul = reader.nulStop(parser.nextLineNumber());
   parser.finish();
   list.Satellites = parser.handed();

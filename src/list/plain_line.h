@@ -116,4 +116,6 @@ ORBILOG_INLINE const char* ReadPlainQuickly(const char* p, const char* end, TTpR
   }
 }
 
+#undef ORBILOG_INLINE
+
 }  // namespace orbilog

@@ -48,6 +48,12 @@ std::optional<ChannelList> LoadWhole(const std::string& path, NodeLines& lines, 
   }
 }
 
+void PrintFindings(std::ostream& stream, const std::string& path, const NodeLines& lines,
+                   const std::vector<check::Finding>& findings) {
+  for (const check::Finding& f : findings)
+    PrintWarning(stream, path, lines.lineOf(f.Satellite, f.Transponder), FindingWarning(f));
+}
+
 Outcome WholeCheck(const std::string& path) {
   Outcome o;
   std::ostringstream err;
